@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/Ui.h"
+
+namespace fc {
+
+class Behaviour;
+
+/// The one scene of the game: owns every object, the widgets, the clock,
+/// the input state, the physics world and the random generator, and runs
+/// the frame.
+///
+/// A frame (`Frame`) runs, in order: wake new objects (Awake, OnEnable);
+/// advance the clock; poll HTTP; Start for behaviours not yet started;
+/// fixed physics steps for the scaled time, each followed by its contact
+/// notifications; Update; due Invokes; routines whose wait is over; the
+/// draw callback; end-of-frame routines; removal of destroyed objects;
+/// clearing the one-frame input flags.
+class Scene {
+ public:
+  explicit Scene(Services services, std::uint64_t seed = 1);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // --- objects ---
+  /// Creates an empty object. Its behaviours wake at the next settle point
+  /// (`Settle`, the next frame, or the end of `Instantiate`).
+  GameObject& CreateObject(const std::string& name, const std::string& tag = "", GameObject* parent = nullptr);
+  /// Creates an object from a template at a position and wakes it at once.
+  GameObject& Instantiate(const ObjectTemplate& t, glm::vec3 position,
+                          glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  /// Marks the object and its children for removal at the end of the frame.
+  /// Until then it is still found by tag.
+  void Destroy(GameObject& object);
+  /// The first object with the tag (active or not; pending removal included).
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+  GameObject* FindByName(const std::string& name) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  /// Wakes every object created since the last settle point (Awake on all
+  /// their behaviours, then OnEnable on the active ones).
+  void Settle();
+
+  // --- the frame ---
+  void Frame(float realSeconds, const std::function<void()>& draw = {});
+  /// Runs `fn` once when the application quits (the quit hooks of behaviours).
+  void AddQuitHook(std::function<void()> fn) { quitHooks_.push_back(std::move(fn)); }
+  void RunQuitHooks();
+  /// The app lifecycle: the application went to the background.
+  void AddBackgroundHook(std::function<void()> fn) { backgroundHooks_.push_back(std::move(fn)); }
+  void RunBackgroundHooks();
+
+  // --- delayed calls and routines (normally through Behaviour) ---
+  void Invoke(const Behaviour* owner, std::function<void()> fn, float seconds);
+  void CancelInvoke(const Behaviour* owner);
+  bool HasPendingInvoke(const Behaviour* owner) const;
+  void StartRoutine(GameObject* owner, Routine routine);
+  std::size_t routineCount() const { return routines_.size(); }
+
+  // --- shared state ---
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  UiModel& ui() { return ui_; }
+  const UiModel& ui() const { return ui_; }
+  PhysicsWorld& physics() { return *physics_; }
+  Random& random() { return random_; }
+  Services& services() { return services_; }
+  PrefsStore& prefs() { return *services_.prefs; }
+  /// Writes a line to the device log (nowhere when the scene has no log).
+  void Log(const std::string& line) {
+    if (services_.log) services_.log->Write(line);
+  }
+
+ private:
+  friend class GameObject;
+  void DispatchContacts();
+  void RemoveDestroyed();
+  void CollectBehaviours(std::vector<Behaviour*>& out) const;
+
+  Services services_;
+  Time time_;
+  Input input_;
+  UiModel ui_;
+  Random random_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> unsettled_;
+  float physicsAccumulator_ = 0.0f;
+
+  struct PendingInvoke {
+    const Behaviour* owner;
+    double due;
+    std::uint64_t order;
+    std::function<void()> fn;
+  };
+  std::vector<PendingInvoke> invokes_;
+  std::uint64_t invokeOrder_ = 0;
+
+  struct RunningRoutine {
+    GameObject* owner;
+    Routine routine;
+  };
+  std::vector<std::unique_ptr<RunningRoutine>> routines_;
+  std::vector<std::function<void()>> quitHooks_;
+  std::vector<std::function<void()>> backgroundHooks_;
+  bool quitHooksRun_ = false;
+};
+
+}  // namespace fc

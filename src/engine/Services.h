@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/PrefsStore.h"
+#include "engine/Ui.h"
+
+namespace fc {
+
+/// The device log: one line a call.
+class Log {
+ public:
+  virtual ~Log() = default;
+  virtual void Write(const std::string& line) = 0;
+};
+
+/// One HTTP GET in flight. The back-end completes it between frames.
+struct HttpRequest {
+  std::string url;
+  bool wantImage = false;
+  bool done = false;
+  bool networkError = false;  ///< no connection, refused, broken transfer, bad address
+  long status = 0;
+  std::string body;
+  std::shared_ptr<Image> image;  ///< decoded when `wantImage` and the body is a picture
+  std::string error;             ///< what went wrong, for the log
+};
+
+/// Non-blocking HTTP: `Get` starts a request; `Poll` (once a frame, by the
+/// scene) advances every request in flight.
+class Http {
+ public:
+  virtual ~Http() = default;
+  virtual std::shared_ptr<HttpRequest> Get(const std::string& url, bool wantImage = false) = 0;
+  virtual void Poll() = 0;
+};
+
+/// Opens an outward link (web page, store page, mail link) without a shell.
+class Links {
+ public:
+  virtual ~Links() = default;
+  virtual void Open(const std::string& url) = 0;
+};
+
+/// The share sheet.
+class Share {
+ public:
+  virtual ~Share() = default;
+  virtual void ShareFile(const std::string& path, const std::string& subject, const std::string& text) = 0;
+};
+
+/// Captures the drawn screen.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  /// Copies the screen into `rgb` (width * height * 3 bytes, top row first).
+  virtual bool Capture(std::vector<std::uint8_t>& rgb) = 0;
+};
+
+/// Graphics quality levels.
+class Quality {
+ public:
+  virtual ~Quality() = default;
+  virtual std::vector<std::string> names() const = 0;
+  virtual int level() const = 0;
+  virtual void SetLevel(int index, bool applyExpensiveChanges) = 0;
+};
+
+/// The application itself.
+class App {
+ public:
+  virtual ~App() = default;
+  virtual void Quit() = 0;
+  virtual std::string cacheFolder() const = 0;
+  virtual bool quitRequested() const = 0;
+};
+
+/// The advertising SDK (filled in with the ads).
+class AdsSdk {
+ public:
+  virtual ~AdsSdk() = default;
+};
+
+/// The services a scene offers its behaviours. The program (or a test
+/// fixture) owns the back-ends; the scene borrows them.
+struct Services {
+  PrefsStore* prefs = nullptr;
+  Log* log = nullptr;
+  Http* http = nullptr;
+  Links* links = nullptr;
+  Share* share = nullptr;
+  Screen* screen = nullptr;
+  Quality* quality = nullptr;
+  App* app = nullptr;
+  AdsSdk* ads = nullptr;
+};
+
+}  // namespace fc

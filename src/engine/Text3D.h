@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Colour.h"
+#include "engine/Component.h"
+
+namespace fc {
+
+/// A text drawn in the 3D scene at its object's position.
+class Text3D : public Component {
+ public:
+  std::string text;
+  Colour colour = Colour::White();
+  float size = 1.0f;
+  bool flashing = false;  ///< drawn blinking (the "flashing" templates)
+};
+
+}  // namespace fc

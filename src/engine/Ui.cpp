@@ -1,0 +1,129 @@
+#include "engine/Ui.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fc {
+
+const char* WidgetKindName(WidgetKind k) {
+  switch (k) {
+    case WidgetKind::Label: return "label";
+    case WidgetKind::RichLabel: return "rich-label";
+    case WidgetKind::InputField: return "input";
+    case WidgetKind::Panel: return "panel";
+    case WidgetKind::Button: return "button";
+    case WidgetKind::DropDown: return "drop-down";
+    case WidgetKind::RichDropDown: return "rich-drop-down";
+    case WidgetKind::Slider: return "slider";
+    case WidgetKind::RawImage: return "raw-image";
+  }
+  return "?";
+}
+
+void Widget::SetValue(int v) {
+  if (v == value_) return;
+  value_ = v;
+  // Handlers may add handlers (a list registering itself); iterate over a copy.
+  auto handlers = changeHandlers_;
+  for (auto& h : handlers) h(v);
+}
+
+Widget& UiModel::Add(const std::string& id, WidgetKind kind, const std::string& parent) {
+  if (byId_.count(id)) {
+    std::fprintf(stderr, "UiModel: widget id '%s' used twice\n", id.c_str());
+    std::abort();
+  }
+  if (!parent.empty() && !byId_.count(parent)) {
+    std::fprintf(stderr, "UiModel: widget '%s' names a missing parent '%s'\n", id.c_str(), parent.c_str());
+    std::abort();
+  }
+  widgets_.push_back(std::make_unique<Widget>(id, kind, parent));
+  byId_[id] = widgets_.back().get();
+  return *widgets_.back();
+}
+
+Widget* UiModel::Find(const std::string& id) {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+const Widget* UiModel::Find(const std::string& id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+Widget& UiModel::Get(const std::string& id) {
+  Widget* w = Find(id);
+  if (!w) {
+    std::fprintf(stderr, "UiModel: no widget '%s' in this scene\n", id.c_str());
+    std::abort();
+  }
+  return *w;
+}
+
+const Widget& UiModel::Get(const std::string& id) const {
+  return const_cast<UiModel*>(this)->Get(id);
+}
+
+bool UiModel::IsVisible(const std::string& id) const {
+  const Widget* w = Find(id);
+  while (w) {
+    if (!w->shown) return false;
+    if (w->parent().empty()) return true;
+    w = Find(w->parent());
+  }
+  return false;
+}
+
+std::vector<Widget*> UiModel::Children(const std::string& parent) {
+  std::vector<Widget*> out;
+  for (auto& w : widgets_)
+    if (w->parent() == parent) out.push_back(w.get());
+  return out;
+}
+
+bool UiModel::Press(const std::string& id) {
+  Widget* w = Find(id);
+  if (!w || !Usable(*w)) return false;
+  if (w->onPress) w->onPress();
+  return true;
+}
+
+bool UiModel::Release(const std::string& id) {
+  Widget* w = Find(id);
+  if (!w || !Usable(*w)) return false;
+  if (w->onRelease) w->onRelease();
+  return true;
+}
+
+bool UiModel::Click(const std::string& id) {
+  Widget* w = Find(id);
+  if (!w || !Usable(*w)) return false;
+  if (w->onPress) w->onPress();
+  if (w->onRelease) w->onRelease();
+  if (w->onClick) w->onClick();
+  return true;
+}
+
+bool UiModel::Type(const std::string& id, const std::string& text) {
+  Widget* w = Find(id);
+  if (!w || !Usable(*w) || w->kind() != WidgetKind::InputField) return false;
+  w->text = text;
+  if (w->onEndEdit) w->onEndEdit(text);
+  return true;
+}
+
+bool UiModel::Choose(const std::string& id, int index) {
+  Widget* w = Find(id);
+  if (!w || !Usable(*w)) return false;
+  if (w->kind() == WidgetKind::Slider) {
+    w->sliderValue = static_cast<float>(index);
+    if (w->onSliderChanged) w->onSliderChanged(w->sliderValue);
+    return true;
+  }
+  if (w->kind() != WidgetKind::DropDown && w->kind() != WidgetKind::RichDropDown) return false;
+  w->SetValue(index);
+  return true;
+}
+
+}  // namespace fc

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Colour.h"
+
+namespace fc {
+
+/// The kinds of retained widget. Behaviours write the model; the window
+/// draws it and feeds the user's input back; scripts drive it by id.
+enum class WidgetKind {
+  Label,         ///< plain text
+  RichLabel,     ///< text with a colour
+  InputField,    ///< editable one-line text
+  Panel,         ///< a group shown and hidden with its children
+  Button,        ///< pressed / released / clicked
+  DropDown,      ///< plain drop-down list
+  RichDropDown,  ///< drop-down list of the rich text kind
+  Slider,        ///< a value between a minimum and a maximum
+  RawImage,      ///< a picture
+};
+
+const char* WidgetKindName(WidgetKind k);
+
+/// A decoded picture for a raw-image widget (RGBA, 8 bits a channel).
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  std::uint64_t version = 0;  ///< bumped on every replacement, for the renderer's cache
+};
+
+/// One widget. Its id is stable and unique: the field name the behaviours
+/// know it by (`scoreText`, `TTeamHS3`, `helpPanel12`).
+class Widget {
+ public:
+  Widget(std::string id, WidgetKind kind, std::string parent)
+      : id_(std::move(id)), kind_(kind), parent_(std::move(parent)) {}
+
+  const std::string& id() const { return id_; }
+  WidgetKind kind() const { return kind_; }
+  const std::string& parent() const { return parent_; }
+
+  // Text of labels, input fields and buttons (a button's caption).
+  std::string text;
+  Colour colour = Colour::White();
+  bool shown = true;        ///< the widget's own flag; see UiModel::IsVisible
+  bool interactive = true;  ///< buttons, inputs and lists only take input when set
+  std::string caption;      ///< optional static caption the screen shows beside it
+
+  // Drop-down lists.
+  std::vector<std::string> options;
+  int value() const { return value_; }
+  /// Sets the selected index; when it changes, every change handler runs
+  /// with the new value (as a person's choice would).
+  void SetValue(int v);
+  /// Sets the index without running the handlers.
+  void SetValueWithoutNotify(int v) { value_ = v; }
+  void AddChangeHandler(std::function<void(int)> h) { changeHandlers_.push_back(std::move(h)); }
+  void ClearChangeHandlers() { changeHandlers_.clear(); }
+  std::size_t changeHandlerCount() const { return changeHandlers_.size(); }
+
+  // Sliders.
+  float sliderMin = 0.0f;
+  float sliderMax = 1.0f;
+  float sliderValue = 0.0f;
+  std::function<void(float)> onSliderChanged;
+
+  // Buttons: bindings set by the scene.
+  std::function<void()> onClick;
+  std::function<void()> onPress;
+  std::function<void()> onRelease;
+  std::string operation;  ///< name of the operation a control calls, for --list-controls
+
+  // Input fields: called when the user finishes editing (the text is set).
+  std::function<void(const std::string&)> onEndEdit;
+
+  // Raw images.
+  std::shared_ptr<Image> image;
+
+  // Free layout hints for the window (the scene sets them; the model ignores them).
+  std::map<std::string, std::string> style;
+
+ private:
+  std::string id_;
+  WidgetKind kind_;
+  std::string parent_;
+  int value_ = 0;
+  std::vector<std::function<void(int)>> changeHandlers_;
+};
+
+/// Every widget of the scene, by id, in creation order.
+class UiModel {
+ public:
+  /// Creates a widget. Asserts that the id is new and that the parent exists.
+  Widget& Add(const std::string& id, WidgetKind kind, const std::string& parent = "");
+  Widget& Get(const std::string& id);  ///< the widget; aborts with the id if missing
+  const Widget& Get(const std::string& id) const;
+  Widget* Find(const std::string& id);
+  const Widget* Find(const std::string& id) const;
+  bool Has(const std::string& id) const { return byId_.count(id) > 0; }
+
+  /// True when the widget and all its ancestors are shown.
+  bool IsVisible(const std::string& id) const;
+  std::vector<Widget*> Children(const std::string& parent);
+  const std::vector<std::unique_ptr<Widget>>& all() const { return widgets_; }
+
+  // --- input, as a person gives it; these check visibility and interactivity ---
+  /// Clicks a button: press, release, click. False when it cannot be clicked.
+  bool Click(const std::string& id);
+  bool Press(const std::string& id);
+  bool Release(const std::string& id);
+  bool Type(const std::string& id, const std::string& text);
+  bool Choose(const std::string& id, int index);
+
+ private:
+  bool Usable(const Widget& w) const { return IsVisible(w.id()) && w.interactive; }
+  std::vector<std::unique_ptr<Widget>> widgets_;
+  std::map<std::string, Widget*> byId_;
+};
+
+}  // namespace fc
