@@ -1,11 +1,19 @@
 #include "app/Program.h"
 
-#include <cstdio>
+#include <iostream>
+
+#include "app/Options.h"
 
 namespace fc {
 
-int RunProgram(int, char**) {
-  std::puts("flipper-cricket");
+int RunProgram(int argc, char** argv) {
+  std::string error;
+  auto options = ParseOptions(argc, argv, &error);
+  if (!options) {
+    std::cerr << "flipper-cricket: " << error << "\n";
+    return 2;
+  }
+  std::cout << UsageText();
   return 0;
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "app/ScriptRunner.h"
+#include "engine/Scene.h"
+
+namespace fc {
+
+class Autoplayer;
+class HeadlessApp;
+
+/// One run of the program: the services, the scene and the frame loop,
+/// headless or in a window.
+class Game : public ScriptHost {
+ public:
+  explicit Game(Options options);
+  ~Game() override;
+
+  /// Opens the store and the log and builds the scene. On failure returns
+  /// false with a message for the user.
+  bool Init(std::string* error);
+
+  /// Headless: runs the script, the autoplayed innings, or a single frame.
+  int RunHeadless();
+  /// The windowed game.
+  int RunWindow();
+  /// The quit path: quit hooks (the store is flushed there).
+  void Shutdown();
+
+  // ScriptHost
+  Scene& scene() override { return *scene_; }
+  void RunFrame(bool paced) override;
+  void SetAutoplay(bool on) override { autoplay_ = on; }
+  bool quitRequested() const override;
+
+  const Options& options() const { return options_; }
+  PrefsStore& prefs() { return *prefs_; }
+  Log& log() { return *log_; }
+  Autoplayer* autoplayer() { return autoplayer_.get(); }
+
+ private:
+  Options options_;
+  std::unique_ptr<Log> log_;
+  std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<HeadlessApp> app_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Autoplayer> autoplayer_;
+  bool autoplay_ = false;
+  bool shutDown_ = false;
+  std::chrono::steady_clock::time_point nextPacedFrame_{};
+};
+
+}  // namespace fc

@@ -1,0 +1,118 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace fc {
+
+const char* UsageText() {
+  return "usage: flipper-cricket [options]\n"
+         "  --table NAME           table to play on (data/tables/NAME.json; default, plunger)\n"
+         "  --data-dir DIR         folder of the saves (default $XDG_DATA_HOME/flipper-cricket)\n"
+         "  --memory-store         keep the saves in memory only\n"
+         "  --seed N               seed of every random choice (repeatable runs)\n"
+         "  --log FILE             device log (default: standard error)\n"
+         "  --width W --height H   window size (default 540x960, portrait)\n"
+         "  --fullscreen           start full screen\n"
+         "  --headless             no window, no GL, no sound\n"
+         "  --script FILE|-        with --headless: drive the screens by widget id\n"
+         "  --autoplay             let a simple player work the bats and the bowler\n"
+         "  --innings N            with --headless --autoplay: play N innings, print each result\n"
+         "  --format T20|ODI       format the autoplay player chooses (default T20)\n"
+         "  --team SLOT            team slot 1-8 the autoplay player chooses (default 1)\n"
+         "  --screenshot FILE      with --quit-after: save the last frame as PNG\n"
+         "  --quit-after SECONDS   quit after so many real seconds\n"
+         "  --team-feed URL        address of the team data feed\n"
+         "  --index-feed URL       address of the team index feed\n"
+         "  --list-controls        print every control id with the operation it calls\n"
+         "  --version, --help\n";
+}
+
+namespace {
+
+bool ParseInt(const std::string& s, long long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size();
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
+  Options o;
+  using Setter = std::function<bool(const std::string&)>;
+  auto text = [](std::string& field) { return Setter([&field](const std::string& v) { field = v; return true; }); };
+  auto integer = [](int& field, long long lo, long long hi) {
+    return Setter([&field, lo, hi](const std::string& v) {
+      long long n;
+      if (!ParseInt(v, n) || n < lo || n > hi) return false;
+      field = static_cast<int>(n);
+      return true;
+    });
+  };
+  const std::map<std::string, Setter> withValue = {
+      {"--script", text(o.script)},
+      {"--table", text(o.table)},
+      {"--data-dir", text(o.dataDir)},
+      {"--log", text(o.logFile)},
+      {"--screenshot", text(o.screenshot)},
+      {"--team-feed", text(o.teamFeedUrl)},
+      {"--index-feed", text(o.indexFeedUrl)},
+      {"--innings", integer(o.innings, 1, 100000)},
+      {"--team", integer(o.teamSlot, 1, 8)},
+      {"--width", integer(o.width, 160, 8192)},
+      {"--height", integer(o.height, 160, 8192)},
+      {"--format", [&o](const std::string& v) { o.format = v; return v == "T20" || v == "ODI"; }},
+      {"--seed", [&o](const std::string& v) {
+         long long n;
+         if (!ParseInt(v, n) || n < 0) return false;
+         o.seed = static_cast<std::uint64_t>(n);
+         return true;
+       }},
+      {"--quit-after", [&o](const std::string& v) { return ParseDouble(v, o.quitAfter) && o.quitAfter >= 0.0; }},
+  };
+  const std::map<std::string, bool*> flags = {
+      {"--headless", &o.headless},         {"--autoplay", &o.autoplay}, {"--list-controls", &o.listControls},
+      {"--help", &o.help},                 {"-h", &o.help},             {"--version", &o.version},
+      {"--memory-store", &o.memoryStore},  {"--fullscreen", &o.fullscreen},
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (auto f = flags.find(a); f != flags.end()) {
+      *f->second = true;
+      continue;
+    }
+    auto s = withValue.find(a);
+    if (s == withValue.end()) {
+      *error = "unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+    if (i + 1 >= argc) {
+      *error = "option '" + a + "' needs a value";
+      return std::nullopt;
+    }
+    std::string v = argv[++i];
+    if (!s->second(v)) {
+      *error = "bad value '" + v + "' for " + a;
+      return std::nullopt;
+    }
+  }
+  if (o.innings > 0 && !o.autoplay) {
+    *error = "--innings needs --autoplay";
+    return std::nullopt;
+  }
+  if (!o.script.empty() && !o.headless) {
+    *error = "--script needs --headless";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace fc

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace fc {
+
+/// The program's command line.
+struct Options {
+  bool headless = false;
+  std::string script;       ///< file of commands, or "-" for standard input
+  bool autoplay = false;
+  int innings = 0;          ///< with --autoplay: play this many innings, print each result
+  std::string format = "T20";
+  int teamSlot = 1;         ///< the slot the autoplay player picks
+  std::string table = "default";
+  std::string dataDir;      ///< overrides the data folder of the saves
+  std::optional<std::uint64_t> seed;
+  std::string logFile;      ///< device log; standard error when empty
+  std::string screenshot;   ///< with --quit-after: a PNG of the last frame
+  double quitAfter = 0.0;   ///< real seconds, then quit (window)
+  std::string teamFeedUrl;  ///< overrides the team data feed's address
+  std::string indexFeedUrl; ///< overrides the team index feed's address
+  bool listControls = false;
+  bool help = false;
+  bool version = false;
+  bool memoryStore = false; ///< keep saves in memory only (tests, demos)
+  int width = 540, height = 960;
+  bool fullscreen = false;
+};
+
+/// Parses argv. On a bad option returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
+/// The --help text.
+const char* UsageText();
+
+}  // namespace fc

@@ -1,0 +1,258 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "engine/Scene.h"
+
+namespace fc {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool ToInt(const std::string& s, long long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ToDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+/// What `print` shows for a widget.
+std::string Describe(const UiModel& ui, const Widget& w) {
+  switch (w.kind()) {
+    case WidgetKind::Panel:
+    case WidgetKind::Button:
+      return ui.IsVisible(w.id()) ? "shown" : "hidden";
+    case WidgetKind::DropDown:
+    case WidgetKind::RichDropDown:
+      return w.value() >= 0 && w.value() < static_cast<int>(w.options.size()) ? w.options[w.value()] : "";
+    case WidgetKind::Slider: {
+      std::ostringstream s;
+      s << w.sliderValue << "/" << w.sliderMax;
+      return s.str();
+    }
+    case WidgetKind::RawImage:
+      return w.image && w.image->width > 0 ? std::to_string(w.image->width) + "x" + std::to_string(w.image->height)
+                                           : "empty";
+    default:
+      return w.text;
+  }
+}
+
+}  // namespace
+
+int ScriptRunner::Run(std::istream& in, const std::string& sourceName) {
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::string error;
+    bool quit = false;
+    if (!RunLine(line, error, quit)) {
+      out_.flush();
+      err_ << sourceName << ":" << number << ": " << error << "\n  " << Trim(line) << "\n";
+      return 2;
+    }
+    if (quit || host_.quitRequested()) break;
+  }
+  return 0;
+}
+
+bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& quit) {
+  std::string line = Trim(raw);
+  if (line.empty() || line[0] == '#') return true;
+  std::istringstream words(line);
+  std::string command;
+  words >> command;
+  std::vector<std::string> args;
+  for (std::string w; words >> w;) args.push_back(w);
+
+  Scene& scene = host_.scene();
+  UiModel& ui = scene.ui();
+  auto wantArgs = [&](std::size_t n, const char* usage) {
+    if (args.size() == n) return true;
+    error = std::string("usage: ") + usage;
+    return false;
+  };
+  auto widget = [&](const std::string& id) -> Widget* {
+    Widget* w = ui.Find(id);
+    if (!w) error = "no widget '" + id + "'";
+    return w;
+  };
+  // A control a person cannot reach cannot be used by a script either.
+  auto usable = [&](Widget& w, const char* verb) {
+    if (!ui.IsVisible(w.id())) {
+      error = std::string("cannot ") + verb + " '" + w.id() + "': it is hidden";
+      return false;
+    }
+    if (!w.interactive) {
+      error = std::string("cannot ") + verb + " '" + w.id() + "': it is not interactive";
+      return false;
+    }
+    return true;
+  };
+  auto runFrames = [&](long long n, bool paced) {
+    for (long long i = 0; i < n && !host_.quitRequested(); ++i) host_.RunFrame(paced);
+  };
+
+  using Handler = std::function<bool()>;
+  const std::map<std::string, Handler> commands = {
+      {"click", [&] {
+         if (!wantArgs(1, "click ID")) return false;
+         Widget* w = widget(args[0]);
+         return w && usable(*w, "click") && ui.Click(w->id());
+       }},
+      {"press", [&] {
+         if (!wantArgs(1, "press ID")) return false;
+         Widget* w = widget(args[0]);
+         return w && usable(*w, "press") && ui.Press(w->id());
+       }},
+      {"release", [&] {
+         if (!wantArgs(1, "release ID")) return false;
+         Widget* w = widget(args[0]);
+         return w && usable(*w, "release") && ui.Release(w->id());
+       }},
+      {"type", [&] {
+         if (args.empty()) {
+           error = "usage: type ID TEXT";
+           return false;
+         }
+         Widget* w = widget(args[0]);
+         if (!w || !usable(*w, "type into")) return false;
+         if (w->kind() != WidgetKind::InputField) {
+           error = "'" + args[0] + "' is not an input field";
+           return false;
+         }
+         // The text is the rest of the line after the id, as typed.
+         std::string rest = line.substr(line.find(args[0], command.size()) + args[0].size());
+         if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+         return ui.Type(w->id(), rest);
+       }},
+      {"choose", [&] {
+         if (!wantArgs(2, "choose ID INDEX")) return false;
+         Widget* w = widget(args[0]);
+         long long index;
+         if (!w) return false;
+         if (!ToInt(args[1], index)) {
+           error = "bad index '" + args[1] + "'";
+           return false;
+         }
+         bool list = w->kind() == WidgetKind::DropDown || w->kind() == WidgetKind::RichDropDown;
+         if (!list && w->kind() != WidgetKind::Slider) {
+           error = "'" + args[0] + "' is not a list or a slider";
+           return false;
+         }
+         if (list && (index < 0 || index >= static_cast<long long>(w->options.size()))) {
+           error = "index " + args[1] + " is outside the " + std::to_string(w->options.size()) + " options of '" +
+                   args[0] + "'";
+           return false;
+         }
+         return usable(*w, "choose in") && ui.Choose(w->id(), static_cast<int>(index));
+       }},
+      {"key", [&] {
+         if (!wantArgs(2, "key down|up NAME")) return false;
+         if (args[0] == "down") {
+           scene.input().PressKey(args[1]);
+         } else if (args[0] == "up") {
+           scene.input().ReleaseKey(args[1]);
+         } else {
+           error = "usage: key down|up NAME";
+           return false;
+         }
+         return true;
+       }},
+      {"axis", [&] {
+         if (!wantArgs(2, "axis NAME VALUE")) return false;
+         double v;
+         if (!ToDouble(args[1], v) || v < -1.0 || v > 1.0) {
+           error = "bad axis value '" + args[1] + "' (from -1 to 1)";
+           return false;
+         }
+         scene.input().SetAxis(args[0], static_cast<float>(v));
+         return true;
+       }},
+      {"frames", [&] {
+         long long n;
+         if (!wantArgs(1, "frames N")) return false;
+         if (!ToInt(args[0], n) || n < 0) {
+           error = "bad frame count '" + args[0] + "'";
+           return false;
+         }
+         runFrames(n, false);
+         return true;
+       }},
+      {"seconds", [&] {
+         double s;
+         if (!wantArgs(1, "seconds S")) return false;
+         if (!ToDouble(args[0], s) || s < 0) {
+           error = "bad seconds '" + args[0] + "'";
+           return false;
+         }
+         runFrames(std::llround(s * 60.0), true);
+         return true;
+       }},
+      {"until-shown", [&] {
+         double s;
+         if (!wantArgs(2, "until-shown ID MAX_SECONDS")) return false;
+         Widget* w = widget(args[0]);
+         if (!w) return false;
+         if (!ToDouble(args[1], s) || s < 0) {
+           error = "bad seconds '" + args[1] + "'";
+           return false;
+         }
+         long long limit = std::llround(s * 60.0);
+         for (long long i = 0; !ui.IsVisible(w->id()); ++i) {
+           if (i >= limit || host_.quitRequested()) {
+             error = "'" + args[0] + "' was not shown within " + args[1] + " s";
+             return false;
+           }
+           host_.RunFrame(false);
+         }
+         return true;
+       }},
+      {"autoplay", [&] {
+         if (!wantArgs(1, "autoplay on|off")) return false;
+         if (args[0] != "on" && args[0] != "off") {
+           error = "usage: autoplay on|off";
+           return false;
+         }
+         host_.SetAutoplay(args[0] == "on");
+         return true;
+       }},
+      {"print", [&] {
+         if (!wantArgs(1, "print ID")) return false;
+         Widget* w = widget(args[0]);
+         if (!w) return false;
+         out_ << w->id() << "=" << Describe(ui, *w) << "\n";
+         return true;
+       }},
+      {"quit", [&] {
+         quit = true;
+         return wantArgs(0, "quit");
+       }},
+  };
+  auto it = commands.find(command);
+  if (it == commands.end()) {
+    error = "unknown command '" + command + "'";
+    return false;
+  }
+  return it->second();
+}
+
+}  // namespace fc

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fc {
+
+class Scene;
+class UiModel;
+
+struct SceneConfig {
+  std::string dataDir;           ///< the program's data folder (tables, help pages)
+  std::string table = "default"; ///< data/tables/<table>.json
+};
+
+/// Builds the game's one scene: the table from its data file, the managers,
+/// the screens with their widgets, and every control bound to its
+/// operation. On a broken table file returns false with the file, the
+/// place and what is wrong in `error`.
+bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error);
+
+/// Every control of the screens with the operation it calls, in screen order.
+std::vector<std::pair<std::string, std::string>> ListControls(const UiModel& ui);
+
+}  // namespace fc
