@@ -1,0 +1,115 @@
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/ScriptRunner.h"
+#include "support/SceneFixture.h"
+
+namespace fc {
+namespace {
+
+// A host over a bare scene: a menu with a button that shows a panel after
+// one frame, an input and a list.
+class FakeHost : public ScriptHost {
+ public:
+  FakeHost() {
+    UiModel& ui = f.ui();
+    ui.Add("menu", WidgetKind::Panel);
+    ui.Add("play", WidgetKind::Button, "menu").onClick = [this] { pendingShow = true; };
+    ui.Add("result", WidgetKind::Panel).shown = false;
+    ui.Add("name", WidgetKind::InputField, "menu");
+    auto& list = ui.Add("list", WidgetKind::DropDown, "menu");
+    list.options = {"zero", "one", "two"};
+    ui.Add("label", WidgetKind::Label, "menu").text = "Total: 0  for  ";
+    ui.Add("off", WidgetKind::Button, "menu").interactive = false;
+  }
+  Scene& scene() override { return f.scene(); }
+  void RunFrame(bool) override {
+    ++frames;
+    if (pendingShow) f.ui().Get("result").shown = true;
+    f.Frames(1);
+  }
+  void SetAutoplay(bool on) override { autoplay = on; }
+  bool quitRequested() const override { return false; }
+
+  test::SceneFixture f;
+  bool pendingShow = false;
+  bool autoplay = false;
+  int frames = 0;
+};
+
+struct ScriptRun {
+  int code;
+  std::string out, err;
+};
+
+ScriptRun RunScript(FakeHost& host, const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  ScriptRunner runner(host, out, err);
+  int code = runner.Run(in, "test.script");
+  return {code, out.str(), err.str()};
+}
+
+TEST(ScriptRunner, RunsAGoodScript) {
+  FakeHost host;
+  ScriptRun r = RunScript(host,
+                    "# a comment\n"
+                    "print label\n"
+                    "type name Harbour Herons\n"
+                    "choose list 2\n"
+                    "print name\n"
+                    "print list\n"
+                    "print result\n"
+                    "click play\n"
+                    "until-shown result 1\n"
+                    "print result\n"
+                    "key down Down\n"
+                    "axis LeftBat 1\n"
+                    "autoplay on\n"
+                    "frames 3\n"
+                    "quit\n"
+                    "print nothing-after-quit\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "label=Total: 0  for  \nname=Harbour Herons\nlist=two\nresult=hidden\nresult=shown\n");
+  EXPECT_TRUE(host.autoplay);
+  EXPECT_EQ(host.f.scene().input().GetAxis("LeftBat"), 1.0f);
+}
+
+TEST(ScriptRunner, BadLinesStopWithTheirNumberAndMessage) {
+  struct Case {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"jump play", "unknown command 'jump'"},
+      {"click nowhere", "no widget 'nowhere'"},
+      {"click off", "cannot click 'off': it is not interactive"},
+      {"frames many", "bad frame count 'many'"},
+      {"choose list 7", "index 7 is outside the 3 options of 'list'"},
+      {"choose label 1", "'label' is not a list or a slider"},
+      {"axis LeftBat 2", "bad axis value '2' (from -1 to 1)"},
+      {"key sideways Down", "usage: key down|up NAME"},
+      {"until-shown result 0.1", "'result' was not shown within 0.1 s"},
+      {"print", "usage: print ID"},
+  };
+  for (const Case& c : cases) {
+    FakeHost host;
+    ScriptRun r = RunScript(host, std::string("print label\n") + c.line + "\nprint label\n");
+    EXPECT_EQ(r.code, 2) << c.line;
+    EXPECT_EQ(r.err, std::string("test.script:2: ") + c.message + "\n  " + c.line + "\n") << c.line;
+    EXPECT_EQ(r.out, "label=Total: 0  for  \n") << "nothing after the bad line runs: " << c.line;
+  }
+}
+
+TEST(ScriptRunner, HiddenControlsCannotBeUsed) {
+  FakeHost host;
+  host.f.ui().Get("menu").shown = false;
+  ScriptRun r = RunScript(host, "click play\n");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("cannot click 'play': it is hidden"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fc
