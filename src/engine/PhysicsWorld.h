@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -8,8 +9,13 @@
 #include "engine/Collision.h"
 
 class b2World;
+class b2Body;
 
 namespace fc {
+
+class GameObject;
+class Rigidbody;
+class HingeJoint;
 
 /// A contact event queued during a physics step, dispatched after it.
 struct ContactEvent {
@@ -21,6 +27,18 @@ struct ContactEvent {
 /// The rigid-body world on the table plane (Box2D). The scene steps it at a
 /// fixed rate; contacts are queued inside the step and handed out after it,
 /// so behaviours may create and destroy bodies in their handlers.
+///
+/// Contact rules:
+/// - every begin and end of a touch between two fixtures is one event for
+///   each of the two objects (an enter, later an exit); a touch with a
+///   trigger is a trigger event for both;
+/// - `Collision.normal` points from the other body towards the receiver;
+/// - an object marked for removal, or hidden, leaves the world at the next
+///   step: it is told nothing more, the objects it touched get their exit;
+/// - when an object is freed while still touching (removed after the last
+///   step of a frame), the exit told to the others carries no pointers to
+///   it (`gameObject`, `collider` and `rigidbody` are nullptr), and a
+///   trigger exit of that kind is not sent at all.
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -30,17 +48,39 @@ class PhysicsWorld {
 
   /// Fixed step in seconds of game time.
   float fixedTimeStep = 1.0f / 480.0f;
+  int velocityIterations = 8;
+  int positionIterations = 3;
   /// Gravity along the table plane (the table's slope pulls the ball down).
   void SetGravity(glm::vec2 g);
   glm::vec2 gravity() const;
 
-  /// One fixed step: drives hinge springs, steps Box2D, copies body
-  /// transforms to their objects and queues the contacts.
+  /// One fixed step: makes pending bodies, passes on field changes and hand
+  /// moves, drives hinge springs, steps Box2D, copies body transforms to
+  /// their objects and queues the contacts.
   void Step(float dt);
-  /// The queued contacts of the last step(s), in order; clears the queue.
+  /// The queued contacts, in order; clears the queue.
   std::vector<ContactEvent> TakeEvents();
+  bool hasEvents() const;
+
+  /// Makes the bodies, fixtures and joints of the components attached
+  /// since the last call (of one object only, or of all).
+  void BuildPending(const GameObject* only = nullptr);
+  /// Live bodies (rigid bodies and the static bodies of bare colliders).
+  std::size_t bodyCount() const;
 
   b2World& world();
+  /// The static body that world-anchored hinges hold on to.
+  b2Body& ground();
+
+  // --- called by the physics components, not by behaviours ---
+  void Register(Rigidbody& rb);
+  void Register(Collider& c);
+  void Register(HingeJoint& h);
+  void Unregister(Rigidbody& rb);
+  void Unregister(Collider& c);
+  void Unregister(HingeJoint& h);
+  void SetActive(Rigidbody& rb, bool active);
+  void SetActive(Collider& c, bool active);
 
  private:
   struct Impl;

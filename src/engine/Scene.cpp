@@ -54,6 +54,8 @@ void Scene::Settle() {
         }
     }
   }
+  // Woken objects get their bodies now, with the fields set since attaching.
+  physics_->BuildPending();
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -94,7 +96,9 @@ void Scene::DispatchContacts() {
   for (const ContactEvent& e : physics_->TakeEvents()) {
     if (!e.collision.thisCollider) continue;
     GameObject& self = e.collision.thisCollider->gameObject();
-    if (!self.activeInHierarchy()) continue;
+    if (!self.activeInHierarchy() || self.destroyed()) continue;
+    const bool trigger = e.kind == ContactEvent::Kind::TriggerEnter || e.kind == ContactEvent::Kind::TriggerExit;
+    if (trigger && !e.collision.collider) continue;
     for (Behaviour* b : self.GetComponents<Behaviour>()) {
       if (!b->awoken_ || !b->enabled) continue;
       switch (e.kind) {
@@ -124,6 +128,9 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   // Fixed physics steps for the scaled time of this frame. A stopped game
   // (time scale 0) takes no step; a long frame is clamped so a stall does
   // not turn into a burst of hundreds of steps.
+  // Contacts ended outside a step (an object hidden or removed since the
+  // last one) are told first, so nobody keeps a ball that has gone.
+  DispatchContacts();
   physicsAccumulator_ += std::min(time_.deltaTime(), 0.1f);
   const float step = physics_->fixedTimeStep;
   while (physicsAccumulator_ >= step) {

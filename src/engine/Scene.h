@@ -29,8 +29,9 @@ class Behaviour;
 ///
 /// A frame (`Frame`) runs, in order: wake new objects (Awake, OnEnable);
 /// advance the clock; poll HTTP; Start for behaviours not yet started;
-/// fixed physics steps for the scaled time, each followed by its contact
-/// notifications; Update; due Invokes; routines whose wait is over; the
+/// the contact ends that happened outside a step (objects hidden or removed
+/// since); fixed physics steps for the scaled time, each followed by its
+/// contact notifications; Update; due Invokes; routines whose wait is over; the
 /// draw callback; end-of-frame routines; removal of destroyed objects;
 /// clearing the one-frame input flags.
 class Scene {

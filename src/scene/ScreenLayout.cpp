@@ -135,6 +135,7 @@ void BuildMatch(Layout& l) {
   l.Row("matchControls", m);
   l.Button("pauseButton", "matchControls", "Pause").shown = false;
   l.Button("resumeButton", "matchControls", "Resume", {{"role", "primary"}}).shown = false;
+  l.Button("leaveMatchButton", "matchControls", "Leave match", {{"role", "danger"}}).shown = false;
   l.Button("cameraButton", "matchControls", "Camera");
   l.Button("rewardAdButton", "matchControls", "Watch for +6");
   l.Row("batButtons", m, {{"anchor", "bottom"}});
@@ -252,7 +253,6 @@ void BuildTeams(Layout& l) {
   l.Button("blankSlotButton", "teamsButtons", "Blank slot");
   l.Button("presetTeamsButton", "teamsButtons", "Presets");
   l.Button("resetTeamsButton", "teamsButtons", "Delete all", {{"role", "danger"}});
-  l.Add("teamPairList", K::DropDown, "teamsButtons").caption = "Team 1 / 2";
   // Downloaded teams and the team index come with the online feeds.
   l.Panel("worldTeams", t).shown = false;
   l.Rich("worldTeamDropDown", "worldTeams", "Select Team", {{"font", "small"}});

@@ -1,0 +1,148 @@
+#include "app/Autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Rigidbody.h"
+#include "engine/Scene.h"
+#include "playfield/AxisFlipperBat.h"
+#include "playfield/BallRescue.h"
+#include "playfield/PlungerBowlScript.h"
+
+namespace fc {
+
+namespace {
+
+/// The tags a ball in play carries.
+constexpr const char* kBallTags[] = {"Ball", "LeftBat", "RightBat"};
+
+/// The input axis of an axis bat ("" for a button bat).
+std::string AxisOf(const GameObject& o) {
+  if (auto* b = o.GetComponent<LeftFlipperBatScript>()) return b->inputName;
+  if (auto* b = o.GetComponent<RightFlipperBatScript>()) return b->inputName;
+  if (auto* b = o.GetComponent<FlipperBatScript>()) return b->inputName;
+  return "";
+}
+
+/// How far the bat reaches from its pivot, and to which side of its x axis.
+void Reach(const GameObject& o, float* length, float* along) {
+  float lo = 0.0f, hi = 0.0f;
+  for (const Collider* c : o.GetComponents<Collider>()) {
+    if (c->shape == Collider::Shape::Box) {
+      lo = std::min(lo, c->offset.x - c->halfExtents.x);
+      hi = std::max(hi, c->offset.x + c->halfExtents.x);
+    }
+    for (glm::vec2 p : c->points) {
+      lo = std::min(lo, p.x + c->offset.x);
+      hi = std::max(hi, p.x + c->offset.x);
+    }
+  }
+  *along = hi >= -lo ? 1.0f : -1.0f;
+  *length = std::max(hi, -lo);
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(std::uint64_t seed) : random_(seed) {}
+
+float Autoplayer::Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+
+void Autoplayer::FindTable(Scene& scene) {
+  bats_.clear();
+  plunger_ = nullptr;
+  for (const auto& o : scene.objects()) {
+    if (auto* p = o->GetComponent<PlungerBowlScript>()) plunger_ = p;
+    auto* bat = o->GetComponent<FlipperBat>();
+    if (!bat) continue;
+    BatState b;
+    b.object = o.get();
+    b.bat = bat;
+    b.axis = AxisOf(*o);
+    b.pivot = {o->position.x, o->position.y};
+    b.restAngle = 2.0f * std::atan2(o->rotation.z, o->rotation.w);
+    Reach(*o, &b.length, &b.along);
+    if (!b.axis.empty()) bats_.push_back(b);
+  }
+  tableFound_ = !bats_.empty();
+}
+
+GameObject* Autoplayer::FindBall(Scene& scene) const {
+  for (const char* tag : kBallTags)
+    if (GameObject* b = scene.FindWithTag(tag); b && !b->destroyed()) return b;
+  return nullptr;
+}
+
+bool Autoplayer::Approaching(const BatState& b, glm::vec2 ball, glm::vec2 v) const {
+  // The ball in the bat's resting frame: x along the bat, y above its face.
+  const float c = std::cos(b.restAngle), s = std::sin(b.restAngle);
+  const glm::vec2 d = ball - b.pivot;
+  const float lx = b.along * (d.x * c + d.y * s);
+  const float ly = -d.x * s + d.y * c;
+  const float vy = -v.x * s + v.y * c;
+  if (lx < 0.1f || lx > b.length + 0.3f || ly < 0.0f) return false;
+  // Falling onto the face: press when it will arrive within the swing.
+  if (vy < -0.5f) return (ly - 0.3f) / -vy < 0.1f;
+  // Rolling down the resting bat towards its tip: flick it.
+  return ly < 0.6f && lx > 0.5f * b.length;
+}
+
+void Autoplayer::WorkBat(Scene& scene, BatState& b, GameObject* ball, float now) {
+  Input& in = scene.input();
+  if (b.held && now >= b.releaseAt) {
+    in.SetAxis(b.axis, 0.0f);
+    b.held = false;
+    b.ignoreUntil = now + 0.12f;
+  }
+  if (b.pressAt >= 0.0f && now >= b.pressAt) {
+    in.SetAxis(b.axis, 1.0f);
+    b.held = true;
+    b.releaseAt = now + holdSeconds;
+    b.pressAt = -1.0f;
+  }
+  if (b.held || b.pressAt >= 0.0f || now < b.ignoreUntil || !ball) return;
+  auto* rb = ball->GetComponent<Rigidbody>();
+  if (!rb) return;
+  if (!Approaching(b, {ball->position.x, ball->position.y}, rb->velocity())) return;
+  if (Uniform(0.0f, 1.0f) < missChance) {
+    ++summary_.missedOnPurpose;
+    b.ignoreUntil = now + 0.6f;
+    return;
+  }
+  b.pressAt = now + Uniform(reactionMin, reactionMax);
+  ++summary_.presses;
+}
+
+void Autoplayer::WorkPlunger(Scene& scene, GameObject* ball, float now) {
+  if (!plunger_) return;
+  Input& in = scene.input();
+  const bool resting = ball && plunger_->ballReady() && glm::length(ball->GetComponent<Rigidbody>()->velocity()) < 0.5f;
+  if (!charging_) {
+    if (!resting) return;
+    in.PressKey(Key::Down);
+    charging_ = true;
+    chargeUntil_ = now + Uniform(chargeMin, chargeMax);
+    return;
+  }
+  if (now >= chargeUntil_ || !plunger_->ballReady()) {
+    in.ReleaseKey(Key::Down);
+    charging_ = false;
+    ++summary_.launches;
+  }
+}
+
+void Autoplayer::Step(Scene& scene) {
+  if (!tableFound_) FindTable(scene);
+  ++summary_.frames;
+  summary_.rescues = BallRescue::rescues;
+  const float now = static_cast<float>(scene.time().time());
+  GameObject* ball = FindBall(scene);
+  for (BatState& b : bats_) WorkBat(scene, b, ball, now);
+  WorkPlunger(scene, ball, now);
+}
+
+}  // namespace fc

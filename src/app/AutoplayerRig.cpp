@@ -1,0 +1,62 @@
+#include "app/AutoplayerRig.h"
+
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "match/GameManager.h"
+#include "match/ScoreManager.h"
+#include "platform/core/MemoryPrefsStore.h"
+#include "playfield/BallRescue.h"
+#include "screens/UIManager.h"
+
+namespace fc {
+
+AutoplayerRig::AutoplayerRig(const std::string& dataDir, const std::string& table, std::uint64_t seed)
+    : prefs_(std::make_unique<MemoryPrefsStore>()), player_(seed) {
+  UIManager::ResetClassState();
+  ScoreManager::ResetClassState();
+  GameManager::ResetClassState();
+  BallRescue::ResetClassState();
+  Services services;
+  services.prefs = prefs_.get();
+  scene_ = std::make_unique<Scene>(services, seed);
+  for (const auto& w : UIManager::WidgetTable()) scene_->ui().Add(w.id, w.kind);
+  scene_->CreateObject("UIManager").AddComponent<UIManager>();
+  scene_->CreateObject("ScoreManager").AddComponent<ScoreManager>();
+  auto& gm = scene_->CreateObject("GameManager").AddComponent<GameManager>();
+  // The team inputs the match start reads (the menu's, without the menu).
+  auto input = [this](const std::string& id) {
+    Widget* w = scene_->ui().Find(id);
+    return w ? w : &scene_->ui().Add(id, WidgetKind::InputField);
+  };
+  gm.inputFieldTeam = input("inputFieldTeam");
+  gm.inputFieldTeam->text = "Autoplay XI";
+  gm.inputEditTeam = input("inputEditTeam");
+  gm.inputFieldRevisedTarget = input("inputFieldRevisedTarget");
+  for (std::size_t i = 0; i < gm.inputBat.size(); ++i) gm.inputBat[i] = input("inputBat" + std::to_string(i + 1));
+  ok_ = TableLoader().LoadFile(*scene_, TableLoader::PathFor(dataDir, table), &table_, &error_);
+  gm.ballTemplate = table_.ball;
+  scene_->time().timeScale = 0.0f;  // the menu: nothing moves until an innings starts
+  scene_->Frame(1.0f / 60.0f);
+}
+
+AutoplayerRig::~AutoplayerRig() = default;
+
+void AutoplayerRig::StartInnings(const std::string& format, int target) {
+  ScoreManager::targetScore = target;
+  if (format == "ODI") {
+    GameManager::instance->ResetODIGame();
+  } else {
+    GameManager::instance->ResetT20Game();
+  }
+  ScoreManager::targetScore = target;
+  started_ = true;
+}
+
+void AutoplayerRig::Frame(bool autoplay) {
+  if (autoplay) player_.Step(*scene_);
+  scene_->Frame(1.0f / 60.0f);
+}
+
+bool AutoplayerRig::InningsOver() const { return started_ && scene_->time().timeScale == 0.0f; }
+
+}  // namespace fc

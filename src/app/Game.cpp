@@ -1,0 +1,119 @@
+#include "app/Game.h"
+
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/Autoplayer.h"
+#include "app/AutoplayRunner.h"
+#include "app/HeadlessApp.h"
+#include "platform/core/DataDir.h"
+#include "platform/core/FileLog.h"
+#include "platform/core/MemoryPrefsStore.h"
+#include "platform/core/SqlitePrefsStore.h"
+#include "platform/core/StreamLog.h"
+#include "scene/SceneBuilder.h"
+
+#ifndef FC_DATA_DIR
+#define FC_DATA_DIR "data"
+#endif
+
+namespace fc {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// The program's own data (tables, help): next to the binary when installed,
+/// else the source tree's data folder.
+std::string ProgramDataDir() {
+  if (const char* env = std::getenv("FLIPPER_CRICKET_DATA")) return env;
+  return FC_DATA_DIR;
+}
+}  // namespace
+
+Game::Game(Options options) : options_(std::move(options)) {}
+
+Game::~Game() { Shutdown(); }
+
+bool Game::Init(std::string* error) {
+  if (options_.logFile.empty()) {
+    log_ = std::make_unique<StreamLog>(std::cerr);
+  } else {
+    auto file = std::make_unique<FileLog>(options_.logFile);
+    if (!file->ok()) {
+      *error = "cannot open the log file '" + options_.logFile + "'";
+      return false;
+    }
+    log_ = std::move(file);
+  }
+  if (options_.memoryStore) {
+    prefs_ = std::make_unique<MemoryPrefsStore>();
+  } else {
+    std::string dir = DataDir::DataFolder(options_.dataDir);
+    prefs_ = std::make_unique<SqlitePrefsStore>(dir, log_.get());
+  }
+  app_ = std::make_unique<HeadlessApp>(DataDir::CacheFolder());
+
+  Services services;
+  services.prefs = prefs_.get();
+  services.log = log_.get();
+  services.app = app_.get();
+  std::uint64_t seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::random_device{}());
+  scene_ = std::make_unique<Scene>(services, seed);
+
+  SceneConfig config;
+  config.dataDir = ProgramDataDir();
+  config.table = options_.table;
+  if (!BuildScene(*scene_, config, error)) return false;
+  autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
+  autoplay_ = options_.autoplay;
+  // The scene starts: every behaviour's start-up runs before the first
+  // command or frame of the player, in a frame that takes no time.
+  scene_->Frame(0.0f);
+  return true;
+}
+
+bool Game::quitRequested() const { return app_ && app_->quitRequested(); }
+
+void Game::RunFrame(bool paced) {
+  if (paced) {
+    auto now = std::chrono::steady_clock::now();
+    if (nextPacedFrame_ > now) std::this_thread::sleep_until(nextPacedFrame_);
+    nextPacedFrame_ = std::max(now, nextPacedFrame_) +
+                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrame));
+  }
+  if (autoplay_) autoplayer_->Step(*scene_);
+  scene_->Frame(kFrame);
+}
+
+int Game::RunHeadless() {
+  int code = 0;
+  if (!options_.script.empty()) {
+    ScriptRunner runner(*this, std::cout, std::cerr);
+    if (options_.script == "-") {
+      code = runner.Run(std::cin, "stdin");
+    } else {
+      std::ifstream in(options_.script);
+      if (!in) {
+        std::cerr << "cannot open the script '" << options_.script << "'\n";
+        return 2;
+      }
+      code = runner.Run(in, options_.script);
+    }
+  } else if (options_.autoplay && options_.innings > 0) {
+    AutoplayRunner runner(*this);
+    code = runner.Run(options_.innings, options_.format, options_.teamSlot, std::cout);
+  } else {
+    RunFrame(false);
+  }
+  Shutdown();
+  return code;
+}
+
+void Game::Shutdown() {
+  if (shutDown_ || !scene_) return;
+  shutDown_ = true;
+  scene_->RunQuitHooks();
+}
+
+}  // namespace fc

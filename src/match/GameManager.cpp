@@ -1,0 +1,388 @@
+// Match set-up and the ball supply: target choice, match start, leaving a
+// match, the scoreboard reset, and the store flushes on quit and background.
+
+#include "match/GameManager.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/PrefsStore.h"
+#include "engine/Scene.h"
+#include "match/ScoreManager.h"
+#include "match/TargetBar.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+
+namespace fc {
+
+namespace {
+
+constexpr int kBats = 11;
+constexpr int kWickets = 10;
+
+/// One band of a target rule: the best score (when `addBest`) plus a
+/// uniform integer in [lo, hi); a one-value range draws nothing.
+struct Band {
+  bool addBest;
+  int lo;
+  int hi;
+};
+
+/// How a target is chosen from the best score h of a format: the low band
+/// for h up to `lowMax`, the high band from `highMin` on, the middle band
+/// between.
+struct TargetRule {
+  bool redraw;  ///< false: the format lists' choice; true: ResetTarget's
+  const char* format;
+  int lowMax;
+  int highMin;
+  Band low, middle, high;
+};
+
+constexpr TargetRule kTargetRules[] = {
+    {false, "T20", 124, 180, {false, 125, 126}, {true, 10, 11}, {false, 150, 230}},
+    {false, "ODI", 224, 250, {false, 225, 226}, {true, 10, 11}, {false, 250, 425}},
+    {true, "T20", 124, 180, {false, 110, 125}, {true, 10, 20}, {false, 150, 230}},
+    {true, "ODI", 224, 250, {false, 200, 225}, {true, 10, 20}, {false, 250, 425}},
+};
+
+/// What a format fixes: its name, its balls and the key of its best total.
+struct FormatFacts {
+  const char* name;
+  int balls;
+  const char* bestKey;
+};
+
+constexpr FormatFacts kT20{"T20", 120, keys::HighScoreText};
+constexpr FormatFacts kODI{"ODI", 300, keys::HighScoreTextODI};
+
+int DrawTarget(bool redraw, const std::string& format, int best, Random& random) {
+  for (const TargetRule& rule : kTargetRules) {
+    if (rule.redraw != redraw || format != rule.format) continue;
+    const Band& band = best <= rule.lowMax ? rule.low : best >= rule.highMin ? rule.high : rule.middle;
+    const int drawn = band.hi - band.lo == 1 ? band.lo : random.Range(band.lo, band.hi);
+    return (band.addBest ? best : 0) + drawn;
+  }
+  return 0;
+}
+
+/// A decimal integer with an optional sign and white space around it; no
+/// value for anything else (empty, trailing letters, out of range).
+std::optional<int> ParseTarget(const std::string& text) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  if (begin < end && text[begin] == '+') {
+    ++begin;
+    if (begin < end && text[begin] == '-') return std::nullopt;  // "+-5" is no number
+  }
+  int value = 0;
+  const char* first = text.data() + begin;
+  const char* last = text.data() + end;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (begin == end || ec != std::errc() || ptr != last) return std::nullopt;
+  return value;
+}
+
+UIManager& Ui() { return *UIManager::instance; }
+
+}  // namespace
+
+void GameManager::ResetClassState() {
+  instance = nullptr;
+  startBallAmount = 10;
+  currentBallAmount = 0;
+  activeBallsOnPlayfield = 0;
+  currentFormat.clear();
+  targetBalls = 0;
+}
+
+void GameManager::Awake() {
+  instance = this;
+  audioData = gameObject().GetComponent<AudioSource>();
+  // The hooks hold the scene, not this object, so they stay safe to run
+  // whatever happens to the object before the app quits.
+  Scene* s = &scene();
+  scene().AddQuitHook([s] { s->prefs().Flush(); });
+  // A phone may end a backgrounded app without a quit: save what is pending.
+  scene().AddBackgroundHook([s] { s->prefs().Flush(); });
+}
+
+void GameManager::Start() {
+  PrefsStore& prefs = scene().prefs();
+  UIManager& ui = Ui();
+  ResetScoreBoard();
+  theTeamName = prefs.GetString(keys::TeamName);
+  ui.UpdateTeamNameButton("My Team");
+  highScore = prefs.GetInt(keys::HighScoreText);
+  ui.UpdateHighScoreText(highScore);
+  highScoreODI = prefs.GetInt(keys::HighScoreTextODI);
+  ui.UpdateHighScoreODI(highScoreODI);
+  rightBatName = prefs.GetString(keys::BatNname(1));
+  leftBatName = prefs.GetString(keys::BatNname(2));
+  ui.UpdateLBName(leftBatName);
+  ui.UpdateRBName(rightBatName);
+  ui.UpdateCurrentFormat(currentFormat);
+  ui.UpdateTargetScoreText(0);
+  ui.UpdateTargetBallsText(targetBalls);
+  ui.UpdateBallsRemainText(targetBalls);
+  ui.ShowGameOverWonPanel(false);
+  ui.ShowGameOverLostPanel(false);
+  ui.ShowFeedbackPanel(false);
+  ui.ShowLeftBatPanel(false);
+  ui.ShowRightBatPanel(false);
+  ui.ShowScorePanel(false);
+  ui.ShowTargetPanel(false);
+  ui.ShowPauseButton(false);
+  ui.ShowResumeButton(false);
+  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatNname(n)));
+}
+
+// ------------------------------------------------------------------ targets
+
+void GameManager::SetMaxTarget(int target) {
+  if (targetBar) targetBar->SetMaxTarget(target);
+}
+
+void GameManager::ShowTargetAndBlankInnings(int balls) {
+  UIManager& ui = Ui();
+  const int target = ScoreManager::targetScore;
+  ui.UpdateTargetScoreText(target);
+  ui.UpdateRunsRequiredText(target);
+  ui.UpdateBallsRemainText(balls);
+  ui.UpdateScoreText(0);
+  ui.UpdateBallText(0);
+  ui.UpdateWicketText(0);
+  ui.UpdateWicketRemainText(kWickets);
+  ui.UpdateStrikeRate(0.0f);
+  ui.UpdateTargetBallsText(balls);
+}
+
+void GameManager::SetTarget(Format format, bool redraw) {
+  const FormatFacts& f = format == Format::ODI ? kODI : kT20;
+  UIManager& ui = Ui();
+  const int best = scene().prefs().GetInt(f.bestKey);
+  (format == Format::ODI ? highScoreODI : highScore) = best;
+  ScoreManager::targetScore = DrawTarget(redraw, f.name, best, scene().random());
+  targetBalls = ScoreManager::targetBalls = f.balls;
+  currentFormat = ScoreManager::currentFormat = f.name;
+  if (format == Format::ODI) {
+    ui.UpdateTargetODI(ScoreManager::targetScore);
+    ui.ShowTargetT20Panel(false);
+    ui.ShowTargetODIPanel(true);
+  } else {
+    ui.UpdateTargetT20(ScoreManager::targetScore);
+    ui.ShowTargetT20Panel(true);
+    ui.ShowTargetODIPanel(false);
+  }
+}
+
+void GameManager::ChooseTarget(Format format) {
+  UIManager& ui = Ui();
+  ResetScoreBoard();
+  ui.ShowFeedbackPanel(false);
+  ui.ShowLeftBatPanel(false);
+  ui.ShowRightBatPanel(false);
+  ui.ShowScorePanel(false);
+  ui.ShowTargetPanel(false);
+  SetTarget(format, false);
+  scene().prefs().SetString(keys::CurrentFormat, currentFormat);
+  ui.UpdateCurrentFormat(currentFormat);
+  ShowTargetAndBlankInnings(targetBalls);
+  SetMaxTarget(ScoreManager::targetScore);
+}
+
+void GameManager::GameTargetT20() { ChooseTarget(Format::T20); }
+void GameManager::GameTargetODI() { ChooseTarget(Format::ODI); }
+
+void GameManager::ResetTarget() {
+  // Neither the saved format nor the scoreboard changes here.
+  if (ScoreManager::currentFormat == kODI.name)
+    SetTarget(Format::ODI, true);
+  else if (ScoreManager::currentFormat == kT20.name)
+    SetTarget(Format::T20, true);
+  Ui().UpdateCurrentFormat(currentFormat);
+  ShowTargetAndBlankInnings(targetBalls);
+  SetMaxTarget(ScoreManager::targetScore);
+}
+
+void GameManager::RevisedTarget() {
+  const std::optional<int> typed = ParseTarget(inputFieldRevisedTarget->text);
+  if (!typed) return;
+  revisedTarget = *typed;
+  ScoreManager::targetScore = revisedTarget;
+  UIManager& ui = Ui();
+  ui.UpdateTargetODI(revisedTarget);
+  ui.UpdateTargetT20(revisedTarget);
+  ui.UpdateTargetScoreText(revisedTarget);
+  ui.UpdateRunsRequiredText(revisedTarget);
+  SetMaxTarget(revisedTarget);
+}
+
+// ---------------------------------------------------------- match lifecycle
+
+void GameManager::StartMatch(Format format) {
+  const FormatFacts& f = format == Format::ODI ? kODI : kT20;
+  UIManager& ui = Ui();
+  ScoreManager& sm = *ScoreManager::instance;
+  StoreTeam();
+  LoadTeam();
+  ResetScoreBoard();
+  ui.ShowLeftBatPanel(true);
+  ui.ShowRightBatPanel(true);
+  ui.ShowScorePanel(true);
+  ui.ShowTargetPanel(true);
+  ui.ShowSelectTeamBanner(false);
+  scene().time().timeScale = 1.0f;
+
+  int& best = format == Format::ODI ? highScoreODI : highScore;
+  best = scene().prefs().GetInt(f.bestKey);
+  targetBalls = ScoreManager::targetBalls = ScoreManager::ballsRemain = f.balls;
+  currentFormat = ScoreManager::currentFormat = f.name;
+  ui.UpdateCurrentFormat(currentFormat);
+  ui.UpdateTargetBallsText(targetBalls);
+  ui.UpdateBallsRemainText(ScoreManager::ballsRemain);
+  if (format == Format::T20) ui.UpdateTargetT20(ScoreManager::targetScore);
+
+  ui.ShowGameOverPanel(false);
+  ui.ShowGameOverWonPanel(false);
+  ui.ShowGameOverLostPanel(false);
+  ui.ShowFeedbackPanel(false);
+
+  sm.ResetScore();
+  sm.ResetBall();
+  sm.ResetWicket();
+  sm.ResetWicketRemain();
+  for (int n = 1; n <= kWickets; ++n) sm.ResetFow(n);
+
+  if (format == Format::ODI)
+    ui.UpdateHighScoreODI(best);
+  else
+    ui.UpdateHighScoreText(best);
+  ui.UpdateTargetScoreText(ScoreManager::targetScore);
+  ui.UpdateRunsRequiredText(ScoreManager::targetScore);
+  SetMaxTarget(ScoreManager::targetScore);
+  sm.UpdateScoreBoard();
+
+  activeBallsOnPlayfield = 0;
+  ClearTable(true);
+  GameOver();
+  currentBallAmount = startBallAmount;
+  CreateNewBall();
+  if (audioData) audioData->Stop();
+}
+
+void GameManager::ResetT20Game() { StartMatch(Format::T20); }
+void GameManager::ResetODIGame() { StartMatch(Format::ODI); }
+
+void GameManager::ClearTable(bool sideBalls) {
+  static const char* const kAllTags[] = {"Ball", "LeftBat", "RightBat"};
+  const int count = sideBalls ? 3 : 1;
+  for (int i = 0; i < count; ++i)
+    if (GameObject* ball = scene().FindWithTag(kAllTags[i])) scene().Destroy(*ball);
+}
+
+void GameManager::LeaveMatch(bool sideBalls) {
+  scene().time().timeScale = 0.0f;
+  GameOver();
+  ClearTable(sideBalls);
+  activeBallsOnPlayfield = 0;
+  currentBallAmount = 0;
+  UIManager& ui = Ui();
+  ui.ShowGameOverDisplay(true);
+  ui.ShowLeftBatPanel(false);
+  ui.ShowRightBatPanel(false);
+  ui.ShowScorePanel(false);
+}
+
+void GameManager::NewGame() {
+  LeaveMatch(true);
+  UIManager& ui = Ui();
+  ui.ShowGameOverWonPanel(false);
+  ui.ShowGameOverLostPanel(false);
+  ui.ShowSelectTeamBanner(true);
+  currentFormat = scene().prefs().GetString(keys::CurrentFormat);
+  if (currentFormat == kT20.name)
+    GameTargetT20();
+  else if (currentFormat == kODI.name)
+    GameTargetODI();
+}
+
+void GameManager::RestartScene() {
+  // Only the ball no bat has touched is taken off here.
+  LeaveMatch(false);
+  Ui().ShowTargetPanel(false);
+  // The ODI set-up runs last, so the format and target end as ODI's.
+  GameTargetT20();
+  GameTargetODI();
+}
+
+void GameManager::ResetScoreBoard() {
+  UIManager& ui = Ui();
+  PrefsStore& prefs = scene().prefs();
+  for (int n = 1; n <= kBats; ++n) {
+    ui.UpdateBatrun(n, 0);
+    prefs.SetInt(keys::BatNoScore(n), 0);
+  }
+  ui.UpdateMaxBatRun(0);
+
+  ScoreManager::rBatNo = 1;
+  ScoreManager::lBatNo = 2;
+  ScoreManager::rightBatScore = 0;
+  ScoreManager::leftBatScore = 0;
+  ScoreManager::rightBatName = prefs.GetString(keys::BatNname(1));
+  ScoreManager::leftBatName = prefs.GetString(keys::BatNname(2));
+  ui.UpdateRBatNo(ScoreManager::rBatNo);
+  ui.UpdateLBatNo(ScoreManager::lBatNo);
+  ui.UpdateRBRuns(ScoreManager::rightBatScore);
+  ui.UpdateLBRuns(ScoreManager::leftBatScore);
+  ui.UpdateRBName(ScoreManager::rightBatName);
+  ui.UpdateLBName(ScoreManager::leftBatName);
+
+  ScoreManager::gameResult = "";
+  ScoreManager::matchResult = "Result";
+  ScoreManager::matchScore = "0-0";
+  ui.UpdateSBMatchResult(ScoreManager::matchResult);
+  ui.UpdateSBMatchScore(ScoreManager::matchScore);
+
+  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatNname(n)));
+  for (int n = 1; n <= kWickets; ++n) ui.UpdateFow(n, "/" + keys::Num(n));
+  prefs.Flush();
+}
+
+// -------------------------------------------------------------- ball supply
+
+void GameManager::CreateNewBall() {
+  if (activeBallsOnPlayfield == 0 && currentBallAmount >= 1) {
+    spawnLocations = scene().FindAllWithTag("Runup");
+    // A scene without run-up points or ball cannot supply a ball: leave the
+    // supply as it is rather than count a ball that never came.
+    if (spawnLocations.empty() || !ballTemplate) return;
+    const int pick = scene().random().Range(0, static_cast<int>(spawnLocations.size()));
+    scene().Instantiate(*ballTemplate, spawnLocations[static_cast<std::size_t>(pick)]->position);
+    UpdateBallsOnPlayfield(1);
+    currentBallAmount -= 1;
+  } else if (activeBallsOnPlayfield == 0 && currentBallAmount == 0) {
+    GameOver();
+    scene().time().timeScale = 0.0f;
+  }
+}
+
+void GameManager::UpdateBallsOnPlayfield(int change) { activeBallsOnPlayfield += change; }
+
+void GameManager::GameOver() { CancelInvoke(); }
+
+// -------------------------------------------------------------------- music
+
+void GameManager::GameMusicOn() {
+  if (audioData) audioData->Play();
+}
+
+void GameManager::GameMusicOff() {
+  if (audioData) audioData->Stop();
+}
+
+}  // namespace fc

@@ -1,0 +1,153 @@
+// The batting pair at the crease and the batting card of the innings.
+#include <algorithm>
+
+#include "engine/Scene.h"
+#include "match/ScoreManager.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+
+namespace fc {
+
+/// One side of the pair: the batsman's number, runs and name, and how the
+/// display shows each.
+struct ScoreManager::Pair {
+  int& no;
+  int& runs;
+  std::string& name;
+  void (UIManager::*showNo)(int);
+  void (UIManager::*showRuns)(int);
+  void (UIManager::*showName)(const std::string&);
+};
+
+ScoreManager::Pair ScoreManager::Batsman(Side side) {
+  if (side == Side::Right)
+    return {rBatNo, rightBatScore, rightBatName, &UIManager::UpdateRBatNo, &UIManager::UpdateRBRuns,
+            &UIManager::UpdateRBName};
+  return {lBatNo, leftBatScore, leftBatName, &UIManager::UpdateLBatNo, &UIManager::UpdateLBRuns,
+          &UIManager::UpdateLBName};
+}
+
+namespace {
+
+/// Puts a finished innings on the card (with its batting position beside it).
+void WriteCard(PrefsStore& prefs, int no, int runs) {
+  prefs.SetInt(keys::BatNoScore(no), runs);
+  prefs.SetInt(keys::BatNo(no), no);
+}
+
+}  // namespace
+
+void ScoreManager::AddScoreRightBat(int amount) {
+  rightBatScore += amount;
+  ui().UpdateRBRuns(rightBatScore);
+}
+
+void ScoreManager::AddScoreLeftBat(int amount) {
+  leftBatScore += amount;
+  ui().UpdateLBRuns(leftBatScore);
+}
+
+void ScoreManager::RightBatOut() { BatOut(Side::Right); }
+void ScoreManager::LeftBatOut() { BatOut(Side::Left); }
+
+void ScoreManager::BatOut(Side side) {
+  PrefsStore& prefs = scene().prefs();
+  UIManager& ui = this->ui();
+  wicketRemain = kWickets - wicket;
+  Pair out = Batsman(side);
+
+  if (Decided()) {
+    // The innings is over: the first call closes the card for both batsmen;
+    // a dismissal reported after that (the same wicket, seen by the table)
+    // must not write the pair again nor count their fifties twice.
+    if (!cardClosed_) CloseCard(side);
+  } else if (wicketRemain >= 1 && wicketRemain <= kWickets - 1) {
+    // The next batsman in the order takes the dismissed batsman's bat.
+    WriteCard(prefs, out.no, out.runs);
+    UpdateScoreBoard();
+    Add50Score(out.runs);
+    out.runs = 0;
+    out.no = std::max(lBatNo, rBatNo) + 1;
+    (ui.*out.showNo)(out.no);
+    (ui.*out.showRuns)(0);
+    out.name = prefs.GetString(keys::BatNname(out.no));
+    (ui.*out.showName)(out.name);
+  } else if (wicketRemain == 0) {
+    // The last wicket: nobody comes in.
+    WriteCard(prefs, out.no, out.runs);
+    if (side == Side::Left) prefs.SetString(keys::BatName(out.no), out.name);
+    (ui.*out.showNo)(out.no);
+    (ui.*out.showRuns)(out.runs);
+    out.name = prefs.GetString(keys::BatNname(out.no));
+    (ui.*out.showName)(out.name);
+    UpdateScoreBoard();
+    Add50Score(out.runs);
+  }
+  UpdateScoreBoard();
+}
+
+void ScoreManager::CloseCard(Side closer) {
+  PrefsStore& prefs = scene().prefs();
+  UIManager& ui = this->ui();
+  rightBatName = prefs.GetString(keys::BatNname(rBatNo));
+  leftBatName = prefs.GetString(keys::BatNname(lBatNo));
+  WriteCard(prefs, lBatNo, leftBatScore);
+  WriteCard(prefs, rBatNo, rightBatScore);
+  ui.UpdateLBatNo(lBatNo);
+  ui.UpdateRBatNo(rBatNo);
+  ui.UpdateRBRuns(rightBatScore);
+  ui.UpdateLBRuns(leftBatScore);
+  ui.UpdateRBName(rightBatName);
+  ui.UpdateLBName(leftBatName);
+  UpdateScoreBoard();
+  AddLeft50Score();
+  AddRight50Score();
+  if (closer == Side::Right) {
+    leftBatScore = 0;
+    rightBatScore = 0;
+  }
+  cardClosed_ = true;
+}
+
+void ScoreManager::AddRight50Score() { Add50Score(rightBatScore); }
+void ScoreManager::AddLeft50Score() { Add50Score(leftBatScore); }
+
+void ScoreManager::Add50Score(int runs) {
+  // A hundred is not also a fifty.
+  if (runs >= 100) {
+    ++hundredScore;
+    ui().UpdateHundredScore(hundredScore);
+    scene().prefs().SetInt(keys::HundredScore, hundredScore);
+  } else if (runs >= 50) {
+    ++fiftyScore;
+    ui().UpdateFiftyScore(fiftyScore);
+    scene().prefs().SetInt(keys::FiftyScore, fiftyScore);
+  }
+}
+
+void ScoreManager::UpdateScoreBoard() {
+  PrefsStore& prefs = scene().prefs();
+  UIManager& ui = this->ui();
+  // The card is read afresh: it holds only finished innings.
+  for (int n = 1; n <= kBatsmen; ++n) {
+    Batrun[static_cast<std::size_t>(n - 1)] = prefs.GetInt(keys::BatNoScore(n));
+    ui.UpdateBatrun(n, Batrun[static_cast<std::size_t>(n - 1)]);
+  }
+  mBatRun = *std::max_element(Batrun.begin(), Batrun.end());
+  ui.UpdateMaxBatRun(mBatRun);
+
+  highBatScore = prefs.GetInt(keys::HighBatScore);
+  if (highBatScore < mBatRun) {
+    highBatScore = mBatRun;
+    prefs.SetInt(keys::HighBatScore, highBatScore);
+    ui.UpdateHighBatScore(highBatScore);
+  }
+
+  matchScore = std::to_string(score) + " - " + std::to_string(wicket);
+  ui.UpdateSBMatchScore(matchScore);
+  // Not clamped: once the target is passed the difference is negative.
+  targetToGet = "Target\n" + std::to_string(targetScore - score) + " in " + std::to_string(ballsRemain) + " balls";
+  ui.UpdateSBTargetToGet(targetToGet);
+}
+
+}  // namespace fc

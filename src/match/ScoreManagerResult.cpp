@@ -1,0 +1,215 @@
+// The innings-end check, the result it leaves on the screens and in the
+// career figures, and the two high-score tables.
+#include <cstdint>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "match/GameManager.h"
+#include "match/HighScoreTable.h"
+#include "match/ScoreManager.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+
+namespace fc {
+
+namespace {
+
+/// The comment of a lost innings by the runs it fell short.
+struct LostComment {
+  int maxRunsShort;
+  const char* text;
+};
+constexpr LostComment kLostComments[] = {
+    {10, "So Near Yet So Far..."},
+    {50, "Nearly There..."},
+    {std::numeric_limits<int>::max(), "Better Luck Next Game..."},
+};
+
+/// The comment of a won innings, by wickets in hand and balls left; the
+/// first row that holds wins.
+struct WonComment {
+  bool (*holds)(int wicketsInHand, int ballsLeft);
+  const char* text;
+};
+constexpr WonComment kWonComments[] = {
+    {[](int w, int b) { return w < 3 || b <= 6; }, "What a Nail-Biter!"},
+    {[](int w, int b) { return w > 4 || b >= 18; }, "That was a Walk in the Park!"},
+    {[](int, int) { return true; }, "That was a Cracker of a Game!"},
+};
+
+/// A view of one format's display copies and the operations that show them.
+struct HighScoreView {
+  std::array<std::string, ScoreManager::kRanks>& team;
+  std::array<int, ScoreManager::kRanks>& runs;
+  std::array<int, ScoreManager::kRanks>& wickets;
+  std::array<std::string, ScoreManager::kRanks>& result;
+  std::array<std::string, ScoreManager::kRanks>& margin;
+  void (UIManager::*showTeam)(int, const std::string&);
+  void (UIManager::*showRuns)(int, int);
+  void (UIManager::*showWickets)(int, int);
+  void (UIManager::*showResult)(int, const std::string&);
+  void (UIManager::*showMargin)(int, const std::string&);
+};
+
+static_assert(HighScoreTable::kRanks == ScoreManager::kRanks);
+
+HighScoreView ViewOf(ScoreManager& sm, bool odi) {
+  if (odi)
+    return {sm.OTeamHS, sm.OHS, sm.OWkHS, sm.OResHS, sm.OMarHS, &UIManager::UpdateOTeamHS, &UIManager::UpdateOHS,
+            &UIManager::UpdateOWkHS, &UIManager::UpdateOResHS, &UIManager::UpdateOMarHS};
+  return {sm.TTeamHS, sm.THS, sm.TWkHS, sm.TResHS, sm.TMarHS, &UIManager::UpdateTTeamHS, &UIManager::UpdateTHS,
+          &UIManager::UpdateTWkHS, &UIManager::UpdateTResHS, &UIManager::UpdateTMarHS};
+}
+
+/// Copies one column of the rows into its display copy, then shows it.
+template <typename T, typename Show>
+void ShowColumn(UIManager& ui, const HighScoreTable::Rows& rows, T HighScoreRow::*cell,
+                std::array<T, ScoreManager::kRanks>& copy, Show show) {
+  for (std::size_t i = 0; i < rows.size(); ++i) copy[i] = rows[i].*cell;
+  for (std::size_t i = 0; i < rows.size(); ++i) (ui.*show)(static_cast<int>(i) + 1, copy[i]);
+}
+
+}  // namespace
+
+void ScoreManager::GameOver() {
+  // One decision per innings: when the winning runs or the tenth wicket
+  // come off the last ball the check runs twice for one event, and the
+  // innings must be counted once.
+  if (Decided()) return;
+  if (score < targetScore && (wicket == targetWickets || ballsRemain == 0))
+    DecideLost();
+  else if (score >= targetScore)
+    DecideWon();
+}
+
+void ScoreManager::DecideLost() {
+  UIManager& ui = this->ui();
+  scene().time().timeScale = 0.0f;
+  gameLostRuns = targetScore - score;
+  for (const LostComment& c : kLostComments)
+    if (gameLostRuns <= c.maxRunsShort) {
+      lostComment = c.text;
+      break;
+    }
+  ui.UpdateGameLostComment(lostComment);
+  ui.UpdateGameLostRuns(gameLostRuns);
+  ui.ShowGameOverPanel(true);
+  ui.ShowGameOverLostPanel(true);
+  ui.ShowFeedbackPanel(true);
+  ui.UpdateCareerRuns(achRuns);
+  CommonClose();
+  FinishInnings("Lost", " lost by ", gameLostRuns, " runs");
+}
+
+void ScoreManager::DecideWon() {
+  UIManager& ui = this->ui();
+  GameManager::currentBallAmount = 0;
+  scene().time().timeScale = 0.0f;
+  gameWonWkts = kWickets - wicket;
+  for (const WonComment& c : kWonComments)
+    if (c.holds(gameWonWkts, ballsRemain)) {
+      wonComment = c.text;
+      break;
+    }
+  ui.UpdateGameWonComment(wonComment);
+  ui.UpdateGameWonWkts(gameWonWkts);
+  ui.ShowGameOverWonPanel(true);
+  ui.ShowGameOverPanel(true);
+  ui.ShowFeedbackPanel(true);
+  CommonClose();
+  ++achWins;
+  FinishInnings("Won", " won by ", gameWonWkts, " wkts");
+}
+
+void ScoreManager::CommonClose() {
+  UIManager& ui = this->ui();
+  ui.ShowLeftBatPanel(false);
+  ui.ShowRightBatPanel(false);
+  ui.ShowScorePanel(false);
+  ui.ShowTargetPanel(false);
+  ui.ShowPauseButton(false);
+  ui.ShowResumeButton(false);
+  // Removed at the end of the frame, so the card close below still finds
+  // the ball by the tag of the bat that hit it last.
+  for (const char* tag : {"Ball", "LeftBat", "RightBat"})
+    if (GameObject* o = scene().FindWithTag(tag)) scene().Destroy(*o);
+  GameManager::activeBallsOnPlayfield = 0;
+  GameManager::currentBallAmount = 0;
+  if (rewardAdButton) rewardAdButton->interactive = false;
+  ++achGames;
+  ui.UpdateAchGames(achGames);
+  scene().prefs().SetInt(keys::AchGames, achGames);
+}
+
+void ScoreManager::UpdateWinPct() {
+  // Whole-number percentage, truncated, in integer arithmetic: single
+  // precision gives 52 for 53 wins in 100 games.
+  achWinPct = achGames == 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(achWins) * 100 / achGames);
+  ui().UpdateAchWinPct(achWinPct);
+  scene().prefs().SetInt(keys::AchWinPct, achWinPct);
+}
+
+void ScoreManager::FinishInnings(const char* result, const char* by, int margin, const char* unit) {
+  PrefsStore& prefs = scene().prefs();
+  UIManager& ui = this->ui();
+  // A lost innings writes the unchanged wins again.
+  ui.UpdateAchWins(achWins);
+  prefs.SetInt(keys::AchWins, achWins);
+  UpdateWinPct();
+
+  theTeamName = prefs.GetString(keys::TeamName);
+  gameScore = score;
+  gameResult = result;
+  matchResult = theTeamName + by + std::to_string(margin) + unit;
+  ui.UpdateSBMatchResult(matchResult);
+  matchScore = std::to_string(score) + " - " + std::to_string(wicket);
+  ui.UpdateSBMatchScore(matchScore);
+  // Close the card through the side of the bat that hit the ball last.
+  cardClosed_ = false;
+  if (scene().FindWithTag("RightBat"))
+    RightBatOut();
+  else
+    LeftBatOut();
+  UpdateScoreBoard();
+  gameMargin = std::to_string(margin) + unit;
+  if (currentFormat == "T20") {
+    UpdateGameHS();
+    prefs.SetString(keys::CurrentFormat, "T20");
+  } else if (currentFormat == "ODI") {
+    UpdateGameHSODI();
+    prefs.SetString(keys::CurrentFormat, "ODI");
+  }
+  // A phone kills apps without a quit: the finished innings is saved now.
+  prefs.Flush();
+}
+
+// ------------------------------------------------------- rewarded video
+
+void ScoreManager::SuccessRuns() { scene().Log("Ad watched - +6 Runs"); }
+void ScoreManager::SuccessWkts() { scene().Log("Ad watched - -1 Wkts"); }
+void ScoreManager::Skip() { scene().Log("Ad skipped"); }
+void ScoreManager::Failed() { scene().Log("Ad failed to load"); }
+
+// ----------------------------------------------------- high-score tables
+
+void ScoreManager::UpdateGameHS() { EnterHighScore(false); }
+void ScoreManager::UpdateGameHSODI() { EnterHighScore(true); }
+
+void ScoreManager::EnterHighScore(bool odi) {
+  HighScoreTable(scene().prefs(), odi).Enter({gameScore, theTeamName, wicket, gameResult, gameMargin});
+  LoadHighScores(odi);
+}
+
+void ScoreManager::LoadHighScores(bool odi) {
+  const HighScoreTable::Rows rows = HighScoreTable(scene().prefs(), odi).ReadAll();
+  HighScoreView v = ViewOf(*this, odi);
+  UIManager& ui = this->ui();
+  ShowColumn(ui, rows, &HighScoreRow::team, v.team, v.showTeam);
+  ShowColumn(ui, rows, &HighScoreRow::runs, v.runs, v.showRuns);
+  ShowColumn(ui, rows, &HighScoreRow::wickets, v.wickets, v.showWickets);
+  ShowColumn(ui, rows, &HighScoreRow::result, v.result, v.showResult);
+  ShowColumn(ui, rows, &HighScoreRow::margin, v.margin, v.showMargin);
+}
+
+}  // namespace fc

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Behaviour.h"
+
+namespace fc {
+
+class GameObject;
+
+/// On the ball: a ball that has barely moved for `stillSeconds` of game
+/// time, and is not resting on a bowler, gets a small nudge down the table
+/// so it never sticks in a corner or on a post. Rescues are counted for the
+/// autoplay summary.
+class BallRescue : public Behaviour {
+ public:
+  static inline int rescues = 0;  ///< nudges given since the run started
+  static void ResetClassState() { rescues = 0; }
+
+  float stillSeconds = 5.0f;   ///< game time without moving before a nudge
+  float stillDistance = 0.1f;  ///< moving less than this counts as still
+  float nudge = 0.06f;         ///< impulse of the nudge (mass times velocity)
+
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const Collision& contact) override;
+  void OnCollisionExit(const Collision& contact) override;
+
+  bool onBowler() const { return !bowlers_.empty(); }
+
+ private:
+  glm::vec2 here() const;
+  glm::vec2 restPlace_{0.0f};
+  float stillFor_ = 0.0f;
+  std::vector<const GameObject*> bowlers_;  ///< bowlers the ball touches now
+};
+
+}  // namespace fc

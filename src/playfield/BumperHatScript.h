@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ObjectTemplate.h"
+#include "playfield/TargetScript.h"
+
+namespace fc {
+
+/// A bumper: its runs go to the total only, with no tally and no batsman.
+class BumperHatScript : public TargetScript {
+ public:
+  float explosionStrength = 30.0f;
+  int score = 0;
+  int ball = 0;
+  TemplateRef FloatingTextTemplate;
+
+  void OnCollisionEnter(const Collision& contact) override;
+};
+
+}  // namespace fc

@@ -1,0 +1,64 @@
+#include "playfield/CameraSwitch.h"
+
+#include <cstdint>
+
+#include "engine/AudioListener.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "prefs/Keys.h"
+
+namespace fc {
+
+namespace {
+constexpr const char* kSwitchKeys[] = {Key::C, Key::LeftAlt, Key::RightAlt};
+}  // namespace
+
+void CameraSwitch::Start() {
+  cameraOneAudioLis = cameraOne ? cameraOne->GetComponent<AudioListener>() : nullptr;
+  cameraTwoAudioLis = cameraTwo ? cameraTwo->GetComponent<AudioListener>() : nullptr;
+  cameraPositionChange(scene().prefs().GetInt(keys::CameraPosition));
+}
+
+void CameraSwitch::Update() { switchCamera(); }
+
+void CameraSwitch::switchCamera() {
+  for (const char* key : kSwitchKeys)
+    if (scene().input().GetKeyDown(key)) {
+      cameraChangeCounter();
+      return;
+    }
+}
+
+void CameraSwitch::cameraChangeCounter() {
+  const std::int32_t stored = scene().prefs().GetInt(keys::CameraPosition);
+  // Any view from 1 up wraps to 0; asking for 2 keeps the largest stored
+  // value from overflowing.
+  cameraPositionChange(stored >= 1 ? 2 : stored + 1);
+}
+
+void CameraSwitch::cameraPositonM() { cameraChangeCounter(); }
+
+void CameraSwitch::cameraPositionChange(int camPosition) {
+  if (camPosition > 1) camPosition = 0;
+  scene().prefs().SetInt(keys::CameraPosition, camPosition);
+  if (camPosition == 1) {
+    Show(cameraTwo, cameraTwoAudioLis);
+    Hide(cameraOne, cameraOneAudioLis);
+  } else if (camPosition == 0) {
+    Show(cameraOne, cameraOneAudioLis);
+    Hide(cameraTwo, cameraTwoAudioLis);
+  }
+}
+
+void CameraSwitch::Show(GameObject* camera, AudioListener* listener) {
+  if (camera) camera->SetActive(true);
+  if (listener) listener->enabled = true;
+}
+
+void CameraSwitch::Hide(GameObject* camera, AudioListener* listener) {
+  if (listener) listener->enabled = false;
+  if (camera) camera->SetActive(false);
+}
+
+}  // namespace fc

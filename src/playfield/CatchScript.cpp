@@ -1,0 +1,11 @@
+#include "playfield/CatchScript.h"
+
+#include "engine/Collider.h"
+
+namespace fc {
+
+void CatchScript::OnTriggerEnter(const Collider& other) {
+  WicketContact(other.gameObject(), wicket, ball, FloatingTextCaughtTemplate, howout);
+}
+
+}  // namespace fc

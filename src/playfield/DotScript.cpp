@@ -1,0 +1,16 @@
+#include "playfield/DotScript.h"
+
+#include <string>
+
+#include "match/ScoreManager.h"
+
+namespace fc {
+
+void DotScript::OnCollisionEnter(const Collision& contact) {
+  ScoreContact(contact, explosionStrength,
+               ScoringRow(score, ball)
+                   .Counts(&ScoreManager::AddDotBall, dotBall)
+                   .Shows(FloatingTextTemplate, std::to_string(score)));
+}
+
+}  // namespace fc

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace fc {
+
+class AudioSource;
+class HingeJoint;
+
+/// What a bat does with a ball that touches it: which tags it reacts to,
+/// and the tag it leaves on the ball (the side that hit it last).
+enum class BatMark { None, Left, Right };
+
+/// How the six bat kinds differ. One row a kind: pressed by an input axis
+/// or an on-screen button, the swing sound restarting every frame while
+/// pressed, and the mark it leaves on the ball.
+struct BatKind {
+  bool byButton;
+  bool soundWhilePressed;
+  BatMark mark;
+};
+
+/// A flipper bat: a body on a hinge joint that a spring swings between
+/// `restPosition` and `pressedPosition` (degrees). The kinds (axis or
+/// button, left, right or plain) derive from this and only say when the bat
+/// counts as pressed.
+///
+/// Every frame the hinge's spring is set from the fields (strength
+/// `hitstrength`, damper `flipperDamper`, target by the pressed state) and
+/// its limits are switched on; the limits' values belong to the table.
+class FlipperBat : public Behaviour {
+ public:
+  float restPosition = 0.0f;
+  float pressedPosition = 45.0f;
+  float hitstrength = 10000.0f;
+  float flipperDamper = 150.0f;
+
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const Collision& contact) override;
+
+  const BatKind& kind() const { return kind_; }
+  /// True when the bat counts as pressed in this frame.
+  virtual bool pressed() const = 0;
+
+ protected:
+  explicit FlipperBat(BatKind kind) : kind_(kind) {}
+  HingeJoint* hinge = nullptr;
+  AudioSource* audio = nullptr;
+
+ private:
+  BatKind kind_;
+};
+
+}  // namespace fc

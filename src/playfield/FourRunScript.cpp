@@ -1,0 +1,16 @@
+#include "playfield/FourRunScript.h"
+
+#include "match/ScoreManager.h"
+
+namespace fc {
+
+void FourRunScript::OnCollisionEnter(const Collision& contact) {
+  ScoreContact(contact, explosionStrength,
+               ScoringRow(score, ball)
+                   .Counts(&ScoreManager::AddFourRun, fourRun)
+                   .Credits()
+                   .Shows(FloatingTextTemplate, std::to_string(score))
+                   .ThenShows(FlashingTextTemplate, displayFour));
+}
+
+}  // namespace fc

@@ -1,0 +1,58 @@
+#include "playfield/MoveCamera.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+
+namespace fc {
+
+namespace {
+
+constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kForward{0.0f, 0.0f, -1.0f};
+constexpr glm::vec3 kWorldUp{0.0f, 0.0f, 1.0f};
+
+}  // namespace
+
+glm::vec3 MoveCamera::DragOffset() const {
+  const Input& in = scene().input();
+  const glm::vec2 screen = in.screenSize();
+  if (screen.x <= 0.0f || screen.y <= 0.0f) return glm::vec3(0.0f);
+  const glm::vec2 d = (in.mousePosition() - glm::vec2(mouseOrigin)) / screen;
+  return glm::vec3(d, 0.0f);
+}
+
+void MoveCamera::Update() {
+  const Input& in = scene().input();
+  bool* drags[3] = {&isRotating, &isPanning, &isZooming};
+  for (int b = 0; b < 3; ++b)
+    if (in.GetMouseButtonDown(b)) {
+      mouseOrigin = glm::vec3(in.mousePosition(), 0.0f);
+      *drags[b] = true;
+    }
+  for (int b = 0; b < 3; ++b)
+    if (!in.GetMouseButton(b)) *drags[b] = false;
+
+  GameObject& self = gameObject();
+  if (isRotating) {
+    const glm::vec3 d = DragOffset();
+    // Dragging up tilts the view up, dragging right turns it right. Both
+    // turns are about the camera's own position, so it stays in place.
+    const glm::vec3 right = self.rotation * kRight;
+    self.rotation = glm::angleAxis(glm::radians(d.y * turnSpeed), right) * self.rotation;
+    self.rotation = glm::angleAxis(glm::radians(-d.x * turnSpeed), kWorldUp) * self.rotation;
+    self.rotation = glm::normalize(self.rotation);
+  }
+  if (isPanning) {
+    const glm::vec3 d = DragOffset();
+    self.position += self.rotation * glm::vec3(d.x * panSpeed, d.y * panSpeed, 0.0f);
+  }
+  if (isZooming) {
+    const glm::vec3 d = DragOffset();
+    self.position += (self.rotation * kForward) * (d.y * zoomSpeed);
+  }
+}
+
+}  // namespace fc

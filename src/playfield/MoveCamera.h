@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/Behaviour.h"
+
+namespace fc {
+
+/// A free camera on the mouse: left button drag turns it, right button
+/// drag pans it, middle button drag zooms it along its view. Each drag
+/// runs from the press to the release; all three may run at once.
+///
+/// The displacement is measured from where the drag began, in viewport
+/// units (a drag across the whole screen is 1), and is applied every frame
+/// unscaled by the frame time: holding the mouse still away from the start
+/// keeps the camera moving at a rate set by the distance.
+///
+/// A camera looks along its local -z, with +x to its right and +y up in
+/// the picture (identity rotation: straight down on the table, y up the
+/// table). The world's up is +z, the height above the table.
+class MoveCamera : public Behaviour {
+ public:
+  float turnSpeed = 4.0f;  ///< degrees per viewport unit
+  float panSpeed = 4.0f;   ///< world units per viewport unit
+  float zoomSpeed = 4.0f;  ///< world units per viewport unit
+  glm::vec3 mouseOrigin{0.0f};  ///< screen position where the current drag began
+  bool isPanning = false;
+  bool isRotating = false;
+  bool isZooming = false;
+
+  void Update() override;
+
+ private:
+  /// The mouse's offset from `mouseOrigin`, in viewport units.
+  glm::vec3 DragOffset() const;
+};
+
+}  // namespace fc

@@ -1,0 +1,17 @@
+#include "playfield/OneRunScript.h"
+
+#include <string>
+
+#include "match/ScoreManager.h"
+
+namespace fc {
+
+void OneRunScript::OnCollisionEnter(const Collision& contact) {
+  ScoreContact(contact, explosionStrength,
+               ScoringRow(score, ball)
+                   .Counts(&ScoreManager::AddOneRun, oneRun)
+                   .Credits()
+                   .Shows(FloatingTextTemplate, std::to_string(score)));
+}
+
+}  // namespace fc

@@ -1,0 +1,31 @@
+#include "playfield/SixRunScript.h"
+
+#include "engine/Scene.h"
+#include "match/ScoreManager.h"
+
+namespace fc {
+
+TargetScript::ScoringRow SixRunScript::Row() const {
+  return ScoringRow(score, ball)
+      .Counts(&ScoreManager::AddSixRun, sixRun)
+      .Credits()
+      .Shows(FloatingTextTemplate, std::to_string(score))
+      .ThenShows(FlashingTextTemplate, displaySix);
+}
+
+void SixRunScript::OnCollisionEnter(const Collision& contact) { ScoreContact(contact, explosionStrength, Row()); }
+
+void SixRunScript::SixRunReward() {
+  scene().time().timeScale = 0.0f;
+  ScoreManager& sm = *ScoreManager::instance;
+  sm.AddScore(score);
+  sm.AddSixRun(sixRun);
+  PlaySound("");
+  ShowTexts(Row());
+}
+
+void SixRunScript::Skip() { scene().Log("Ad skipped"); }
+
+void SixRunScript::Failed() { scene().Log("Ad failed to load"); }
+
+}  // namespace fc

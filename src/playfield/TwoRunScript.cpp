@@ -1,0 +1,54 @@
+#include "playfield/TwoRunScript.h"
+
+#include "engine/Collision.h"
+#include "engine/Ui.h"
+#include "match/ScoreManager.h"
+#include "screens/UIManager.h"
+
+namespace fc {
+
+namespace {
+
+/// Power-play length by format; any other format gets the last row's.
+struct PowerPlayRow {
+  const char* format;
+  int balls;
+};
+constexpr PowerPlayRow kPowerPlays[] = {{"T20", 36}};
+constexpr int kOtherFormatPowerPlay = 60;
+
+}  // namespace
+
+int TwoRunScript::PowerPlayLimit(const std::string& format) {
+  for (const PowerPlayRow& row : kPowerPlays)
+    if (format == row.format) return row.balls;
+  return kOtherFormatPowerPlay;
+}
+
+void TwoRunScript::Start() { StartColour(Colour::Yellow()); }
+
+bool TwoRunScript::ShowPowerPlayState() {
+  powerPlay = PowerPlayLimit(ScoreManager::currentFormat);
+  ballBowled = ScoreManager::ball;
+  const bool within = ballBowled <= powerPlay;
+  SetColour(within ? Colour::Yellow() : Colour::Blue());
+  score = within ? 4 : 2;
+  UIManager::instance->powerPlayText->text = within ? "PowerPlay" : "";
+  return within;
+}
+
+void TwoRunScript::OnCollisionEnter(const Collision& contact) {
+  if (TakenOff(contact.gameObject)) return;
+  // Within the power play the contact is a four in all but the place.
+  const bool power = ShowPowerPlayState();
+  ScoreContact(contact, explosionStrength,
+               ScoringRow(score, ball)
+                   .Counts(power ? &ScoreManager::AddFourRun : &ScoreManager::AddTwoRun, power ? fourRun : twoRun)
+                   .Credits()
+                   .Plays(power ? powerAudioClip : AudioClip)
+                   .Shows(FloatingTextTemplate, (power ? "Power " : "") + std::to_string(score)));
+}
+
+void TwoRunScript::OnCollisionExit(const Collision&) { ShowPowerPlayState(); }
+
+}  // namespace fc

@@ -1,0 +1,148 @@
+#include "scene/SceneBuilder.h"
+
+#include <filesystem>
+
+#include "engine/AudioSource.h"
+#include "engine/Scene.h"
+#include "match/GameManager.h"
+#include "match/ScoreManager.h"
+#include "match/TargetBar.h"
+#include "playfield/CameraSwitch.h"
+#include "playfield/SixRunScript.h"
+#include "scene/ControlBindings.h"
+#include "scene/MatchScreenSync.h"
+#include "scene/ScreenLayout.h"
+#include "scene/TableLoader.h"
+#include "screens/DropDownHelp.h"
+#include "screens/GameMusic.h"
+#include "screens/HelpPages.h"
+#include "screens/PauseScript.h"
+#include "screens/SettingsMenu.h"
+#include "screens/UIManager.h"
+#include "teams/DDEditTeamHandler.h"
+#include "teams/DropDownFormatSelect.h"
+#include "teams/DropDownTeamEdit.h"
+#include "teams/DropDownTeamSelect.h"
+
+namespace fc {
+
+namespace {
+
+template <class T>
+T* FindBehaviour(Scene& scene) {
+  for (auto& o : scene.objects())
+    if (T* b = o->GetComponent<T>()) return b;
+  return nullptr;
+}
+
+/// Every widget the display facade wires must exist; the layout creates
+/// them where they belong on the screens. A missing one is a fault here.
+bool CheckFacadeWidgets(const UiModel& ui, std::string* error) {
+  for (const auto& spec : UIManager::WidgetTable())
+    if (!ui.Has(spec.id)) {
+      *error = "the screens lack the widget '" + spec.id + "'";
+      return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
+  namespace fs = std::filesystem;
+  const fs::path data(config.dataDir);
+  auto pages = HelpPages::Load(data / "help");
+  BuildScreens(scene.ui(), std::vector<std::string>(pages.begin(), pages.end()));
+  if (!CheckFacadeWidgets(scene.ui(), error)) return false;
+  UiModel& ui = scene.ui();
+
+  // The facade first: every other behaviour reaches it from its own start.
+  scene.CreateObject("UIManager").AddComponent<UIManager>();
+
+  LoadedTable table;
+  if (!TableLoader().LoadFile(scene, TableLoader::PathFor(config.dataDir, config.table), &table, error)) return false;
+
+  auto& bar = scene.CreateObject("TargetBar").AddComponent<TargetBar>();
+  bar.slider = &ui.Get("targetBar");
+
+  auto& scoreObject = scene.CreateObject("ScoreManager");
+  auto& score = scoreObject.AddComponent<ScoreManager>();
+  score.targetBar = &bar;
+  score.rewardAdButton = &ui.Get("rewardAdButton");
+
+  auto& gameObject = scene.CreateObject("GameManager");
+  auto& music = gameObject.AddComponent<AudioSource>();
+  music.clip = "menu_music";
+  music.loop = true;
+  auto& game = gameObject.AddComponent<GameManager>();
+  game.ballTemplate = table.ball;
+  game.targetBar = &bar;
+  game.audioData = &music;
+  game.inputFieldRevisedTarget = &ui.Get("revisedTarget");
+  game.inputFieldTeam = &ui.Get("theTeamName");
+  game.inputEditTeam = &ui.Get("inputEditTeam");
+  for (int n = 1; n <= 11; ++n) game.inputBat[n - 1] = &ui.Get("inputBat" + std::to_string(n));
+  gameObject.AddComponent<GameMusic>();
+
+  auto& formatList = scene.CreateObject("FormatList").AddComponent<DropDownFormatSelect>();
+  formatList.list = &ui.Get("formatSelectList");
+  auto& teamSelect = scene.CreateObject("TeamList").AddComponent<DropDownTeamSelect>();
+  teamSelect.list = &ui.Get("teamSelectList");
+  teamSelect.dropdownFormatSelect = &formatList;
+  // The editor's lists start with the editor screen, not with the program:
+  // their start shows a slot on the team widgets and would close the
+  // format list's team gate while the player is still on the menu.
+  auto& editors = scene.CreateObject("TeamEditor");
+  editors.SetActive(false);
+  auto& teamEdit = scene.CreateObject("TeamEditList", "", &editors).AddComponent<DropDownTeamEdit>();
+  teamEdit.list = &ui.Get("teamEditList");
+  auto& slotEdit = scene.CreateObject("TeamSlotList", "", &editors).AddComponent<DDEditTeamHandler>();
+  slotEdit.list = &ui.Get("teamSlotList");
+
+  auto& help = scene.CreateObject("HelpList").AddComponent<DropDownHelp>();
+  help.dropdown = &ui.Get("helpList");
+  auto& settingsObject = scene.CreateObject("Settings");
+  auto& settings = settingsObject.AddComponent<SettingsMenu>();
+  auto& pauseObject = scene.CreateObject("Pause");
+  auto& pause = pauseObject.AddComponent<PauseScript>();
+  pause.exitPanel = &ui.Get(screen::Quit);
+
+  auto& syncObject = scene.CreateObject("MatchScreen");
+  auto& gameMusic = syncObject.AddComponent<AudioSource>();
+  gameMusic.clip = "game_music";
+  gameMusic.loop = true;
+  gameMusic.volume = 0.6f;
+  syncObject.AddComponent<MatchScreenSync>().gameMusic = &gameMusic;
+
+  // The settings screen's list holds the engine's quality levels.
+  Widget& quality = ui.Get("qualityList");
+  if (Quality* q = scene.services().quality) {
+    quality.options = q->names();
+    quality.SetValueWithoutNotify(q->level());
+  } else {
+    quality.options = {"Low", "Medium", "High"};
+    quality.SetValueWithoutNotify(2);
+  }
+  quality.AddChangeHandler([&settings](int v) { settings.SetQuality(v); });
+  quality.operation = "SettingsMenu.SetQuality";
+  Widget& slider = ui.Get("musicSlider");
+  GameMusic* musicBehaviour = gameObject.GetComponent<GameMusic>();
+  slider.onSliderChanged = [musicBehaviour](float v) { musicBehaviour->SetLevel(v); };
+  slider.operation = "GameMusic.SetLevel";
+
+  BoundObjects bound;
+  bound.ui = scene.FindByName("UIManager")->GetComponent<UIManager>();
+  bound.game = &game;
+  bound.pause = &pause;
+  bound.camera = FindBehaviour<CameraSwitch>(scene);
+  bound.six = FindBehaviour<SixRunScript>(scene);
+  bound.teamSelect = &teamSelect;
+  bound.teamEdit = &teamEdit;
+  bound.slotEdit = &slotEdit;
+  bound.editors = &editors;
+  BindControls(scene, bound);
+  BindBatButtons(scene, table);
+  return true;
+}
+
+}  // namespace fc

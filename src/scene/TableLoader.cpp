@@ -1,0 +1,145 @@
+#include "scene/TableLoader.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "scene/TableFactory.h"
+#include "scene/TableReader.h"
+
+namespace fc {
+
+namespace {
+
+using Resolver = std::function<GameObject*(const std::string&)>;
+using TemplateResolver = std::function<TemplateRef(const std::string&)>;
+
+/// Attaches the parts of a checked object. References to other objects are
+/// found through `resolve`, templates through `templates`.
+void Build(GameObject& o, const ObjectSpec& spec, const TemplateResolver& templates, const Resolver& resolve) {
+  // The body before its colliders, the hinge after both.
+  if (spec.rigidbody) o.AddComponent<Rigidbody>(*spec.rigidbody);
+  for (const Collider& c : spec.colliders) o.AddComponent<Collider>(c);
+  if (spec.hinge) {
+    auto& h = o.AddComponent<HingeJoint>(*spec.hinge);
+    if (!spec.hingeConnectedBody.empty()) h.connectedBody = resolve(spec.hingeConnectedBody);
+  }
+  if (spec.renderer) o.AddComponent<MeshRenderer>(*spec.renderer);
+  if (spec.audio) o.AddComponent<AudioSource>(*spec.audio);
+  if (spec.text) o.AddComponent<Text3D>(*spec.text);
+  if (spec.camera) o.AddComponent<Camera>(*spec.camera);
+  if (spec.audioListener) o.AddComponent<AudioListener>(*spec.audioListener);
+  for (const BehaviourSpec& b : spec.behaviours) {
+    Behaviour& made = b.kind->create(o);
+    for (const BehaviourSpec::Value& v : b.values) {
+      using FK = TableFactory::FieldKind;
+      switch (v.field->kind) {
+        case FK::Template:
+          v.field->set(made, v.objectName.empty() ? TemplateRef{} : templates(v.objectName));
+          break;
+        case FK::Object: v.field->set(made, resolve(v.objectName)); break;
+        case FK::Text3DRef: {
+          GameObject* target = resolve(v.objectName);
+          v.field->set(made, target ? target->GetComponent<Text3D>() : static_cast<Text3D*>(nullptr));
+          break;
+        }
+        default: v.field->set(made, v.value); break;
+      }
+    }
+  }
+  if (!spec.active) o.SetActive(false);
+}
+
+}  // namespace
+
+TableLoader::TableLoader() : factory_(&TableFactory::Default()) {}
+
+std::string TableLoader::PathFor(const std::string& dataDir, const std::string& table) {
+  return dataDir + "/tables/" + table + ".json";
+}
+
+TemplateRef LoadedTable::Template(const std::string& templateName) const {
+  auto it = templates.find(templateName);
+  return it == templates.end() ? TemplateRef{} : it->second;
+}
+
+GameObject* LoadedTable::Object(const std::string& objectName) const {
+  for (GameObject* o : objects)
+    if (o->name() == objectName) return o;
+  return nullptr;
+}
+
+bool TableLoader::LoadFile(Scene& scene, const std::string& path, LoadedTable* out, std::string* error) const {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": cannot open the table file";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadText(scene, text.str(), path, out, error);
+}
+
+bool TableLoader::LoadText(Scene& scene, const std::string& text, const std::string& file, LoadedTable* out,
+                           std::string* error) const {
+  TableSpec spec;
+  try {
+    const nlohmann::json doc = nlohmann::json::parse(text);
+    spec = TableReader(*factory_).Read(doc);
+  } catch (const nlohmann::json::parse_error& e) {
+    if (error) *error = file + ": byte " + std::to_string(e.byte) + ": not valid JSON (" + e.what() + ")";
+    return false;
+  } catch (const TableError& e) {
+    if (error)
+      *error = file + ": " + e.pointer + (e.object.empty() ? "" : " (object \"" + e.object + "\")") + ": " + e.what();
+    return false;
+  }
+
+  // Everything is checked: from here on nothing fails.
+  LoadedTable table;
+  table.name = spec.name;
+  table.file = file;
+  table.orientation = spec.orientation;
+  std::map<std::string, std::shared_ptr<ObjectTemplate>> made;
+  for (const ObjectSpec& t : spec.templates) made[t.name] = std::make_shared<ObjectTemplate>();
+  for (auto& [name, t] : made) table.templates[name] = t;
+  for (const ObjectSpec& t : spec.templates) {
+    ObjectTemplate& tmpl = *made[t.name];
+    tmpl.name = t.name;
+    tmpl.tag = t.tag;
+    // A copy made during play finds the table's objects by name. Templates
+    // hold each other weakly: whoever uses a template keeps it.
+    std::map<std::string, std::weak_ptr<const ObjectTemplate>> weak(table.templates.begin(), table.templates.end());
+    tmpl.build = [t, weak](GameObject& o) {
+      Build(
+          o, t, [&weak](const std::string& n) { return weak.at(n).lock(); },
+          [&o](const std::string& n) { return o.scene().FindByName(n); });
+    };
+  }
+  table.ball = table.templates.at(spec.ball);
+
+  std::map<std::string, GameObject*> byName;
+  for (const ObjectSpec& s : spec.objects) {
+    GameObject& o = scene.CreateObject(s.name, s.tag);
+    o.position = s.position;
+    o.rotation = s.rotation;
+    byName[s.name] = &o;
+    table.objects.push_back(&o);
+  }
+  const Resolver resolve = [&byName](const std::string& n) { return byName.at(n); };
+  const TemplateResolver templates = [&table](const std::string& n) { return table.templates.at(n); };
+  for (std::size_t i = 0; i < spec.objects.size(); ++i) Build(*table.objects[i], spec.objects[i], templates, resolve);
+
+  scene.physics().SetGravity(spec.gravity);
+  scene.physics().fixedTimeStep = 1.0f / spec.physicsRate;
+  if (out) *out = std::move(table);
+  return true;
+}
+
+}  // namespace fc

@@ -1,0 +1,462 @@
+#include "scene/TableReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <set>
+
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/Colour.h"
+
+namespace fc {
+
+using nlohmann::json;
+using FK = TableFactory::FieldKind;
+using Part = TableFactory::Part;
+
+namespace {
+
+constexpr float kDegToRad = 0.017453292519943295f;
+
+std::string Describe(const json& v) {
+  switch (v.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return v.get<bool>() ? "true" : "false";
+    case json::value_t::string: return "the string " + v.dump();
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+    case json::value_t::number_float: return "the number " + v.dump();
+    case json::value_t::array: return "a list";
+    case json::value_t::object: return "an object";
+    default: return "a value";
+  }
+}
+
+/// JSON pointer escaping of one key.
+std::string Escape(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+const std::map<std::string, Colour>& NamedColours() {
+  static const std::map<std::string, Colour> c = {
+      {"white", Colour::White()}, {"black", Colour::Black()}, {"red", Colour::Red()},
+      {"green", Colour::Green()}, {"blue", Colour::Blue()},   {"yellow", Colour::Yellow()}};
+  return c;
+}
+
+}  // namespace
+
+/// A value in the document with its place, and the checked reads of it.
+class TableReader::Node {
+ public:
+  Node(const json& v, std::string pointer, const std::string& object) : v_(v), ptr_(std::move(pointer)), obj_(object) {}
+
+  const json& json_() const { return v_; }
+  const std::string& pointer() const { return ptr_; }
+  [[noreturn]] void Fail(const std::string& what) const { throw TableError(ptr_.empty() ? "/" : ptr_, obj_, what); }
+
+  bool Has(const char* key) const { return v_.is_object() && v_.contains(key); }
+  Node At(const std::string& key) const {
+    if (!v_.is_object() || !v_.contains(key)) Fail("missing \"" + key + "\"");
+    return Node(v_.at(key), ptr_ + "/" + Escape(key), obj_);
+  }
+  Node At(std::size_t i) const { return Node(v_.at(i), ptr_ + "/" + std::to_string(i), obj_); }
+  std::size_t size() const { return v_.size(); }
+
+  /// An object whose keys are all among `allowed`.
+  const Node& Keys(std::initializer_list<const char*> allowed) const {
+    if (!v_.is_object()) Fail("expected an object, got " + Describe(v_));
+    for (auto it = v_.begin(); it != v_.end(); ++it)
+      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; }))
+        Node(it.value(), ptr_ + "/" + Escape(it.key()), obj_).Fail("unknown key \"" + it.key() + "\"");
+    return *this;
+  }
+  const Node& List() const {
+    if (!v_.is_array()) Fail("expected a list, got " + Describe(v_));
+    return *this;
+  }
+
+  float Num() const {
+    if (!v_.is_number()) Fail("expected a number, got " + Describe(v_));
+    const double d = v_.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 1e9) Fail("number out of range: " + v_.dump());
+    return static_cast<float>(d);
+  }
+  float Positive() const {
+    const float f = Num();
+    if (f <= 0.0f) Fail("expected a number above 0, got " + v_.dump());
+    return f;
+  }
+  int Int() const {
+    if (!v_.is_number_integer()) Fail("expected an integer, got " + Describe(v_));
+    const auto i = v_.get<long long>();
+    if (i < -2147483647LL || i > 2147483647LL) Fail("integer out of range: " + v_.dump());
+    return static_cast<int>(i);
+  }
+  bool Bool() const {
+    if (!v_.is_boolean()) Fail("expected true or false, got " + Describe(v_));
+    return v_.get<bool>();
+  }
+  std::string Str() const {
+    if (!v_.is_string()) Fail("expected a string, got " + Describe(v_));
+    return v_.get<std::string>();
+  }
+  std::string OneOf(std::initializer_list<const char*> choices) const {
+    const std::string s = Str();
+    std::string list;
+    for (const char* c : choices) {
+      if (s == c) return s;
+      list += std::string(list.empty() ? "" : ", ") + c;
+    }
+    Fail("expected one of " + list + ", got \"" + s + "\"");
+  }
+  glm::vec2 Vec2() const {
+    if (!v_.is_array() || v_.size() != 2) Fail("expected [x, y], got " + Describe(v_));
+    return {At(0).Num(), At(1).Num()};
+  }
+  /// [x, y] (on the table, z 0) or [x, y, z].
+  glm::vec3 Vec3() const {
+    if (!v_.is_array() || (v_.size() != 2 && v_.size() != 3)) Fail("expected [x, y] or [x, y, z], got " + Describe(v_));
+    return {At(0).Num(), At(1).Num(), v_.size() == 3 ? At(2).Num() : 0.0f};
+  }
+  Colour Colour_() const {
+    if (v_.is_string()) {
+      auto it = NamedColours().find(v_.get<std::string>());
+      if (it == NamedColours().end()) Fail("unknown colour " + v_.dump());
+      return it->second;
+    }
+    if (!v_.is_array() || (v_.size() != 3 && v_.size() != 4)) Fail("expected a colour name or [r, g, b(, a)]");
+    Colour c{At(0).Num(), At(1).Num(), At(2).Num(), v_.size() == 4 ? At(3).Num() : 1.0f};
+    for (float x : {c.r, c.g, c.b, c.a})
+      if (x < 0.0f || x > 1.0f) Fail("colour components go from 0 to 1");
+    return c;
+  }
+
+ private:
+  const json& v_;
+  std::string ptr_;
+  const std::string& obj_;
+};
+
+TableSpec TableReader::Read(const json& doc) {
+  object_.clear();
+  references_.clear();
+  Node root(doc, "", object_);
+  root.Keys({"name", "orientation", "gravity", "physicsRate", "ball", "templates", "objects", "about"});
+  TableSpec t;
+  t.name = root.At("name").Str();
+  if (root.Has("orientation")) t.orientation = root.At("orientation").OneOf({"portrait", "landscape"});
+  if (root.Has("gravity")) t.gravity = root.At("gravity").Vec2();
+  if (root.Has("physicsRate")) {
+    t.physicsRate = root.At("physicsRate").Positive();
+    if (t.physicsRate < 60.0f || t.physicsRate > 2000.0f) root.At("physicsRate").Fail("steps a second go from 60 to 2000");
+  }
+  std::set<std::string> names;
+  if (root.Has("templates")) {
+    Node list = root.At("templates");
+    if (!list.json_().is_object()) list.Fail("expected an object of templates by name, got " + Describe(list.json_()));
+    const json& tj = list.json_();
+    for (auto it = tj.begin(); it != tj.end(); ++it) {
+      Node n(it.value(), "/templates/" + Escape(it.key()), object_);
+      object_ = it.key();
+      ObjectSpec o = ReadObject(n, true);
+      o.name = it.key();
+      t.templates.push_back(std::move(o));
+    }
+  }
+  Node objects = root.At("objects").List();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    Node n = objects.At(i);
+    object_.clear();
+    n.Keys({"name", "tag", "position", "rotation", "active", "collider", "colliders", "rigidbody", "hinge", "renderer",
+            "audio", "text", "camera", "audioListener", "behaviours", "about"});
+    object_ = n.At("name").Str();
+    if (object_.empty()) n.At("name").Fail("an object needs a name");
+    if (!names.insert(object_).second) n.At("name").Fail("a second object named \"" + object_ + "\"");
+    t.objects.push_back(ReadObject(n, false));
+  }
+  object_.clear();
+  t.ball = root.At("ball").Str();
+  if (std::none_of(t.templates.begin(), t.templates.end(), [&](const ObjectSpec& o) { return o.name == t.ball; }))
+    root.At("ball").Fail("no template named \"" + t.ball + "\"");
+  CheckReferences(t);
+  return t;
+}
+
+ObjectSpec TableReader::ReadObject(const Node& n, bool isTemplate) {
+  if (isTemplate)
+    n.Keys({"tag", "collider", "colliders", "rigidbody", "hinge", "renderer", "audio", "text", "camera", "audioListener",
+            "behaviours", "about"});
+  ObjectSpec o;
+  o.place = n.pointer();
+  if (n.Has("name")) o.name = n.At("name").Str();
+  if (n.Has("tag")) o.tag = n.At("tag").Str();
+  if (n.Has("position")) o.position = n.At("position").Vec3();
+  if (n.Has("rotation")) {
+    Node r = n.At("rotation");
+    if (r.json_().is_number()) {
+      o.rotation = glm::angleAxis(r.Num() * kDegToRad, glm::vec3(0, 0, 1));
+    } else {
+      const glm::vec3 e = r.Vec3();  // degrees about x, y, z
+      o.rotation = glm::quat(e * kDegToRad);
+    }
+  }
+  if (n.Has("active")) o.active = n.At("active").Bool();
+  if (n.Has("collider") && n.Has("colliders")) n.At("colliders").Fail("give \"collider\" or \"colliders\", not both");
+  if (n.Has("collider")) ReadCollider(n.At("collider"), o);
+  if (n.Has("colliders")) {
+    Node list = n.At("colliders").List();
+    for (std::size_t i = 0; i < list.size(); ++i) ReadCollider(list.At(i), o);
+  }
+  if (n.Has("rigidbody")) ReadRigidbody(n.At("rigidbody"), o);
+  if (n.Has("hinge")) ReadHinge(n.At("hinge"), o);
+  if (n.Has("renderer")) ReadRenderer(n.At("renderer"), o);
+  if (n.Has("audio")) ReadAudio(n.At("audio"), o);
+  if (n.Has("text")) ReadText(n.At("text"), o);
+  if (n.Has("camera")) ReadCamera(n.At("camera"), o);
+  if (n.Has("audioListener")) {
+    o.audioListener.emplace();
+    o.audioListener->enabled = n.At("audioListener").Bool();
+  }
+  if (n.Has("behaviours")) {
+    Node list = n.At("behaviours").List();
+    for (std::size_t i = 0; i < list.size(); ++i) o.behaviours.push_back(ReadBehaviour(list.At(i)));
+  }
+  if (o.hinge && !o.rigidbody) n.At("hinge").Fail("a hinge needs a rigidbody on its object");
+  CheckNeeds(o);
+  return o;
+}
+
+void TableReader::ReadCollider(const Node& n, ObjectSpec& o) {
+  n.Keys({"shape", "radius", "size", "angle", "points", "loop", "offset", "trigger", "friction", "restitution",
+          "density"});
+  Collider c;
+  const std::string shape = n.At("shape").OneOf({"circle", "box", "polygon", "chain"});
+  if (n.Has("offset")) c.offset = n.At("offset").Vec2();
+  if (n.Has("trigger")) c.isTrigger = n.At("trigger").Bool();
+  if (n.Has("friction")) c.friction = n.At("friction").Num();
+  if (n.Has("restitution")) c.restitution = n.At("restitution").Num();
+  if (n.Has("density")) c.density = n.At("density").Num();
+  if (shape == "circle") {
+    c.shape = Collider::Shape::Circle;
+    c.radius = n.At("radius").Positive();
+  } else if (shape == "box") {
+    c.shape = Collider::Shape::Box;
+    Node size = n.At("size");
+    const glm::vec2 s = size.Vec2();
+    if (s.x <= 0.0f || s.y <= 0.0f) size.Fail("a box needs a width and a height above 0");
+    c.halfExtents = s * 0.5f;
+    if (n.Has("angle")) c.boxAngle = n.At("angle").Num() * kDegToRad;
+  } else {
+    c.shape = shape == "polygon" ? Collider::Shape::Polygon : Collider::Shape::Chain;
+    Node pts = n.At("points").List();
+    for (std::size_t i = 0; i < pts.size(); ++i) c.points.push_back(pts.At(i).Vec2());
+    if (n.Has("loop")) c.loop = n.At("loop").Bool();
+    if (c.shape == Collider::Shape::Polygon) {
+      if (c.points.size() < 3 || c.points.size() > 8) pts.Fail("a polygon has 3 to 8 points");
+      // Convex and counter-clockwise, with some area: what Box2D can hold.
+      float area = 0.0f;
+      const std::size_t k = c.points.size();
+      for (std::size_t i = 0; i < k; ++i) {
+        const glm::vec2 a = c.points[i], b = c.points[(i + 1) % k], d = c.points[(i + 2) % k];
+        const glm::vec2 e1 = b - a, e2 = d - b;
+        if (e1.x * e2.y - e1.y * e2.x <= 0.0f) pts.Fail("a polygon must be convex, its points counter-clockwise");
+        area += a.x * b.y - a.y * b.x;
+      }
+      if (area * 0.5f < 1e-4f) pts.Fail("a polygon needs an area");
+    } else if (c.points.size() < (c.loop ? 3u : 2u)) {
+      pts.Fail(c.loop ? "a loop needs at least 3 points" : "a chain needs at least 2 points");
+    }
+  }
+  o.colliders.push_back(c);
+}
+
+void TableReader::ReadRigidbody(const Node& n, ObjectSpec& o) {
+  n.Keys({"type", "mass", "linearDamping", "angularDamping", "gravityScale", "bullet", "fixedRotation"});
+  Rigidbody rb;
+  if (n.Has("type")) {
+    const std::string t = n.At("type").OneOf({"static", "kinematic", "dynamic"});
+    rb.type = t == "static" ? Rigidbody::Type::Static : t == "kinematic" ? Rigidbody::Type::Kinematic
+                                                                         : Rigidbody::Type::Dynamic;
+  }
+  if (n.Has("mass")) rb.mass = n.At("mass").Positive();
+  if (n.Has("linearDamping")) rb.linearDamping = n.At("linearDamping").Num();
+  if (n.Has("angularDamping")) rb.angularDamping = n.At("angularDamping").Num();
+  if (n.Has("gravityScale")) rb.gravityScale = n.At("gravityScale").Num();
+  if (n.Has("bullet")) rb.bullet = n.At("bullet").Bool();
+  if (n.Has("fixedRotation")) rb.fixedRotation = n.At("fixedRotation").Bool();
+  o.rigidbody = rb;
+}
+
+void TableReader::ReadHinge(const Node& n, ObjectSpec& o) {
+  n.Keys({"anchor", "axis", "limits", "useLimits", "connectedBody"});
+  HingeJoint h;
+  if (n.Has("anchor")) h.anchor = n.At("anchor").Vec2();
+  if (n.Has("axis")) {
+    h.axis = n.At("axis").Num();
+    if (h.axis != 1.0f && h.axis != -1.0f) n.At("axis").Fail("the axis is 1 (counter-clockwise) or -1 (clockwise)");
+  }
+  if (n.Has("limits")) {
+    const glm::vec2 l = n.At("limits").Vec2();
+    if (l.x > l.y) n.At("limits").Fail("limits are [min, max] with min <= max");
+    h.limits = {l.x, l.y};
+    h.useLimits = true;
+  }
+  if (n.Has("useLimits")) h.useLimits = n.At("useLimits").Bool();
+  if (n.Has("connectedBody")) {
+    o.hingeConnectedBody = n.At("connectedBody").Str();
+    references_.push_back({n.At("connectedBody").pointer(), object_, o.hingeConnectedBody, FK::Object, {Part::Rigidbody}});
+  }
+  o.hinge = h;
+}
+
+void TableReader::ReadRenderer(const Node& n, ObjectSpec& o) {
+  n.Keys({"mesh", "colour", "height", "size", "enabled"});
+  MeshRenderer r;
+  if (n.Has("mesh")) r.mesh = n.At("mesh").Str();
+  if (n.Has("colour")) r.colour = n.At("colour").Colour_();
+  if (n.Has("height")) r.height = n.At("height").Num();
+  if (n.Has("size")) {
+    const glm::vec2 s = n.At("size").Vec2();
+    r.sizeX = s.x;
+    r.sizeY = s.y;
+  }
+  if (n.Has("enabled")) r.enabled = n.At("enabled").Bool();
+  o.renderer = r;
+}
+
+void TableReader::ReadAudio(const Node& n, ObjectSpec& o) {
+  n.Keys({"clip", "volume", "loop", "playOnAwake"});
+  AudioSource a;
+  a.clip = n.At("clip").Str();
+  if (!TableFactory::IsClip(a.clip)) n.At("clip").Fail("no sound named \"" + a.clip + "\"");
+  if (n.Has("volume")) a.volume = n.At("volume").Num();
+  if (n.Has("loop")) a.loop = n.At("loop").Bool();
+  if (n.Has("playOnAwake")) a.playOnAwake = n.At("playOnAwake").Bool();
+  o.audio = a;
+}
+
+void TableReader::ReadText(const Node& n, ObjectSpec& o) {
+  n.Keys({"text", "colour", "size", "flashing"});
+  Text3D t;
+  if (n.Has("text")) t.text = n.At("text").Str();
+  if (n.Has("colour")) t.colour = n.At("colour").Colour_();
+  if (n.Has("size")) t.size = n.At("size").Positive();
+  if (n.Has("flashing")) t.flashing = n.At("flashing").Bool();
+  o.text = t;
+}
+
+void TableReader::ReadCamera(const Node& n, ObjectSpec& o) {
+  n.Keys({"fieldOfView", "near", "far"});
+  Camera c;
+  if (n.Has("fieldOfView")) c.fieldOfViewDegrees = n.At("fieldOfView").Positive();
+  if (n.Has("near")) c.nearPlane = n.At("near").Positive();
+  if (n.Has("far")) c.farPlane = n.At("far").Positive();
+  o.camera = c;
+}
+
+BehaviourSpec TableReader::ReadBehaviour(const Node& n) {
+  n.Keys({"type", "fields"});
+  BehaviourSpec b;
+  const std::string type = n.At("type").Str();
+  b.kind = factory_.Find(type);
+  if (!b.kind) n.At("type").Fail("unknown behaviour \"" + type + "\"");
+  if (!n.Has("fields")) return b;
+  Node fields = n.At("fields");
+  if (!fields.json_().is_object()) fields.Fail("expected an object of field values, got " + Describe(fields.json_()));
+  for (auto it = fields.json_().begin(); it != fields.json_().end(); ++it) {
+    Node v(it.value(), fields.pointer() + "/" + Escape(it.key()), object_);
+    const TableFactory::Field* f = b.kind->FindField(it.key());
+    if (!f) v.Fail(type + " has no field \"" + it.key() + "\"");
+    BehaviourSpec::Value value{f, {}, {}};
+    auto expect = [&](bool ok) {
+      if (!ok) v.Fail(type + "." + f->name + " takes " + TableFactory::NameOf(f->kind) + ", got " + Describe(it.value()));
+    };
+    switch (f->kind) {
+      case FK::Float: expect(it.value().is_number()); value.value = v.Num(); break;
+      case FK::Int: expect(it.value().is_number_integer()); value.value = v.Int(); break;
+      case FK::Bool: expect(it.value().is_boolean()); value.value = v.Bool(); break;
+      case FK::Text: expect(it.value().is_string()); value.value = v.Str(); break;
+      case FK::Clip:
+        expect(it.value().is_string());
+        if (!TableFactory::IsClip(v.Str())) v.Fail("no sound named " + it.value().dump());
+        value.value = v.Str();
+        break;
+      case FK::Axis:
+        expect(it.value().is_string());
+        if (!TableFactory::IsAxis(v.Str())) v.Fail("no input axis named " + it.value().dump());
+        value.value = v.Str();
+        break;
+      case FK::Template:
+        if (it.value().is_null()) {  // no template: the behaviour shows nothing
+          value.value = TemplateRef{};
+          break;
+        }
+        [[fallthrough]];
+      case FK::Object:
+      case FK::Text3DRef:
+        expect(it.value().is_string());
+        value.objectName = v.Str();
+        references_.push_back({v.pointer(), object_, value.objectName, f->kind, f->objectNeeds});
+        break;
+    }
+    b.values.push_back(std::move(value));
+  }
+  return b;
+}
+
+void TableReader::CheckNeeds(const ObjectSpec& o) {
+  auto has = [&](Part p) {
+    switch (p) {
+      case Part::Rigidbody: return o.rigidbody.has_value();
+      case Part::Collider: return !o.colliders.empty();
+      case Part::Hinge: return o.hinge.has_value();
+      case Part::Audio: return o.audio.has_value();
+      case Part::Camera: return o.camera.has_value();
+      case Part::AudioListener: return o.audioListener.has_value();
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < o.behaviours.size(); ++i)
+    for (Part p : o.behaviours[i].kind->needs)
+      if (!has(p))
+        throw TableError(o.place + "/behaviours/" + std::to_string(i), object_,
+                         o.behaviours[i].kind->name + " needs a \"" + TableFactory::NameOf(p) + "\" on its object");
+}
+
+void TableReader::CheckReferences(const TableSpec& t) {
+  auto findObject = [&](const std::string& name) -> const ObjectSpec* {
+    for (const ObjectSpec& o : t.objects)
+      if (o.name == name) return &o;
+    return nullptr;
+  };
+  for (const Reference& r : references_) {
+    auto fail = [&](const std::string& what) { throw TableError(r.pointer, r.object, what); };
+    if (r.kind == FK::Template) {
+      if (std::none_of(t.templates.begin(), t.templates.end(), [&](const ObjectSpec& o) { return o.name == r.name; }))
+        fail("no template named \"" + r.name + "\"");
+      continue;
+    }
+    const ObjectSpec* o = findObject(r.name);
+    if (!o) fail("no object named \"" + r.name + "\"");
+    if (r.kind == FK::Text3DRef && !o->text) fail("the object \"" + r.name + "\" has no \"text\"");
+    for (Part p : r.needs) {
+      const bool ok = p == Part::Camera ? o->camera.has_value()
+                      : p == Part::AudioListener ? o->audioListener.has_value()
+                      : p == Part::Rigidbody     ? o->rigidbody.has_value()
+                                                 : true;
+      if (!ok) fail("the object \"" + r.name + "\" needs a \"" + TableFactory::NameOf(p) + "\"");
+    }
+  }
+}
+
+}  // namespace fc

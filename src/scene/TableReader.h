@@ -1,0 +1,56 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "scene/TableSpec.h"
+
+namespace fc {
+
+class TableFactory;
+
+/// What is wrong with a table file, and where: a JSON pointer into the
+/// document and the name of the object it belongs to (empty at the top).
+struct TableError : std::runtime_error {
+  TableError(std::string pointer, std::string object, const std::string& what)
+      : std::runtime_error(what), pointer(std::move(pointer)), object(std::move(object)) {}
+  std::string pointer;
+  std::string object;
+};
+
+/// Turns a parsed table document into a checked `TableSpec`: every key
+/// known, every value of its kind, every name it refers to present.
+/// Throws `TableError` at the first fault.
+class TableReader {
+ public:
+  explicit TableReader(const TableFactory& factory) : factory_(factory) {}
+  TableSpec Read(const nlohmann::json& doc);
+
+ private:
+  class Node;
+  ObjectSpec ReadObject(const Node& n, bool isTemplate);
+  void ReadCollider(const Node& n, ObjectSpec& o);
+  void ReadRigidbody(const Node& n, ObjectSpec& o);
+  void ReadHinge(const Node& n, ObjectSpec& o);
+  void ReadRenderer(const Node& n, ObjectSpec& o);
+  void ReadAudio(const Node& n, ObjectSpec& o);
+  void ReadText(const Node& n, ObjectSpec& o);
+  void ReadCamera(const Node& n, ObjectSpec& o);
+  BehaviourSpec ReadBehaviour(const Node& n);
+  void CheckReferences(const TableSpec& t);
+  void CheckNeeds(const ObjectSpec& o);
+
+  const TableFactory& factory_;
+  std::string object_;  ///< the object being read, for messages
+  /// References to check once every name is known.
+  struct Reference {
+    std::string pointer, object, name;
+    TableFactory::FieldKind kind;
+    std::vector<TableFactory::Part> needs;
+  };
+  std::vector<Reference> references_;
+};
+
+}  // namespace fc

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/AudioListener.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/HingeJoint.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Rigidbody.h"
+#include "engine/Text3D.h"
+#include "scene/TableFactory.h"
+
+namespace fc {
+
+/// One behaviour of an object as a table file describes it, checked: its
+/// kind and the values of the fields the file sets. Names of objects are
+/// kept as names and found when the table is built.
+struct BehaviourSpec {
+  const TableFactory::Kind* kind = nullptr;
+  struct Value {
+    const TableFactory::Field* field;
+    TableFactory::FieldValue value;  ///< all but object and text references
+    std::string objectName;          ///< Object and Text3DRef fields
+  };
+  std::vector<Value> values;
+};
+
+/// One object (or template) of a table file, checked: its place and the
+/// parts to attach, as unattached copies of the components.
+struct ObjectSpec {
+  std::string name;
+  std::string tag;
+  std::string place;  ///< JSON pointer of the object in the file, for messages
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  bool active = true;
+  std::optional<Rigidbody> rigidbody;
+  std::vector<Collider> colliders;
+  std::optional<HingeJoint> hinge;
+  std::string hingeConnectedBody;  ///< object name, empty for the world
+  std::optional<MeshRenderer> renderer;
+  std::optional<AudioSource> audio;
+  std::optional<Text3D> text;
+  std::optional<Camera> camera;
+  std::optional<AudioListener> audioListener;
+  std::vector<BehaviourSpec> behaviours;
+};
+
+/// A whole table file, checked.
+struct TableSpec {
+  std::string name;
+  std::string orientation = "portrait";
+  glm::vec2 gravity{0.0f, -9.81f};
+  float physicsRate = 480.0f;
+  std::string ball;  ///< the template GameManager makes balls from
+  std::vector<ObjectSpec> templates;
+  std::vector<ObjectSpec> objects;
+};
+
+}  // namespace fc

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Behaviour.h"
+#include "engine/Ui.h"
+
+namespace fc {
+
+/// The help screen's topic list: fills the drop-down with the sixteen
+/// topics and shows the page of the chosen one, hiding the other fifteen,
+/// so exactly one page is visible.
+class DropDownHelp : public Behaviour {
+ public:
+  /// Declared for the help screen's callers; nothing sets or reads it.
+  static inline DropDownHelp* instance = nullptr;
+  static void ResetClassState() { instance = nullptr; }
+
+  /// One row of the topic list: the text shown, and the help page (1-based)
+  /// its choice shows.
+  struct Topic {
+    const char* text;
+    int page;
+  };
+  /// List item i is row i.
+  static const std::array<Topic, 16>& Topics();
+
+  /// The topic drop-down this behaviour drives (set by the scene).
+  Widget* dropdown = nullptr;
+
+  /// Fills the list, shows the page of its current item, listens for
+  /// choices and sets the list's caption.
+  void Start() override;
+
+  /// Shows the page of the list's selected item and hides every other; an
+  /// index outside the table changes nothing.
+  void DropdownItemSelected(Widget& list);
+};
+
+}  // namespace fc

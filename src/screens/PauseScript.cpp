@@ -1,0 +1,41 @@
+#include "screens/PauseScript.h"
+
+#include "engine/Scene.h"
+
+namespace fc {
+
+void PauseScript::Update() {
+  if (!scene().input().GetKeyDown(Key::Escape)) return;
+  if (GameisPaused)
+    Resume();
+  else
+    Pause();
+}
+
+void PauseScript::Pause() {
+  scene().time().timeScale = 0.0f;
+  GameisPaused = true;
+}
+
+void PauseScript::Resume() {
+  scene().time().timeScale = 1.0f;
+  GameisPaused = false;
+}
+
+void PauseScript::QuitGame() {
+  Pause();
+  exitPanel->shown = true;
+}
+
+void PauseScript::onUserClickYesNo(int choice) {
+  if (choice == 1) {
+    // Headless runs and tests may have no application to quit.
+    if (App* app = scene().services().app) app->Quit();
+  }
+  exitPanel->shown = false;
+  Resume();
+}
+
+void PauseScript::LoadMenu() { scene().Log("Loading menu..."); }
+
+}  // namespace fc

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Ui.h"
+
+namespace fc {
+
+/// Pauses and resumes the game through the time scale, toggled by Escape
+/// or by the pause and resume buttons, and asks before quitting.
+class PauseScript : public Behaviour {
+ public:
+  /// Shared by every pause behaviour for the whole run.
+  static inline bool GameisPaused = false;
+  static void ResetClassState() { GameisPaused = false; }
+
+  /// The question panel that asks whether to quit (set by the scene).
+  Widget* exitPanel = nullptr;
+
+  /// Escape toggles between paused and running. The check does not look at
+  /// the time scale, so it also works after an innings end stopped the game.
+  void Update() override;
+
+  void Pause();
+  void Resume();
+  /// Stops the game, then asks whether to quit.
+  void QuitGame();
+  /// 1 quits the application; any other answer keeps it running. Either way
+  /// the question closes and the game resumes.
+  void onUserClickYesNo(int choice);
+  void LoadMenu();
+};
+
+}  // namespace fc

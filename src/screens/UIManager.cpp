@@ -1,0 +1,283 @@
+#include "screens/UIManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace fc {
+
+namespace {
+
+/// A run of widgets of one kind: a single field (count 0, id = prefix) or a
+/// numbered family (ids prefix + N + suffix, N = 1..count).
+struct Group {
+  const char* prefix;
+  const char* suffix;
+  WidgetKind kind;
+  int count;
+  Widget** (*slots)(UIManager&);
+};
+
+#define FC_ONE(field, kind) \
+  Group { #field, "", WidgetKind::kind, 0, [](UIManager& u) { return &u.field; } }
+#define FC_ROWS(field, kind)                                                               \
+  Group {                                                                                  \
+    #field, "", WidgetKind::kind, static_cast<int>(std::tuple_size_v<decltype(UIManager::field)>), \
+        [](UIManager& u) { return u.field.data(); }                                        \
+  }
+
+// In the order the facade declares them.
+const std::vector<Group>& Groups() {
+  static const std::vector<Group> groups = {
+      FC_ONE(ballAmountText, Label), FC_ONE(ballText, Label), FC_ONE(scoreText, Label),
+      FC_ONE(wicketText, Label), FC_ONE(wicketRemainText, Label), FC_ONE(targetScoreText, Label),
+      FC_ONE(runsRequiredText, Label), FC_ONE(ballsRemainText, Label), FC_ONE(targetBallsText, Label),
+      FC_ONE(strikeRate, Label), FC_ONE(strikeRateText, Label), FC_ONE(currentFormatText, Label),
+      FC_ONE(powerPlayText, Label),
+
+      FC_ONE(currentFormat, RichLabel), FC_ONE(runText, RichLabel), FC_ONE(gameLostRuns, RichLabel),
+      FC_ONE(targetT20, RichLabel), FC_ONE(targetODI, RichLabel), FC_ONE(gameWonWkts, RichLabel),
+      FC_ONE(gameWonComment, RichLabel), FC_ONE(gameLostComment, RichLabel), FC_ONE(runHSText, RichLabel),
+      FC_ONE(runHSODI, RichLabel), FC_ONE(achRuns, RichLabel), FC_ONE(achWins, RichLabel),
+      FC_ONE(achWinPct, RichLabel), FC_ONE(achGames, RichLabel), FC_ONE(fiftyScore, RichLabel),
+      FC_ONE(hundredScore, RichLabel), FC_ONE(highBatScore, RichLabel), FC_ONE(careerRuns, RichLabel),
+
+      FC_ROWS(TTeamHS, RichLabel), FC_ROWS(THS, RichLabel), FC_ROWS(TWkHS, RichLabel),
+      FC_ROWS(TResHS, RichLabel), FC_ROWS(TMarHS, RichLabel),
+      FC_ROWS(OTeamHS, RichLabel), FC_ROWS(OHS, RichLabel), FC_ROWS(OWkHS, RichLabel),
+      FC_ROWS(OResHS, RichLabel), FC_ROWS(OMarHS, RichLabel),
+
+      FC_ONE(gameOverLostPanel, Panel), FC_ONE(gameLostCommentPanel, Panel), FC_ONE(gameOverWonPanel, Panel),
+      FC_ONE(gameOverPanel, Panel), FC_ONE(gameOverDisplay, Panel), FC_ONE(resetHighScorePanel, Panel),
+      FC_ONE(resetAchPanel, Panel), FC_ONE(resetT20HSPanel, Panel), FC_ONE(resetTeamPanel, Panel),
+      FC_ONE(presetTeamPanel, Panel), FC_ONE(targetT20Panel, Panel), FC_ONE(targetODIPanel, Panel),
+      FC_ONE(revisedTargetPanel, Panel), FC_ROWS(helpPanel, Panel),
+
+      FC_ONE(helpDropDown, RichLabel), FC_ONE(achPanel, Panel), FC_ONE(feedbackPanel, Panel),
+      FC_ONE(teamName, RichLabel), FC_ONE(theTeamName, InputField), FC_ONE(revisedTarget, InputField),
+      FC_ONE(sbPanel, Panel),
+
+      // "Bat1name" … "Bat11name": the number sits inside the id.
+      Group{"Bat", "name", WidgetKind::RichLabel, 11, [](UIManager& u) { return u.Batname.data(); }},
+      FC_ROWS(Batrun, RichLabel), FC_ONE(MaxBatRun, RichLabel),
+
+      FC_ONE(leftBatRuns, RichLabel), FC_ONE(rightBatRuns, RichLabel), FC_ONE(leftBatNo, RichLabel),
+      FC_ONE(rightBatNo, RichLabel), FC_ONE(rightBatName, RichLabel), FC_ONE(leftBatName, RichLabel),
+      FC_ONE(leftBatPanel, Panel), FC_ONE(rightBatPanel, Panel), FC_ONE(scorePanel, Panel),
+      FC_ONE(targetPanel, Panel),
+
+      FC_ONE(runsWkts, RichLabel), FC_ONE(targetToGet, RichLabel), FC_ONE(matchResult, RichLabel),
+      FC_ONE(matchScore, RichLabel), FC_ONE(sbBannerText, RichLabel), FC_ROWS(sbfow, RichLabel),
+
+      FC_ONE(myTeam, RichLabel), FC_ONE(selectTeam, RichLabel), FC_ONE(editTeamDropDown, RichLabel),
+      FC_ONE(worldTeamDropDown, RichLabel), FC_ONE(teamIndexDropDown, RichLabel), FC_ONE(teamIndex, RawImage),
+      FC_ONE(editTeam, Label), FC_ONE(teamNo, Label), FC_ONE(inputEditTeam, InputField),
+      FC_ROWS(inputBat, InputField), FC_ONE(createTeamButton, Panel), FC_ONE(loadTeamButton, Panel),
+      FC_ONE(resetTeamButton, Panel),
+
+      FC_ONE(pauseButton, Panel), FC_ONE(resumeButton, Panel), FC_ONE(selectTeamBannerText, Panel),
+  };
+  return groups;
+}
+
+#undef FC_ONE
+#undef FC_ROWS
+
+std::string RowId(const Group& g, int n) {
+  return g.count == 0 ? std::string(g.prefix) : g.prefix + std::to_string(n) + g.suffix;
+}
+
+std::string Dec(int v) { return std::to_string(v); }
+
+void Show(Widget* w, bool on) { w->shown = on; }
+
+void ResultCell(Widget* w, const std::string& result) {
+  w->text = result;
+  w->colour = result == "Won" ? Colour::Green() : Colour::Red();
+}
+
+}  // namespace
+
+const std::vector<UIManager::WidgetSpec>& UIManager::WidgetTable() {
+  static const std::vector<WidgetSpec> table = [] {
+    std::vector<WidgetSpec> out;
+    for (const Group& g : Groups())
+      for (int n = g.count == 0 ? 0 : 1; n <= g.count; ++n) out.push_back({RowId(g, n), g.kind});
+    return out;
+  }();
+  return table;
+}
+
+void UIManager::Awake() {
+  instance = this;
+  UiModel& ui = scene().ui();
+  for (const Group& g : Groups()) {
+    Widget** slots = g.slots(*this);
+    if (g.count == 0) {
+      *slots = &ui.Get(g.prefix);
+      continue;
+    }
+    for (int n = 1; n <= g.count; ++n) slots[n - 1] = &ui.Get(RowId(g, n));
+  }
+}
+
+void UIManager::SetRowText(std::span<Widget* const> family, int n, const char* operation, const std::string& text) {
+  if (Widget* w = Row(family, n, operation)) w->text = text;
+}
+
+Widget* UIManager::Row(std::span<Widget* const> family, int n, const char* operation) {
+  if (n >= 1 && static_cast<std::size_t>(n) <= family.size()) return family[static_cast<std::size_t>(n) - 1];
+  scene().Log(std::string("UIManager: ") + operation + " has no row " + Dec(n) + " (rows 1 to " +
+              Dec(static_cast<int>(family.size())) + "); nothing shown");
+  return nullptr;
+}
+
+// ------------------------------------------------------------- match strip
+
+void UIManager::UpdateScoreText(int runs) {
+  scoreText->text = "Total: " + Dec(runs) + "  for  ";
+  runText->text = Dec(runs);
+}
+void UIManager::UpdateWicketText(int wickets) { wicketText->text = Dec(wickets); }
+void UIManager::UpdateWicketRemainText(int wickets) { wicketRemainText->text = "Wickets in hand : " + Dec(wickets); }
+void UIManager::UpdateBallText(int balls) { ballAmountText->text = "Balls:  " + Dec(balls) + "  /  "; }
+void UIManager::UpdateTargetBallsText(int balls) { targetBallsText->text = "  " + Dec(balls); }
+void UIManager::UpdateBallsRemainText(int balls) { ballsRemainText->text = Dec(balls) + " balls "; }
+void UIManager::UpdateRunsRequiredText(int runs) { runsRequiredText->text = "Required: " + Dec(runs) + "  in  "; }
+void UIManager::UpdateTargetScoreText(int target) { targetScoreText->text = "Target: " + Dec(target); }
+
+void UIManager::UpdateStrikeRate(float rate) {
+  if (!std::isfinite(rate)) {
+    // Runs divided by no balls yet: there is no rate to show.
+    strikeRate->text = "SR: -";
+    return;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(rate));
+  strikeRate->text = std::string("SR: ") + buf;
+}
+
+void UIManager::UpdateCurrentFormat(const std::string& format) {
+  currentFormat->text = format;
+  currentFormatText->text = format;
+  sbBannerText->text = format + " SCORE BOARD";
+}
+void UIManager::UpdatePowerPlay(const std::string& text) { powerPlayText->text = text; }
+void UIManager::UpdateHighScoreText(int best) { runHSText->text = Dec(best); }
+void UIManager::UpdateHighScoreODI(int best) { runHSODI->text = Dec(best); }
+
+// ------------------------------------------------------ batsmen at crease
+
+void UIManager::UpdateLBatNo(int no) { leftBatNo->text = "Bat " + Dec(no); }
+void UIManager::UpdateRBatNo(int no) { rightBatNo->text = "Bat " + Dec(no); }
+void UIManager::UpdateLBRuns(int runs) { leftBatRuns->text = Dec(runs); }
+void UIManager::UpdateRBRuns(int runs) { rightBatRuns->text = Dec(runs); }
+void UIManager::UpdateLBName(const std::string& name) { leftBatName->text = name; }
+void UIManager::UpdateRBName(const std::string& name) { rightBatName->text = name; }
+void UIManager::ShowLeftBatPanel(bool on) { Show(leftBatPanel, on); }
+void UIManager::ShowRightBatPanel(bool on) { Show(rightBatPanel, on); }
+void UIManager::ShowScorePanel(bool on) { Show(scorePanel, on); }
+void UIManager::ShowTargetPanel(bool on) { Show(targetPanel, on); }
+
+// ---------------------------------------------------------------- scorecard
+
+void UIManager::UpdateBatname(int n, const std::string& name) { SetRowText(Batname, n, "UpdateBatname", name); }
+void UIManager::UpdateBatrun(int n, int amount) { SetRowText(Batrun, n, "UpdateBatrun", Dec(amount)); }
+void UIManager::UpdateMaxBatRun(int runs) { MaxBatRun->text = "Highest Score : " + Dec(runs); }
+void UIManager::UpdateSBMatchScore(const std::string& score) {
+  matchScore->text = "Score : " + score;
+  runsWkts->text = score;
+}
+void UIManager::UpdateSBMatchResult(const std::string& result) { matchResult->text = result; }
+void UIManager::UpdateSBTargetToGet(const std::string& target) { targetToGet->text = target; }
+void UIManager::UpdateFow(int n, const std::string& text) { SetRowText(sbfow, n, "UpdateFow", text); }
+void UIManager::ShowSBPanel(bool on) { Show(sbPanel, on); }
+
+// -------------------------------------------------------- high-score tables
+
+void UIManager::UpdateTTeamHS(int n, const std::string& team) { SetRowText(TTeamHS, n, "UpdateTTeamHS", team); }
+void UIManager::UpdateTHS(int n, int runs) { SetRowText(THS, n, "UpdateTHS", Dec(runs)); }
+void UIManager::UpdateTWkHS(int n, int wickets) { SetRowText(TWkHS, n, "UpdateTWkHS", Dec(wickets)); }
+void UIManager::UpdateTResHS(int n, const std::string& result) {
+  if (Widget* w = Row(TResHS, n, "UpdateTResHS")) ResultCell(w, result);
+}
+void UIManager::UpdateTMarHS(int n, const std::string& margin) { SetRowText(TMarHS, n, "UpdateTMarHS", margin); }
+void UIManager::UpdateOTeamHS(int n, const std::string& team) { SetRowText(OTeamHS, n, "UpdateOTeamHS", team); }
+void UIManager::UpdateOHS(int n, int runs) { SetRowText(OHS, n, "UpdateOHS", Dec(runs)); }
+void UIManager::UpdateOWkHS(int n, int wickets) { SetRowText(OWkHS, n, "UpdateOWkHS", Dec(wickets)); }
+void UIManager::UpdateOResHS(int n, const std::string& result) {
+  if (Widget* w = Row(OResHS, n, "UpdateOResHS")) ResultCell(w, result);
+}
+void UIManager::UpdateOMarHS(int n, const std::string& margin) { SetRowText(OMarHS, n, "UpdateOMarHS", margin); }
+
+// --------------------------------------------------- innings result, controls
+
+void UIManager::ShowGameOverDisplay(bool on) { Show(gameOverDisplay, on); }
+void UIManager::ShowGameOverPanel(bool on) { Show(gameOverPanel, on); }
+void UIManager::ShowGameOverWonPanel(bool on) { Show(gameOverWonPanel, on); }
+void UIManager::ShowGameOverLostPanel(bool on) { Show(gameOverLostPanel, on); }
+void UIManager::ShowGameLostCommentPanel(bool on) { Show(gameLostCommentPanel, on); }
+// Always plural: "You win by 1 wickets" is the game's own wording.
+void UIManager::UpdateGameWonWkts(int wickets) { gameWonWkts->text = "You win by " + Dec(wickets) + " wickets"; }
+void UIManager::UpdateGameWonComment(const std::string& comment) { gameWonComment->text = comment; }
+void UIManager::UpdateGameLostRuns(int runs) { gameLostRuns->text = "You lost by " + Dec(runs) + " runs"; }
+void UIManager::UpdateGameLostComment(const std::string& comment) { gameLostComment->text = comment; }
+void UIManager::ShowFeedbackPanel(bool on) { Show(feedbackPanel, on); }
+void UIManager::ShowPauseButton(bool on) { Show(pauseButton, on); }
+void UIManager::ShowResumeButton(bool on) { Show(resumeButton, on); }
+void UIManager::ShowSelectTeamBanner(bool on) { Show(selectTeamBannerText, on); }
+
+// ------------------------------------------------------------ target set-up
+
+void UIManager::ShowTargetT20Panel(bool on) { Show(targetT20Panel, on); }
+void UIManager::ShowTargetODIPanel(bool on) { Show(targetODIPanel, on); }
+void UIManager::ShowRevisedTargetPanel(bool on) { Show(revisedTargetPanel, on); }
+void UIManager::UpdateTargetT20(int target) { targetT20->text = "Target : " + Dec(target) + " in 120 balls"; }
+void UIManager::UpdateTargetODI(int target) { targetODI->text = "Target : " + Dec(target) + " in 300 balls"; }
+void UIManager::RevisedTarget(int target) { revisedTarget->text = Dec(target); }
+
+// ----------------------------------------------------------- career figures
+
+void UIManager::UpdateCareerRuns(int runs) { careerRuns->text = Dec(runs); }
+void UIManager::UpdateAchRuns(int runs) { achRuns->text = Dec(runs); }
+void UIManager::UpdateAchGames(int games) { achGames->text = Dec(games); }
+void UIManager::UpdateAchWins(int wins) { achWins->text = Dec(wins); }
+void UIManager::UpdateAchWinPct(int pct) { achWinPct->text = Dec(pct); }
+void UIManager::UpdateFiftyScore(int fifties) { fiftyScore->text = Dec(fifties); }
+void UIManager::UpdateHundredScore(int hundreds) { hundredScore->text = Dec(hundreds); }
+void UIManager::UpdateHighBatScore(int runs) { highBatScore->text = Dec(runs); }
+void UIManager::ShowAchPanel(bool on) { Show(achPanel, on); }
+
+// -------------------------------------------------------------- team screens
+
+void UIManager::EditBat(int n, const std::string& name) { SetRowText(inputBat, n, "EditBat", name); }
+void UIManager::EditTeam(const std::string& name) {
+  inputEditTeam->text = name;
+  editTeam->text = name;
+}
+void UIManager::UpdateTeamNo(const std::string& slot) { teamNo->text = slot; }
+void UIManager::UpdateSelectTeam(const std::string& caption) { selectTeam->text = caption; }
+void UIManager::UpdateEditTeamDropDown(const std::string& caption) { editTeamDropDown->text = caption; }
+void UIManager::UpdateWorldTeamDropDown(const std::string& caption) { worldTeamDropDown->text = caption; }
+void UIManager::UpdateTeamIndexDropDown(const std::string& caption) { teamIndexDropDown->text = caption; }
+void UIManager::UpdateMyTeam(const std::string& name) { myTeam->text = name; }
+void UIManager::UpdateTeamNameButton(const std::string& name) { teamName->text = name; }
+void UIManager::UpdateTeamName(const std::string& name) {
+  teamName->text = name;
+  theTeamName->text = name;
+}
+void UIManager::ShowCreateEditTeamButton(bool on) { Show(createTeamButton, on); }
+void UIManager::ShowLoadTeamButton(bool on) { Show(loadTeamButton, on); }
+void UIManager::ShowResetTeamButton(bool on) { Show(resetTeamButton, on); }
+
+// ---------------------------------------------------------------------- help
+
+void UIManager::UpdateHelpDropDown(const std::string& caption) { helpDropDown->text = caption; }
+void UIManager::ShowHelpPanel(int n, bool on) {
+  if (Widget* w = Row(helpPanel, n, "ShowHelpPanel")) Show(w, on);
+}
+
+}  // namespace fc

@@ -1,0 +1,283 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Ui.h"
+
+namespace fc {
+
+/// The one display facade of the scene. Every figure, text and panel the
+/// player sees goes through one operation here; the operation knows the
+/// widget and the wording, the caller passes only the value. The facade
+/// keeps no game state: it writes widgets and never reads them back.
+///
+/// Widgets are borrowed from the scene's UiModel, wired by id in `Awake()`
+/// (the id of each widget is its field name; numbered families such as
+/// `Batrun` hold rows 1..N at indices 0..N-1). A missing widget is a fault
+/// of the scene set-up and aborts with the id.
+///
+/// Numbered operations take the row number first (1-based). A row outside
+/// the family writes a log line and changes nothing.
+class UIManager : public Behaviour {
+ public:
+  /// The last created facade (set in Awake; not cleared on destroy).
+  static inline UIManager* instance = nullptr;
+  static void ResetClassState() { instance = nullptr; }
+
+  /// One widget the facade expects the scene to hold.
+  struct WidgetSpec {
+    std::string id;
+    WidgetKind kind;
+  };
+  /// Every widget id the facade wires, with its kind, in declaration order
+  /// (families expanded: "TTeamHS1" … "TTeamHS7"). Panels, buttons and
+  /// banners that are only shown and hidden are listed as Panels.
+  static const std::vector<WidgetSpec>& WidgetTable();
+
+  void Awake() override;
+
+  // ---------------------------------------------------------------- widgets
+  // Labels.
+  Widget* ballAmountText = nullptr;
+  Widget* ballText = nullptr;
+  Widget* scoreText = nullptr;
+  Widget* wicketText = nullptr;
+  Widget* wicketRemainText = nullptr;
+  Widget* targetScoreText = nullptr;
+  Widget* runsRequiredText = nullptr;
+  Widget* ballsRemainText = nullptr;
+  Widget* targetBallsText = nullptr;
+  Widget* strikeRate = nullptr;
+  Widget* strikeRateText = nullptr;
+  Widget* currentFormatText = nullptr;
+  Widget* powerPlayText = nullptr;
+  // Rich labels.
+  Widget* currentFormat = nullptr;
+  Widget* runText = nullptr;
+  Widget* gameLostRuns = nullptr;
+  Widget* targetT20 = nullptr;
+  Widget* targetODI = nullptr;
+  Widget* gameWonWkts = nullptr;
+  Widget* gameWonComment = nullptr;
+  Widget* gameLostComment = nullptr;
+  Widget* runHSText = nullptr;
+  Widget* runHSODI = nullptr;
+  Widget* achRuns = nullptr;
+  Widget* achWins = nullptr;
+  Widget* achWinPct = nullptr;
+  Widget* achGames = nullptr;
+  Widget* fiftyScore = nullptr;
+  Widget* hundredScore = nullptr;
+  Widget* highBatScore = nullptr;
+  Widget* careerRuns = nullptr;
+  // High-score tables, rank N at index N-1.
+  std::array<Widget*, 7> TTeamHS{}, THS{}, TWkHS{}, TResHS{}, TMarHS{};
+  std::array<Widget*, 7> OTeamHS{}, OHS{}, OWkHS{}, OResHS{}, OMarHS{};
+  // Panels.
+  Widget* gameOverLostPanel = nullptr;
+  Widget* gameLostCommentPanel = nullptr;
+  Widget* gameOverWonPanel = nullptr;
+  Widget* gameOverPanel = nullptr;
+  Widget* gameOverDisplay = nullptr;
+  Widget* resetHighScorePanel = nullptr;
+  Widget* resetAchPanel = nullptr;
+  Widget* resetT20HSPanel = nullptr;
+  Widget* resetTeamPanel = nullptr;
+  Widget* presetTeamPanel = nullptr;
+  Widget* targetT20Panel = nullptr;
+  Widget* targetODIPanel = nullptr;
+  Widget* revisedTargetPanel = nullptr;
+  std::array<Widget*, 16> helpPanel{};
+  // Help caption, achievements, feedback, team name, revised target, scorecard.
+  Widget* helpDropDown = nullptr;
+  Widget* achPanel = nullptr;
+  Widget* feedbackPanel = nullptr;
+  Widget* teamName = nullptr;
+  Widget* theTeamName = nullptr;
+  Widget* revisedTarget = nullptr;
+  Widget* sbPanel = nullptr;
+  // Batting card: `Batname[N-1]` is the widget "Bat<N>name".
+  std::array<Widget*, 11> Batname{};
+  std::array<Widget*, 11> Batrun{};
+  Widget* MaxBatRun = nullptr;
+  // Batsmen at the crease.
+  Widget* leftBatRuns = nullptr;
+  Widget* rightBatRuns = nullptr;
+  Widget* leftBatNo = nullptr;
+  Widget* rightBatNo = nullptr;
+  Widget* rightBatName = nullptr;
+  Widget* leftBatName = nullptr;
+  Widget* leftBatPanel = nullptr;
+  Widget* rightBatPanel = nullptr;
+  Widget* scorePanel = nullptr;
+  Widget* targetPanel = nullptr;
+  // Scorecard header and fall of wickets (`sbfow[N-1]` is "sbfow<N>").
+  Widget* runsWkts = nullptr;
+  Widget* targetToGet = nullptr;
+  Widget* matchResult = nullptr;
+  Widget* matchScore = nullptr;
+  Widget* sbBannerText = nullptr;
+  std::array<Widget*, 10> sbfow{};
+  // Team screens.
+  Widget* myTeam = nullptr;
+  Widget* selectTeam = nullptr;
+  Widget* editTeamDropDown = nullptr;
+  Widget* worldTeamDropDown = nullptr;
+  Widget* teamIndexDropDown = nullptr;
+  Widget* teamIndex = nullptr;  ///< raw image (the team-index picture)
+  Widget* editTeam = nullptr;
+  Widget* teamNo = nullptr;
+  Widget* inputEditTeam = nullptr;
+  std::array<Widget*, 11> inputBat{};
+  Widget* createTeamButton = nullptr;
+  Widget* loadTeamButton = nullptr;
+  Widget* resetTeamButton = nullptr;
+  // Match controls.
+  Widget* pauseButton = nullptr;
+  Widget* resumeButton = nullptr;
+  Widget* selectTeamBannerText = nullptr;
+
+  // ------------------------------------------------------------- match strip
+  void UpdateScoreText(int runs);
+  void UpdateWicketText(int wickets);
+  void UpdateWicketRemainText(int wickets);
+  void UpdateBallText(int balls);
+  void UpdateTargetBallsText(int balls);
+  void UpdateBallsRemainText(int balls);
+  void UpdateRunsRequiredText(int runs);
+  void UpdateTargetScoreText(int target);
+  /// "SR: " and the rate with one decimal, rounded to nearest; "SR: -" when
+  /// the rate is not a finite number (no ball bowled yet).
+  void UpdateStrikeRate(float rate);
+  void UpdateCurrentFormat(const std::string& format);
+  void UpdatePowerPlay(const std::string& text);
+  void UpdateHighScoreText(int best);
+  void UpdateHighScoreODI(int best);
+
+  // ------------------------------------------------------ batsmen at crease
+  void UpdateLBatNo(int no);
+  void UpdateRBatNo(int no);
+  void UpdateLBRuns(int runs);
+  void UpdateRBRuns(int runs);
+  void UpdateLBName(const std::string& name);
+  void UpdateRBName(const std::string& name);
+  void ShowLeftBatPanel(bool on);
+  void ShowRightBatPanel(bool on);
+  void ShowScorePanel(bool on);
+  void ShowTargetPanel(bool on);
+
+  // ---------------------------------------------------------------- scorecard
+  void UpdateBatname(int n, const std::string& name);  ///< n = 1..11
+  void UpdateBatrun(int n, int amount);                 ///< n = 1..11
+  void UpdateMaxBatRun(int runs);
+  void UpdateSBMatchScore(const std::string& score);
+  void UpdateSBMatchResult(const std::string& result);
+  void UpdateSBTargetToGet(const std::string& target);
+  void UpdateFow(int n, const std::string& text);  ///< n = 1..10
+  void ShowSBPanel(bool on);
+
+  // ------------------------------------------------- high-score tables, n = 1..7
+  void UpdateTTeamHS(int n, const std::string& team);
+  void UpdateTHS(int n, int runs);
+  void UpdateTWkHS(int n, int wickets);
+  /// Green when the text is exactly "Won", red otherwise.
+  void UpdateTResHS(int n, const std::string& result);
+  void UpdateTMarHS(int n, const std::string& margin);
+  void UpdateOTeamHS(int n, const std::string& team);
+  void UpdateOHS(int n, int runs);
+  void UpdateOWkHS(int n, int wickets);
+  void UpdateOResHS(int n, const std::string& result);
+  void UpdateOMarHS(int n, const std::string& margin);
+
+  // ------------------------------------------------- innings result, controls
+  void ShowGameOverDisplay(bool on);
+  void ShowGameOverPanel(bool on);
+  void ShowGameOverWonPanel(bool on);
+  void ShowGameOverLostPanel(bool on);
+  void ShowGameLostCommentPanel(bool on);
+  void UpdateGameWonWkts(int wickets);
+  void UpdateGameWonComment(const std::string& comment);
+  void UpdateGameLostRuns(int runs);
+  void UpdateGameLostComment(const std::string& comment);
+  void ShowFeedbackPanel(bool on);
+  void ShowPauseButton(bool on);
+  void ShowResumeButton(bool on);
+  void ShowSelectTeamBanner(bool on);
+
+  // ----------------------------------------------------------- target set-up
+  void ShowTargetT20Panel(bool on);
+  void ShowTargetODIPanel(bool on);
+  void ShowRevisedTargetPanel(bool on);
+  void UpdateTargetT20(int target);
+  void UpdateTargetODI(int target);
+  void RevisedTarget(int target);
+
+  // --------------------------------------------------------- career figures
+  void UpdateCareerRuns(int runs);
+  void UpdateAchRuns(int runs);
+  void UpdateAchGames(int games);
+  void UpdateAchWins(int wins);
+  void UpdateAchWinPct(int pct);
+  void UpdateFiftyScore(int fifties);
+  void UpdateHundredScore(int hundreds);
+  void UpdateHighBatScore(int runs);
+  void ShowAchPanel(bool on);
+
+  // ------------------------------------------------------------ team screens
+  void EditBat(int n, const std::string& name);  ///< n = 1..11
+  void EditTeam(const std::string& name);
+  void UpdateTeamNo(const std::string& slot);
+  void UpdateSelectTeam(const std::string& caption);
+  void UpdateEditTeamDropDown(const std::string& caption);
+  void UpdateWorldTeamDropDown(const std::string& caption);
+  void UpdateTeamIndexDropDown(const std::string& caption);
+  void UpdateMyTeam(const std::string& name);
+  void UpdateTeamNameButton(const std::string& name);
+  void UpdateTeamName(const std::string& name);
+  void ShowCreateEditTeamButton(bool on);
+  void ShowLoadTeamButton(bool on);
+  void ShowResetTeamButton(bool on);
+
+  // -------------------------------------------------------------------- help
+  void UpdateHelpDropDown(const std::string& caption);
+  void ShowHelpPanel(int n, bool on);  ///< n = 1..16
+
+  // ------------------------------------------- record and team reset questions
+  /// Stops the game and asks which high-score table to delete.
+  void ResetT20HighScores();
+  /// 1 deletes the T20 table, 2 the ODI table, anything else nothing; then
+  /// closes the question and resumes.
+  void onUserClickYesNoT20HS(int choice);
+  /// Stops the game and asks which best total to delete.
+  void ResetHighScore();
+  /// 1 deletes the T20 best total, 2 the ODI one (key, label and the
+  /// working copy in ScoreManager); then closes the question and resumes.
+  void onUserClickYesNo(int choice);
+  /// Stops the game and asks whether to reset the career figures (the
+  /// answer is GameManager::onUserClickYesNoAch).
+  void ResetAchievements();
+  /// Stops the game and opens the preset question.
+  void PresetAllTeams();
+  /// 1 loads the preset teams into all slots, 2 sets default names, other
+  /// values change nothing; then closes the panel and resumes.
+  void onUserClickYesNoPresetAllTeams(int choice);
+  /// Stops the game and opens the team reset question.
+  void ResetTeams();
+  /// Deletes every team slot key (slots 0..8) and flushes the store.
+  void DeleteTeamKeys();
+
+ private:
+  /// The widget of row n of a family, or null (with a log line) when n is
+  /// outside 1..N.
+  Widget* Row(std::span<Widget* const> family, int n, const char* operation);
+  void SetRowText(std::span<Widget* const> family, int n, const char* operation, const std::string& text);
+  void DeleteTable(bool odi);
+  void LoadPresetTeams();
+  void SetDefaultTeams();
+};
+
+}  // namespace fc

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "teams/TeamEditorList.h"
+
+namespace fc {
+
+/// The second team editor: a plain list of the slot numbers "0" to "8".
+/// Its choice is the current slot of the whole game, and the team it shows
+/// is the team gate of the format list (closed while it shows its
+/// placeholder). The scene sets `list`.
+class DDEditTeamHandler : public TeamEditorList {
+ public:
+  /// The current slot number, "1" to "8"; "" while no slot was chosen in
+  /// this run (then the current-slot keys are the bare "Team", "Bat1Team").
+  static inline std::string teamNo;
+  /// The team this list last showed, or "Select Team" after its
+  /// placeholder; "" at start.
+  static inline std::string editTeam;
+  static void ResetClassState() {
+    teamNo.clear();
+    editTeam.clear();
+  }
+  /// The format list's team gate: open unless this list's last choice was
+  /// its placeholder.
+  static bool TeamGateOpen();
+
+  void Start() override;
+  void DropdownItemSelected(Widget& dropdown);
+  /// Blanks the current slot to default names and reloads the playing team.
+  void ResetTeamSelected();
+};
+
+}  // namespace fc

@@ -1,0 +1,83 @@
+#include "teams/DropDownFormatSelect.h"
+
+#include <iterator>
+
+#include "engine/PrefsStore.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "match/GameManager.h"
+#include "match/ScoreManager.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+#include "teams/DDEditTeamHandler.h"
+
+namespace fc {
+
+namespace {
+
+/// The entries of the list and the text each saves as "CurrentFormat".
+struct FormatEntry {
+  const char* shown;
+  const char* saved;
+};
+
+constexpr FormatEntry kEntries[] = {
+    {"Select Format", "Select Format"},
+    {"T20 International/League", "T20"},
+    {"One Day International", "ODI"},
+};
+
+void HideTargetPanels(UIManager& ui) {
+  ui.ShowTargetT20Panel(false);
+  ui.ShowTargetODIPanel(false);
+  ui.ShowRevisedTargetPanel(false);
+}
+
+}  // namespace
+
+void DropDownFormatSelect::Start() {
+  list->options.clear();
+  for (const FormatEntry& e : kEntries) list->options.push_back(e.shown);
+  DropdownItemSelected(*list);
+  list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
+  DropDownHide();
+}
+
+void DropDownFormatSelect::DropdownItemSelected(Widget& dropdown) {
+  const int v = dropdown.value();
+  if (v < 0 || v >= static_cast<int>(std::size(kEntries))) return;
+  scene().prefs().SetString(keys::CurrentFormat, kEntries[v].saved);
+  if (v == 0)
+    HideTargetPanels(*UIManager::instance);
+  else
+    ShowFormatTarget(kEntries[v].saved);
+}
+
+void DropDownFormatSelect::DropDownHide() { list->interactive = false; }
+void DropDownFormatSelect::DropDownShow() { list->interactive = true; }
+
+void DropDownFormatSelect::ShowFormatTarget(const std::string& format) {
+  const bool odi = format == "ODI";
+  if (!odi && format != "T20") return;
+  UIManager& ui = *UIManager::instance;
+  if (!DDEditTeamHandler::TeamGateOpen()) {
+    HideTargetPanels(ui);
+    return;
+  }
+  if (odi) {
+    GameManager::instance->GameTargetODI();
+    ui.UpdateTargetODI(ScoreManager::targetScore);
+    ui.RevisedTarget(ScoreManager::targetScore);
+    ui.ShowTargetODIPanel(true);
+    ui.ShowTargetT20Panel(false);
+  } else {
+    GameManager::instance->GameTargetT20();
+    ui.UpdateTargetT20(ScoreManager::targetScore);
+    ui.RevisedTarget(ScoreManager::targetScore);
+    ui.ShowTargetT20Panel(true);
+    ui.ShowTargetODIPanel(false);
+  }
+  ui.ShowRevisedTargetPanel(true);
+}
+
+}  // namespace fc

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace fc {
+
+class Widget;
+
+/// The format list: "Select Format", "T20 International/League", "One Day
+/// International". A choice saves "CurrentFormat" and, while the team gate
+/// is open, sets that format's target and shows its target panel. The
+/// scene sets `list`.
+class DropDownFormatSelect : public Behaviour {
+ public:
+  Widget* list = nullptr;
+
+  void Start() override;
+  void DropdownItemSelected(Widget& dropdown);
+  /// Shown but not choosable.
+  void DropDownHide();
+  void DropDownShow();
+
+  /// For "T20" or "ODI": with the team gate open, sets that format's target
+  /// and shows its target and revised-target panels; with it closed, hides
+  /// them. Any other text does nothing.
+  static void ShowFormatTarget(const std::string& format);
+};
+
+}  // namespace fc

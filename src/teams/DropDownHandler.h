@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace fc {
+
+class Widget;
+
+/// A two-entry list ("1", "2") that shows the name of slot 1 or 2 with a
+/// roster from keys of its own ("Team1TBat1" ...). The scene sets `list`.
+class DropDownHandler : public Behaviour {
+ public:
+  Widget* list = nullptr;
+  std::string MyTeam;
+  std::array<std::string, 11> TBat;  ///< batsman N at N-1
+
+  void Start() override;
+  void DropdownItemSelected(Widget& dropdown);
+};
+
+}  // namespace fc

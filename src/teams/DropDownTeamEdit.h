@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "teams/TeamEditorList.h"
+
+namespace fc {
+
+/// The first team editor: a rich list of "Select Team" and the eight slot
+/// names. Choosing a slot shows it in the editor and makes it current; its
+/// reset blanks the slot this list chose. The scene sets `list`.
+class DropDownTeamEdit : public TeamEditorList {
+ public:
+  /// This list's own slot number, "1" to "8"; "" until it chose one.
+  static inline std::string teamNo;
+  static void ResetClassState() { teamNo.clear(); }
+
+  /// The team name last shown by this list.
+  std::string editTeam;
+
+  void Start() override;
+  void DropdownItemSelected(Widget& dropdown);
+  /// Shows the current slot and rebuilds the entries (value unchanged).
+  void UpdateTeam();
+  /// Blanks this list's slot to default names and reloads the playing team
+  /// (the current slot, which may be another one).
+  void ResetTeamSelected();
+};
+
+}  // namespace fc

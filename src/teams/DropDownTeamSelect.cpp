@@ -1,0 +1,62 @@
+#include "teams/DropDownTeamSelect.h"
+
+#include "engine/PrefsStore.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+#include "teams/DDEditTeamHandler.h"
+#include "teams/DropDownFormatSelect.h"
+#include "teams/PresetTeams.h"
+#include "teams/TeamScreens.h"
+
+namespace fc {
+
+void DropDownTeamSelect::Start() {
+  DefaultTeamLoad();
+  list->options = teamscreens::SlotListEntries(scene().prefs());
+  DropdownItemSelected(*list);
+  UpdateTeam();
+  list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
+  UIManager::instance->UpdateTeamNameButton(teamscreens::kSelectTeam);
+}
+
+void DropDownTeamSelect::DefaultTeamLoad() {
+  PrefsStore& prefs = scene().prefs();
+  // Only the name key is tested: a named slot keeps its roster as it is.
+  for (int m = 1; m <= static_cast<int>(PresetTeams().size()); ++m)
+    if (!prefs.HasKey(keys::Team(m))) WritePresetTeam(prefs, m);
+}
+
+void DropDownTeamSelect::DropdownItemSelected(Widget& dropdown) {
+  const int v = dropdown.value();
+  UIManager& ui = *UIManager::instance;
+  if (v == 0) {
+    editTeam = teamscreens::kSelectTeam;
+    teamscreens::ShowTeamName(ui, editTeam);
+    ui.ShowTargetT20Panel(false);
+    ui.ShowTargetODIPanel(false);
+    ui.ShowRevisedTargetPanel(false);
+    ui.ShowCreateEditTeamButton(false);
+    dropdownFormatSelect->DropDownHide();
+    return;
+  }
+  const std::string slot = keys::Num(v);
+  if (teamscreens::SlotNumber(slot) == 0) return;
+  DDEditTeamHandler::teamNo = slot;
+  ui.UpdateTeamName(scene().prefs().GetString(keys::Team(slot)));
+  SelectFormat();
+  ui.ShowCreateEditTeamButton(true);
+}
+
+void DropDownTeamSelect::UpdateTeam() {
+  editTeam = teamscreens::ShowCurrentSlot(*UIManager::instance, scene().prefs());
+  list->options = teamscreens::SlotListEntries(scene().prefs());
+}
+
+void DropDownTeamSelect::SelectFormat() {
+  dropdownFormatSelect->DropDownShow();
+  DropDownFormatSelect::ShowFormatTarget(scene().prefs().GetString(keys::CurrentFormat));
+}
+
+}  // namespace fc

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace fc {
+
+class DropDownFormatSelect;
+class Widget;
+
+/// The team selection list of the menu: "Select Team" and the eight slot
+/// names. Choosing a slot makes it current and unlocks the format list. At
+/// start it fills every slot without a name with its ready-made team. The
+/// scene sets `list` and `dropdownFormatSelect`.
+class DropDownTeamSelect : public Behaviour {
+ public:
+  Widget* list = nullptr;
+  DropDownFormatSelect* dropdownFormatSelect = nullptr;
+  /// The team shown by the last placeholder choice or UpdateTeam.
+  std::string editTeam;
+
+  void Start() override;
+  /// Writes the ready-made team into every slot whose name key is missing.
+  void DefaultTeamLoad();
+  void DropdownItemSelected(Widget& dropdown);
+  /// Shows the current slot in every team widget and rebuilds the entries.
+  void UpdateTeam();
+  /// Enables the format list and applies the saved format.
+  void SelectFormat();
+};
+
+}  // namespace fc

@@ -1,0 +1,51 @@
+#include "teams/TeamEditorList.h"
+
+#include "engine/PrefsStore.h"
+#include "engine/Scene.h"
+#include "match/GameManager.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+#include "teams/TeamScreens.h"
+
+namespace fc {
+
+namespace {
+constexpr int kBats = 11;
+}  // namespace
+
+std::string TeamEditorList::ShowChoice(int v, std::string& shownTeam) {
+  UIManager& ui = *UIManager::instance;
+  if (v == 0) {
+    shownTeam = teamscreens::kSelectTeam;
+    teamscreens::ShowTeamName(ui, shownTeam);
+    return "";
+  }
+  const std::string slot = keys::Num(v);
+  if (teamscreens::SlotNumber(slot) == 0) return "";
+  const PrefsStore& prefs = scene().prefs();
+  shownTeam = prefs.GetString(keys::Team(slot));
+  teamscreens::ShowTeamName(ui, shownTeam);
+  for (int n = 1; n <= kBats; ++n) {
+    std::string& name = editBat[static_cast<std::size_t>(n - 1)];
+    name = prefs.GetString(keys::BatTeam(n, slot));
+    ui.EditBat(n, name);
+  }
+  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, editBat[static_cast<std::size_t>(n - 1)]);
+  return slot;
+}
+
+void TeamEditorList::BlankSlot(const std::string& t, std::string& shownTeam) {
+  if (teamscreens::SlotNumber(t) == 0) return;
+  UIManager& ui = *UIManager::instance;
+  PrefsStore& prefs = scene().prefs();
+  shownTeam = teamscreens::DefaultTeamName(t);
+  prefs.SetString(keys::Team(t), shownTeam);
+  teamscreens::ShowTeamName(ui, shownTeam);
+  for (int n = 1; n <= kBats; ++n) editBat[static_cast<std::size_t>(n - 1)] = teamscreens::DefaultBatName(n);
+  for (int n = 1; n <= kBats; ++n) prefs.SetString(keys::BatTeam(n, t), editBat[static_cast<std::size_t>(n - 1)]);
+  for (int n = 1; n <= kBats; ++n) ui.EditBat(n, editBat[static_cast<std::size_t>(n - 1)]);
+  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, editBat[static_cast<std::size_t>(n - 1)]);
+  GameManager::instance->LoadTeam();
+}
+
+}  // namespace fc

@@ -1,0 +1,49 @@
+#include "teams/TeamScreens.h"
+
+#include "engine/PrefsStore.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+#include "teams/DDEditTeamHandler.h"
+
+namespace fc::teamscreens {
+
+namespace {
+constexpr int kSlots = 8;
+constexpr int kBats = 11;
+}  // namespace
+
+int SlotNumber(const std::string& slot) {
+  for (int m = 1; m <= kSlots; ++m)
+    if (slot == keys::Num(m)) return m;
+  return 0;
+}
+
+std::string DefaultTeamName(const std::string& slot) { return "Team" + slot; }
+std::string DefaultBatName(int n) { return "Bat" + keys::Num(n); }
+
+std::vector<std::string> SlotListEntries(const PrefsStore& prefs) {
+  std::vector<std::string> entries{kSelectTeam};
+  for (int m = 1; m <= kSlots; ++m) entries.push_back(prefs.GetString(keys::Team(m)));
+  return entries;
+}
+
+void ShowTeamName(UIManager& ui, const std::string& name) {
+  ui.UpdateMyTeam(name);
+  ui.UpdateTeamName(name);
+  ui.UpdateTeamNameButton(name);
+  ui.UpdateSelectTeam(name);
+  ui.EditTeam(name);
+}
+
+std::string ShowCurrentSlot(UIManager& ui, const PrefsStore& prefs) {
+  const std::string& s = DDEditTeamHandler::teamNo;
+  ui.UpdateTeamNo(s);
+  const std::string name = prefs.GetString(keys::Team(s));
+  ShowTeamName(ui, name);
+  ui.UpdateEditTeamDropDown(name);
+  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatTeam(n, s)));
+  for (int n = 1; n <= kBats; ++n) ui.EditBat(n, prefs.GetString(keys::BatTeam(n, s)));
+  return name;
+}
+
+}  // namespace fc::teamscreens

@@ -1,0 +1,189 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/PhysicsScenario.h"
+#include "support/SceneFixture.h"
+
+namespace fc {
+namespace {
+
+using test::ContactLog;
+using Strings = std::vector<std::string>;
+
+struct Drop {
+  test::SceneFixture f;
+  GameObject& ground = test::MakeBox(f.scene(), "ground", {0, 0}, {3, 0.5f});
+  GameObject& ball = test::MakeBall(f.scene(), {0, 2});
+  ContactLog& groundLog = ground.AddComponent<ContactLog>();
+  ContactLog& ballLog = ball.AddComponent<ContactLog>();
+  Drop() { f.scene().physics().SetGravity({0, -10}); }
+};
+
+TEST(PhysicsContacts, ADroppedBallTouchesOnceAndLeavesOnce) {
+  Drop d;
+  d.f.Frames(60);  // falls about 1.25 units and settles
+  EXPECT_EQ(d.ballLog.whats(), Strings{"enter:ground"});
+  EXPECT_EQ(d.groundLog.whats(), Strings{"enter:ball"});
+  // Each side is told the normal from the other body towards itself.
+  EXPECT_NEAR(d.ballLog.entries[0].normal.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(d.groundLog.entries[0].normal.y, -1.0f, 1e-4f);
+
+  d.ball.GetComponent<Rigidbody>()->AddImpulse({0, 0.3f});  // 10 units/s up
+  d.f.Frames(30);
+  EXPECT_EQ(d.ballLog.whats(), (Strings{"enter:ground", "exit:ground"}));
+  EXPECT_EQ(d.groundLog.whats(), (Strings{"enter:ball", "exit:ball"}));
+}
+
+TEST(PhysicsContacts, ABouncingBallIsOneEnterAndOneExitPerBounce) {
+  test::SceneFixture f;
+  f.scene().physics().SetGravity({0, -10});
+  test::MakeBox(f.scene(), "ground", {0, 0}, {3, 0.5f});
+  GameObject& ball = test::MakeBall(f.scene(), {0, 3}, 0.25f, 0.9f);
+  auto& log = ball.AddComponent<ContactLog>();
+  f.Frames(240);
+  ASSERT_GE(log.entries.size(), 4u) << "it bounced at least twice";
+  for (std::size_t i = 0; i < log.entries.size(); ++i)
+    EXPECT_EQ(log.entries[i].what, i % 2 == 0 ? "enter:ground" : "exit:ground") << "event " << i;
+}
+
+TEST(PhysicsContacts, ATriggerTellsBothSidesAndDoesNotStopTheBall) {
+  test::SceneFixture f;
+  f.scene().physics().SetGravity({0, -10});
+  GameObject& zone = test::MakeBox(f.scene(), "zone", {0, 0}, {2, 0.5f}, true);
+  GameObject& ball = test::MakeBall(f.scene(), {0, 2});
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  auto& ballLog = ball.AddComponent<ContactLog>();
+  f.Frames(60);
+  EXPECT_EQ(zoneLog.whats(), (Strings{"trigger-enter:ball", "trigger-exit:ball"}));
+  EXPECT_EQ(ballLog.whats(), (Strings{"trigger-enter:zone", "trigger-exit:zone"}));
+  EXPECT_LT(ball.position.y, -1.0f) << "a trigger does not collide";
+}
+
+TEST(PhysicsContacts, ARemovedBallIsForgottenByWhatItTouched) {
+  // Removed in a frame step, after the frame's last physics step: the ball
+  // is freed while it still touches the ground.
+  struct Remover : Behaviour {
+    GameObject* target = nullptr;
+    void Update() override {
+      if (target) scene().Destroy(*target);
+      target = nullptr;
+    }
+  };
+  Drop d;
+  auto& remover = d.ground.AddComponent<Remover>();
+  d.f.Frames(60);
+  remover.target = &d.ball;
+  d.f.Frames(2);
+  ASSERT_EQ(d.groundLog.whats(), (Strings{"enter:ball", "exit:(gone)"}))
+      << "the ground hears the touch end, with no pointer to the freed ball";
+  EXPECT_EQ(d.f.scene().physics().bodyCount(), 1u);
+}
+
+TEST(PhysicsContacts, AMarkedBallLeavesAtTheNextStepAndHearsNothing) {
+  Drop d;
+  d.f.Frames(60);
+  d.f.scene().Destroy(d.ball);
+  d.f.scene().physics().Step(1.0f / 480.0f);  // a step before the frame ends
+  auto events = d.f.scene().physics().TakeEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, ContactEvent::Kind::CollisionExit);
+  EXPECT_EQ(&events[0].collision.thisCollider->gameObject(), &d.ground);
+  EXPECT_EQ(events[0].collision.gameObject, &d.ball) << "still there until the frame ends";
+}
+
+TEST(PhysicsContacts, AHiddenBallEndsItsTouchAndComesBackWhereItWas) {
+  Drop d;
+  d.f.Frames(60);
+  d.ball.SetActive(false);
+  d.f.Frames(2);
+  EXPECT_EQ(d.groundLog.whats(), (Strings{"enter:ball", "exit:ball"}));
+  d.ball.position = {2, 2, 0};
+  d.ball.SetActive(true);
+  d.f.Frames(60);
+  EXPECT_NEAR(d.ball.position.x, 2.0f, 1e-3f);
+  EXPECT_EQ(d.groundLog.whats(), (Strings{"enter:ball", "exit:ball", "enter:ball"}));
+}
+
+TEST(PhysicsContacts, HandlersMayCreateAndRemoveBodies) {
+  // The stumps take the ball and ask for the next one inside the handler.
+  struct Taker : Behaviour {
+    void OnTriggerEnter(const Collider& other) override {
+      scene().Destroy(other.gameObject());
+      test::MakeBall(scene(), {5, 5}, 0.25f, 0.0f, "next");
+      ++taken;
+    }
+    int taken = 0;
+  };
+  test::SceneFixture f;
+  f.scene().physics().SetGravity({0, -10});
+  auto& taker = test::MakeBox(f.scene(), "stumps", {0, 0}, {1, 0.5f}, true).AddComponent<Taker>();
+  test::MakeBall(f.scene(), {0, 1.5f});
+  f.Frames(40);
+  EXPECT_EQ(taker.taken, 1);
+  EXPECT_EQ(f.scene().FindByName("ball"), nullptr);
+  ASSERT_NE(f.scene().FindByName("next"), nullptr);
+  EXPECT_LT(f.scene().FindByName("next")->position.y, 5.0f) << "the new ball falls";
+}
+
+// The push of a run target: away from the centre, full next to it, nothing
+// at the radius and beyond.
+TEST(PhysicsForces, ExplosionFallsOffLinearlyToTheRadius) {
+  struct Case {
+    float distance;
+    float share;  // of the full strength
+  };
+  const Case cases[] = {{0.01f, 0.998f}, {1.0f, 0.8f}, {2.5f, 0.5f}, {4.0f, 0.2f}, {5.0f, 0.0f}, {7.0f, 0.0f}};
+  for (const Case& c : cases) {
+    test::SceneFixture f;
+    f.scene().physics().SetGravity({0, 0});
+    GameObject& ball = test::MakeBall(f.scene(), {c.distance, 0});
+    auto& rb = *ball.GetComponent<Rigidbody>();
+    f.scene().Settle();
+    const float dt = f.scene().physics().fixedTimeStep;
+    rb.AddExplosionForce(30.0f, {0, 0}, 5.0f);
+    f.scene().physics().Step(dt);
+    const float want = 30.0f * c.share * dt / rb.mass;
+    EXPECT_NEAR(rb.velocity().x, want, 1e-3f) << "distance " << c.distance;
+    EXPECT_NEAR(rb.velocity().y, 0.0f, 1e-6f);
+    f.scene().physics().Step(dt);
+    EXPECT_NEAR(rb.velocity().x, want, 1e-3f) << "a force lasts one step only";
+  }
+}
+
+TEST(PhysicsForces, AnImpulseIsMassTimesVelocity) {
+  test::SceneFixture f;
+  f.scene().physics().SetGravity({0, 0});
+  auto& rb = *test::MakeBall(f.scene(), {0, 0}).GetComponent<Rigidbody>();
+  rb.AddImpulse({0.03f, -0.06f});
+  EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(rb.velocity().y, -2.0f, 1e-5f);
+}
+
+TEST(PhysicsWorldSteps, TimeScaleZeroTakesNoStep) {
+  test::SceneFixture f;
+  f.scene().physics().SetGravity({0, -10});
+  GameObject& ball = test::MakeBall(f.scene(), {0, 0});
+  f.Frames(1);
+  const float y = ball.position.y;
+  f.scene().time().timeScale = 0.0f;
+  f.Frames(10);
+  EXPECT_EQ(ball.position.y, y);
+  f.scene().time().timeScale = 1.0f;
+  f.Frames(1);
+  EXPECT_LT(ball.position.y, y);
+}
+
+TEST(PhysicsWorldSteps, MovingAnObjectByHandMovesItsBody) {
+  test::SceneFixture f;
+  f.scene().physics().SetGravity({0, 0});
+  GameObject& ball = test::MakeBall(f.scene(), {0, 0});
+  f.Frames(1);
+  ball.position.x = 3.0f;
+  f.Frames(1);
+  EXPECT_NEAR(ball.GetComponent<Rigidbody>()->position().x, 3.0f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace fc

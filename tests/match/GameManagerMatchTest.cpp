@@ -1,0 +1,204 @@
+// Starting and leaving a match, the ball supply, the start-up and the
+// store flushes of the match set-up.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "prefs/Keys.h"
+#include "teams/GameFixture.h"
+
+namespace fc::test {
+namespace {
+
+/// Takes the ball off the table as a wicket target does.
+void TakeBallOff(GameFixture& f) {
+  for (GameObject* b : f.scene().FindAllWithTag("Ball"))
+    if (!b->destroyed()) f.scene().Destroy(*b);
+  f.game().UpdateBallsOnPlayfield(-1);
+  f.game().CreateNewBall();
+  f.Frames(1);
+}
+
+TEST(GameManagerBalls, TenBallsThenTheGameStopsAndNoBallComes) {
+  GameFixture f;
+  f.game().ResetT20Game();
+  f.Frames(1);
+  EXPECT_EQ(f.BallsOnTable(), 1);
+  EXPECT_EQ(GameManager::currentBallAmount, 9);
+  for (int taken = 1; taken < 10; ++taken) {
+    TakeBallOff(f);
+    EXPECT_EQ(f.BallsOnTable(), 1) << "after ball " << taken;
+    EXPECT_EQ(GameManager::currentBallAmount, 9 - taken);
+  }
+  EXPECT_FLOAT_EQ(f.scene().time().timeScale, 1.0f);
+  TakeBallOff(f);
+  EXPECT_EQ(f.BallsOnTable(), 0);
+  EXPECT_EQ(GameManager::currentBallAmount, 0);
+  EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
+  EXPECT_FLOAT_EQ(f.scene().time().timeScale, 0.0f);
+}
+
+TEST(GameManagerBalls, NoNewBallWhileOneIsOnTheTable) {
+  GameFixture f;
+  f.game().ResetT20Game();
+  f.game().CreateNewBall();
+  f.game().CreateNewBall();
+  EXPECT_EQ(f.BallsOnTable(), 1);
+  EXPECT_EQ(GameManager::currentBallAmount, 9);
+  EXPECT_EQ(GameManager::activeBallsOnPlayfield, 1);
+}
+
+TEST(GameManagerBalls, TheBallAppearsOnARunupPoint) {
+  GameFixture f(3);
+  for (int i = 0; i < 20; ++i) {
+    GameManager::activeBallsOnPlayfield = 0;
+    GameManager::currentBallAmount = 1;
+    f.game().CreateNewBall();
+    ASSERT_EQ(f.game().spawnLocations.size(), 3u);
+  }
+  for (GameObject* b : f.scene().FindAllWithTag("Ball")) {
+    EXPECT_EQ(b->position.y, 5.0f);
+    EXPECT_TRUE(b->position.x == 0.0f || b->position.x == 1.0f || b->position.x == 2.0f);
+  }
+}
+
+TEST(GameManagerBalls, WithoutRunupOrTemplateNothingIsCreatedOrCounted) {
+  for (bool withRunups : {false, true}) {
+    GameFixture f(withRunups ? 1 : 0);
+    if (withRunups) f.game().ballTemplate.reset();
+    GameManager::currentBallAmount = 5;
+    f.game().CreateNewBall();
+    EXPECT_EQ(f.BallsOnTable(), 0);
+    EXPECT_EQ(GameManager::currentBallAmount, 5);
+    EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
+  }
+}
+
+TEST(GameManagerBalls, GameOverCancelsPendingCallsOnTheObject) {
+  GameFixture f;
+  int calls = 0;
+  f.game().Invoke([&] { ++calls; }, 0.5f);
+  f.game().GameOver();
+  f.Frames(60);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(GameManagerMatch, StartingAMatchLoadsTheTeamResetsTheInningsAndBowls) {
+  GameFixture f;
+  DDEditTeamHandler::teamNo = "4";
+  f.prefs.SetString(keys::Team(4), "Slot Four");
+  for (int n = 1; n <= 11; ++n) f.prefs.SetString(keys::BatTeam(n, 4), "Four" + std::to_string(n));
+  f.prefs.SetInt(keys::HighScoreTextODI, 260);
+  f.prefs.SetInt(keys::BatNoScore(3), 44);
+  f.W("theTeamName").text = "Typed Name";
+  ScoreManager::targetScore = 280;
+  ScoreManager::score = 99;
+  f.scene().time().timeScale = 0.0f;
+  f.music().Play();
+  auto& stale = f.scene().CreateObject("old", "LeftBat");
+
+  f.game().ResetODIGame();
+
+  EXPECT_EQ(f.prefs.GetString(keys::TeamName), "Typed Name");
+  EXPECT_EQ(f.prefs.GetString(keys::BatNname(1)), "Four1");
+  EXPECT_EQ(ScoreManager::rightBatName, "Four1");
+  EXPECT_EQ(ScoreManager::leftBatName, "Four2");
+  EXPECT_EQ(f.prefs.GetInt(keys::BatNoScore(3)), 0);
+  EXPECT_FLOAT_EQ(f.scene().time().timeScale, 1.0f);
+  EXPECT_EQ(f.game().highScoreODI, 260);
+  EXPECT_EQ(ScoreManager::ballsRemain, 300);
+  EXPECT_EQ(GameManager::targetBalls, 300);
+  EXPECT_EQ(ScoreManager::currentFormat, "ODI");
+  EXPECT_EQ(ScoreManager::score, 0);
+  EXPECT_EQ(ScoreManager::targetScore, 280);  // chosen earlier, not here
+  EXPECT_EQ(f.W("runHSODI").text, "260");
+  EXPECT_TRUE(f.W("scorePanel").shown);
+  EXPECT_FALSE(f.W("gameOverPanel").shown);
+  EXPECT_FLOAT_EQ(f.W("targetBarSlider").sliderMax, 280.0f);
+  EXPECT_TRUE(stale.destroyed());
+  EXPECT_EQ(GameManager::activeBallsOnPlayfield, 1);
+  EXPECT_EQ(GameManager::currentBallAmount, 9);
+  EXPECT_FALSE(f.music().isPlaying());
+}
+
+TEST(GameManagerMatch, RestartLeavesTheOdiSetUpAndTakesOnlyTheUntouchedBall) {
+  GameFixture f;
+  f.game().ResetT20Game();
+  auto& hit = f.scene().CreateObject("hit", "RightBat");
+  f.game().RestartScene();
+  EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), "ODI");
+  EXPECT_EQ(GameManager::currentFormat, "ODI");
+  EXPECT_EQ(ScoreManager::targetBalls, 300);
+  EXPECT_EQ(ScoreManager::targetScore, 225);
+  EXPECT_FLOAT_EQ(f.scene().time().timeScale, 0.0f);
+  EXPECT_EQ(GameManager::currentBallAmount, 0);
+  EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
+  EXPECT_TRUE(f.scene().FindWithTag("Ball")->destroyed());
+  EXPECT_FALSE(hit.destroyed());
+  EXPECT_TRUE(f.W("gameOverDisplay").shown);
+}
+
+TEST(GameManagerMatch, NewGameChoosesATargetOnlyForASavedFormat) {
+  struct Case {
+    const char* saved;  ///< nullptr: no key
+    int target;         ///< 77: untouched
+  };
+  const Case cases[] = {{nullptr, 77}, {"Select Format", 77}, {"t20", 77}, {"T20", 125}, {"ODI", 225}};
+  for (const Case& c : cases) {
+    GameFixture f;
+    if (c.saved) f.prefs.SetString(keys::CurrentFormat, c.saved);
+    f.game().ResetT20Game();
+    ScoreManager::targetScore = 77;
+    f.game().NewGame();
+    const std::string label = c.saved ? c.saved : "(none)";
+    EXPECT_EQ(ScoreManager::targetScore, c.target) << label;
+    EXPECT_FLOAT_EQ(f.scene().time().timeScale, 0.0f) << label;
+    EXPECT_EQ(f.BallsOnTable(), 0) << label;
+    EXPECT_EQ(GameManager::currentBallAmount, 0) << label;
+    EXPECT_TRUE(f.W("gameOverDisplay").shown) << label;
+    EXPECT_TRUE(f.W("selectTeamBannerText").shown) << label;
+  }
+}
+
+TEST(GameManagerMatch, StartUpShowsTheSavedStateOnAnEmptyCard) {
+  GameFixture f;
+  f.prefs.SetString(keys::TeamName, "Saved Side");
+  f.prefs.SetInt(keys::HighScoreText, 140);
+  f.prefs.SetInt(keys::BatNoScore(5), 31);
+  for (int n = 1; n <= 11; ++n) f.prefs.SetString(keys::BatNname(n), "P" + std::to_string(n));
+  f.W("pauseButton").shown = true;
+  f.Frames(1);
+  EXPECT_EQ(f.game().theTeamName, "Saved Side");
+  EXPECT_EQ(f.W("teamName").text, "My Team");
+  EXPECT_EQ(f.game().highScore, 140);
+  EXPECT_EQ(f.W("runHSText").text, "140");
+  EXPECT_EQ(f.prefs.GetInt(keys::BatNoScore(5)), 0);
+  EXPECT_EQ(f.W("Batrun5").text, "0");
+  EXPECT_EQ(f.W("Bat11name").text, "P11");
+  EXPECT_EQ(f.W("rightBatName").text, "P1");
+  EXPECT_EQ(f.W("leftBatName").text, "P2");
+  EXPECT_EQ(f.W("sbfow3").text, "/3");
+  EXPECT_FALSE(f.W("pauseButton").shown);
+  EXPECT_GE(f.prefs.flushCount, 1);
+}
+
+TEST(GameManagerMatch, QuitAndBackgroundFlushTheStore) {
+  GameFixture f;
+  const int before = f.prefs.flushCount;
+  f.scene().RunBackgroundHooks();
+  EXPECT_EQ(f.prefs.flushCount, before + 1);
+  f.scene().RunQuitHooks();
+  EXPECT_EQ(f.prefs.flushCount, before + 2);
+}
+
+TEST(GameManagerMatch, MusicPlaysAndStops) {
+  GameFixture f;
+  f.game().GameMusicOn();
+  EXPECT_TRUE(f.music().isPlaying());
+  f.game().GameMusicOff();
+  EXPECT_FALSE(f.music().isPlaying());
+}
+
+}  // namespace
+}  // namespace fc::test

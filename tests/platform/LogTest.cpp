@@ -1,0 +1,48 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/TempFolder.h"
+#include "platform/core/FileLog.h"
+#include "platform/core/StreamLog.h"
+
+namespace fc {
+namespace {
+
+// Each line is written exactly as given, then one newline.
+using namespace std::string_literals;
+const std::vector<std::string> kLines = {"prefs: saved", "", "two\nlines", "nul\0byte"s, "last"};
+const std::string kWritten = "prefs: saved\n\ntwo\nlines\nnul\0byte\nlast\n"s;
+
+TEST(Logs, AStreamLogWritesEachTextAsGivenThenANewline) {
+  std::ostringstream out;
+  StreamLog log(out);
+  for (const auto& line : kLines) log.Write(line);
+  EXPECT_EQ(out.str(), kWritten);
+}
+
+TEST(Logs, AFileLogAppendsToWhatEarlierRunsWrote) {
+  test::TempFolder tmp;
+  const std::string file = tmp.WriteFile("game.log", "earlier run\n");
+  {
+    FileLog log(file);
+    ASSERT_TRUE(log.ok()) << log.error();
+    log.Write(kLines[0]);
+    EXPECT_EQ(test::TempFolder::ReadFile(file), "earlier run\n" + kLines[0] + "\n") << "not flushed at once";
+    for (std::size_t i = 1; i < kLines.size(); ++i) log.Write(kLines[i]);
+  }
+  EXPECT_EQ(test::TempFolder::ReadFile(file), "earlier run\n" + kWritten);
+}
+
+TEST(Logs, AFileLogThatCannotOpenItsFileSaysWhy) {
+  test::TempFolder tmp;
+  tmp.WriteFile("afile", "x");
+  FileLog log(tmp / "afile/game.log");
+  EXPECT_FALSE(log.ok());
+  EXPECT_FALSE(log.error().empty());
+}
+
+}  // namespace
+}  // namespace fc

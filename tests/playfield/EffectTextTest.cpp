@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/ObjectTemplate.h"
+#include "engine/Text3D.h"
+#include "playfield/DestroyOnAnimationEnd.h"
+#include "playfield/FloatingText.h"
+#include "support/SceneFixture.h"
+
+namespace fc {
+namespace {
+
+TEST(EffectTextTest, FloatingTextGoesAfterItsTime) {
+  struct Case {
+    float destroyTime;
+    int framesPresent;  // still there after these frames of 1/60 s
+    int framesGone;     // gone after these
+  };
+  const Case cases[] = {
+      {3.0f, 174, 186},  // 2.9 s and 3.1 s
+      {0.5f, 24, 36},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destroyTime);
+    test::SceneFixture f;
+    ObjectTemplate text{"FloatingText", "", [&](GameObject& o) {
+                          o.AddComponent<Text3D>();
+                          o.AddComponent<FloatingText>().DestroyTime = c.destroyTime;
+                        }};
+    f.scene().Instantiate(text, {1.0f, 2.0f, 0.0f});
+    f.Frames(c.framesPresent);
+    EXPECT_NE(f.scene().FindByName("FloatingText"), nullptr);
+    f.Frames(c.framesGone - c.framesPresent);
+    EXPECT_EQ(f.scene().FindByName("FloatingText"), nullptr);
+  }
+}
+
+TEST(EffectTextTest, AnimationEndRemovesTheParentWithItsChildren) {
+  test::SceneFixture f;
+  GameObject& parent = f.scene().CreateObject("Parent");
+  GameObject& animated = f.scene().CreateObject("Animated", "", &parent);
+  f.scene().CreateObject("Sibling", "", &parent);
+  f.scene().CreateObject("Other");
+  auto& end = animated.AddComponent<DestroyOnAnimationEnd>();
+  f.Frames(1);
+  end.DestroyParent();
+  f.Frames(1);
+  for (const char* gone : {"Parent", "Animated", "Sibling"}) EXPECT_EQ(f.scene().FindByName(gone), nullptr) << gone;
+  EXPECT_NE(f.scene().FindByName("Other"), nullptr);
+}
+
+TEST(EffectTextTest, AnimationEndWithoutParentRemovesNothing) {
+  test::SceneFixture f;
+  auto& end = f.scene().CreateObject("Alone").AddComponent<DestroyOnAnimationEnd>();
+  f.Frames(1);
+  end.DestroyParent();
+  f.Frames(1);
+  EXPECT_NE(f.scene().FindByName("Alone"), nullptr);
+}
+
+}  // namespace
+}  // namespace fc

@@ -1,0 +1,115 @@
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/AudioSource.h"
+#include "engine/Input.h"
+#include "engine/PhysicsScenario.h"
+#include "playfield/AxisFlipperBat.h"
+#include "playfield/ButtonFlipperBat.h"
+#include "support/SceneFixture.h"
+
+namespace fc {
+namespace {
+
+/// A bat lying flat from (0, 0) to (2.2, 0) on its hinge, limits [0, 45],
+/// with its sound; no spring until the behaviour starts.
+template <class Kind>
+Kind& AddBat(Scene& s) {
+  GameObject& o = test::MakeBat(s, {0, 0}, 2.2f, 0.0f, 45.0f);
+  o.GetComponent<HingeJoint>()->useSpring = false;
+  o.AddComponent<AudioSource>().clip = "bat";
+  return o.AddComponent<Kind>();
+}
+
+TEST(FlipperBat, OnlyAnAxisOfExactlyOnePressesTheBat) {
+  struct Case {
+    float axis;
+    float target;
+  };
+  const Case cases[] = {{0.99f, 0.0f}, {1.0f, 45.0f}, {-1.0f, 0.0f}, {0.0f, 0.0f}};
+  for (const Case& c : cases) {
+    test::SceneFixture f;
+    auto& bat = AddBat<LeftFlipperBatScript>(f.scene());
+    bat.inputName = Axis::LeftBat;
+    f.scene().input().SetAxis(Axis::LeftBat, c.axis);
+    f.Frames(1);
+    auto& hinge = *bat.gameObject().GetComponent<HingeJoint>();
+    EXPECT_TRUE(hinge.useSpring);
+    EXPECT_TRUE(hinge.useLimits);
+    EXPECT_EQ(hinge.spring.spring, 10000.0f);
+    EXPECT_EQ(hinge.spring.damper, 150.0f);
+    EXPECT_EQ(hinge.spring.targetPosition, c.target) << "axis " << c.axis;
+    f.Frames(20);
+    EXPECT_NEAR(hinge.angle(), c.target, 1.0f) << "axis " << c.axis << ": the bat swings there";
+    EXPECT_EQ(bat.gameObject().GetComponent<AudioSource>()->playCount(), 0) << "an axis bat swings silently";
+  }
+}
+
+TEST(FlipperBat, AButtonHoldsTheBatAndRestartsTheSoundEveryFrame) {
+  test::SceneFixture f;
+  auto& bat = AddBat<RFBatButtonScript>(f.scene());
+  auto& hinge = *bat.gameObject().GetComponent<HingeJoint>();
+  auto& audio = *bat.gameObject().GetComponent<AudioSource>();
+  f.Frames(1);
+  EXPECT_EQ(hinge.spring.targetPosition, 0.0f);
+
+  bat.FlipperBatButtonPressed();
+  f.Frames(1);
+  EXPECT_EQ(hinge.spring.targetPosition, 45.0f);
+  f.Frames(2);
+  EXPECT_EQ(audio.playCount(), 3) << "one restart a frame while held";
+
+  bat.FlipperBatButtonReleased();
+  f.Frames(1);
+  EXPECT_EQ(hinge.spring.targetPosition, 0.0f);
+  f.Frames(2);
+  EXPECT_EQ(audio.playCount(), 3);
+}
+
+// A ball with a tag dropped on each kind of bat: the tag it leaves with and
+// whether the bat sounded.
+TEST(FlipperBat, ATouchMarksTheBallByTheBatsKind) {
+  using Make = std::function<FlipperBat&(Scene&)>;
+  struct Case {
+    const char* kind;
+    Make make;
+    const char* tagBefore;
+    const char* tagAfter;
+    bool sounds;
+  };
+  const Make left = [](Scene& s) -> FlipperBat& { return AddBat<LeftFlipperBatScript>(s); };
+  const Make right = [](Scene& s) -> FlipperBat& { return AddBat<RightFlipperBatScript>(s); };
+  const Make plain = [](Scene& s) -> FlipperBat& { return AddBat<FlipperBatScript>(s); };
+  const Make leftButton = [](Scene& s) -> FlipperBat& { return AddBat<LFBatButtonScript>(s); };
+  const Make rightButton = [](Scene& s) -> FlipperBat& { return AddBat<RFBatButtonScript>(s); };
+  const Make plainButton = [](Scene& s) -> FlipperBat& { return AddBat<FlipperBatButtonScript>(s); };
+  const Case cases[] = {
+      {"left", left, "RightBat", "LeftBat", true},
+      {"left", left, "Ball", "LeftBat", true},
+      {"left", left, "LeftBat", "LeftBat", true},
+      {"right", right, "LeftBat", "RightBat", true},
+      {"right", right, "Ball", "RightBat", true},
+      {"plain", plain, "LeftBat", "LeftBat", false},
+      {"plain", plain, "Ball", "Ball", true},
+      {"left button", leftButton, "RightBat", "LeftBat", true},
+      {"right button", rightButton, "LeftBat", "RightBat", true},
+      {"plain button", plainButton, "RightBat", "RightBat", false},
+      {"left", left, "Untagged", "Untagged", false},
+  };
+  for (const Case& c : cases) {
+    test::SceneFixture f;
+    f.scene().physics().SetGravity({0, -10});
+    FlipperBat& bat = c.make(f.scene());
+    GameObject& ball = test::MakeBall(f.scene(), {1.0f, 1.0f});
+    ball.SetTag(c.tagBefore);
+    f.Frames(30);
+    SCOPED_TRACE(std::string(c.kind) + " bat, ball " + c.tagBefore);
+    EXPECT_EQ(ball.tag(), c.tagAfter);
+    EXPECT_EQ(bat.gameObject().GetComponent<AudioSource>()->playCount() > 0, c.sounds);
+  }
+}
+
+}  // namespace
+}  // namespace fc

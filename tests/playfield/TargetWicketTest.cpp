@@ -1,0 +1,127 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "playfield/CatchPowerPlayScript.h"
+#include "playfield/CatchScript.h"
+#include "playfield/StumpsScript.h"
+#include "TargetFixture.h"
+
+namespace fc {
+namespace {
+
+using test::TargetFixture;
+
+/// The three ways a ball takes a wicket, each told the ball as its kind is.
+struct Kind {
+  const char* name;
+  std::function<void(TargetFixture&, GameObject& ball)> take;
+  const char* howout;
+};
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds = {
+      {"stumps", [](TargetFixture& t, GameObject& ball) {
+         auto& s = t.Target<StumpsScript>();
+         s.wicket = 1, s.ball = 1, s.howout = "Bowled!";
+         s.OnTriggerEnter(*ball.GetComponent<Collider>());
+       }, "Bowled!"},
+      {"catch zone", [](TargetFixture& t, GameObject& ball) {
+         auto& s = t.Target<CatchScript>();
+         s.wicket = 1, s.ball = 1, s.howout = "Caught!";
+         s.OnTriggerEnter(*ball.GetComponent<Collider>());
+       }, "Caught!"},
+      {"catch target", [](TargetFixture& t, GameObject& ball) {
+         auto& s = t.Target<CatchPowerPlayScript>();
+         s.wicket = 1, s.ball = 1, s.howout = "Caught!";
+         s.OnCollisionEnter(t.Touch(ball));
+       }, "Caught!"},
+  };
+  return kinds;
+}
+
+// The catch zone dismisses the batsman who hit the ball, as the stumps and
+// the catch target do.
+TEST(TargetWicketTest, WicketDismissesTheBatsmanNamedByTheTag) {
+  struct Tag {
+    const char* tag;
+    int rightNo, leftNo;  // the pair's numbers after the wicket (1 and 2 before)
+    const char* batOut;
+  };
+  const Tag tags[] = {
+      {"Ball", 3, 2, "RightBatOut"},  // no side bat touched it: the right batsman
+      {"RightBat", 3, 2, "RightBatOut"},
+      {"LeftBat", 1, 3, "LeftBatOut"},
+      {"Untagged", 1, 2, ""},
+  };
+  for (const Kind& kind : Kinds())
+    for (const Tag& tag : tags) {
+      SCOPED_TRACE(std::string(kind.name) + " after " + tag.tag);
+      TargetFixture t;
+      t.Innings("T20", 150, 20);
+      ScoreManager::score = 30;
+      ScoreManager::rightBatScore = 23;
+      ScoreManager::leftBatScore = 7;
+      GameObject& ball = t.Ball(tag.tag);
+      kind.take(t, ball);
+
+      EXPECT_EQ(t.scoreManager->wicket, 1);
+      EXPECT_EQ(ScoreManager::ball, 21);
+      EXPECT_EQ(ScoreManager::score, 30);
+      EXPECT_TRUE(ball.destroyed());
+      EXPECT_EQ(t.BallsOnTable(), 1) << "the next ball is on the table";
+      EXPECT_EQ(GameManager::activeBallsOnPlayfield, 1);
+      EXPECT_EQ(ScoreManager::rBatNo, tag.rightNo);
+      EXPECT_EQ(ScoreManager::lBatNo, tag.leftNo);
+      EXPECT_EQ(ScoreManager::batOut, tag.batOut);
+      EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(1)), tag.rightNo == 3 ? 23 : 0);
+      EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(2)), tag.leftNo == 3 ? 7 : 0);
+      EXPECT_EQ(t.Texts(), std::vector<std::string>{kind.howout});
+    }
+}
+
+TEST(TargetWicketTest, OneBallTakesOneWicket) {
+  // The ball falls into the catch zone and the stumps in the same step.
+  TargetFixture t;
+  t.Innings("T20", 150, 20);
+  auto& zone = t.Target<CatchScript>();
+  auto& stumps = t.Target<StumpsScript>();
+  zone.wicket = stumps.wicket = 1;
+  zone.ball = stumps.ball = 1;
+  GameObject& ball = t.Ball("RightBat");
+  zone.OnTriggerEnter(*ball.GetComponent<Collider>());
+  stumps.OnTriggerEnter(*ball.GetComponent<Collider>());
+  EXPECT_EQ(t.scoreManager->wicket, 1);
+  EXPECT_EQ(ScoreManager::ball, 21);
+  EXPECT_EQ(t.BallsOnTable(), 1);
+  EXPECT_EQ(GameManager::currentBallAmount, GameManager::startBallAmount - 2);
+}
+
+TEST(TargetWicketTest, TenthWicketEndsTheInningsWithTheCardClosedOnce) {
+  TargetFixture t;
+  t.Innings("T20", 150, 80);
+  ScoreManager::score = 120;
+  t.scoreManager->wicket = 9;
+  t.scoreManager->wicketRemain = 1;
+  GameManager::currentBallAmount = 0;
+  ScoreManager::rBatNo = 11;
+  ScoreManager::lBatNo = 10;
+  ScoreManager::rightBatScore = 55;
+  ScoreManager::leftBatScore = 12;
+  auto& stumps = t.Target<StumpsScript>();
+  stumps.wicket = 1, stumps.ball = 1;
+  GameObject& ball = t.Ball("RightBat");
+  stumps.OnTriggerEnter(*ball.GetComponent<Collider>());
+
+  EXPECT_EQ(ScoreManager::gameResult, "Lost");
+  EXPECT_EQ(t.screens.scene().time().timeScale, 0.0f);
+  EXPECT_EQ(t.BallsOnTable(), 0) << "no ball after the last wicket";
+  EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(11)), 55);
+  EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(10)), 12);
+  EXPECT_EQ(t.screens.prefs.GetInt(keys::FiftyScore), 1);
+}
+
+}  // namespace
+}  // namespace fc

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+#include "screens/PauseScript.h"
+#include "support/SceneFixture.h"
+
+namespace fc {
+namespace {
+
+class CountingApp : public App {
+ public:
+  void Quit() override { ++quits; }
+  std::string cacheFolder() const override { return "/tmp"; }
+  bool quitRequested() const override { return quits > 0; }
+  int quits = 0;
+};
+
+class PauseTest : public ::testing::Test {
+ protected:
+  PauseTest() {
+    PauseScript::ResetClassState();
+    f.scene().services().app = &app;
+    exitPanel = &f.ui().Add("exitPanel", WidgetKind::Panel);
+    exitPanel->shown = false;
+    pause = &f.scene().CreateObject("pause").AddComponent<PauseScript>();
+    pause->exitPanel = exitPanel;
+    f.Frames(1);
+  }
+  ~PauseTest() override { PauseScript::ResetClassState(); }
+
+  void PressEscape() {
+    f.scene().input().PressKey(Key::Escape);
+    f.Frames(1);
+    f.scene().input().ReleaseKey(Key::Escape);
+    f.Frames(1);
+  }
+  float timeScale() { return f.scene().time().timeScale; }
+
+  test::SceneFixture f;
+  CountingApp app;
+  Widget* exitPanel = nullptr;
+  PauseScript* pause = nullptr;
+};
+
+TEST_F(PauseTest, EscapeTogglesPauseAndResume) {
+  // From a running game, and after an innings end has already stopped it:
+  // the toggle follows its own flag, not the time scale.
+  for (float before : {1.0f, 0.0f}) {
+    SCOPED_TRACE(before);
+    f.scene().time().timeScale = before;
+    PressEscape();
+    EXPECT_TRUE(PauseScript::GameisPaused);
+    EXPECT_EQ(timeScale(), 0.0f);
+    PressEscape();
+    EXPECT_FALSE(PauseScript::GameisPaused);
+    EXPECT_EQ(timeScale(), 1.0f);
+  }
+}
+
+TEST_F(PauseTest, QuitQuestionAnswers) {
+  struct Case {
+    int choice;
+    int quits;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 0}}) {
+    SCOPED_TRACE(c.choice);
+    app.quits = 0;
+    pause->QuitGame();
+    EXPECT_TRUE(exitPanel->shown);
+    EXPECT_TRUE(PauseScript::GameisPaused);
+    EXPECT_EQ(timeScale(), 0.0f);
+    pause->onUserClickYesNo(c.choice);
+    EXPECT_EQ(app.quits, c.quits);
+    EXPECT_FALSE(exitPanel->shown);
+    EXPECT_FALSE(PauseScript::GameisPaused);
+    EXPECT_EQ(timeScale(), 1.0f);
+  }
+}
+
+TEST_F(PauseTest, QuitWithoutAnApplicationOnlyClosesTheQuestion) {
+  f.scene().services().app = nullptr;
+  pause->QuitGame();
+  pause->onUserClickYesNo(1);
+  EXPECT_FALSE(exitPanel->shown);
+  EXPECT_EQ(timeScale(), 1.0f);
+}
+
+TEST_F(PauseTest, LoadMenuOnlyWritesTheLog) {
+  pause->LoadMenu();
+  ASSERT_EQ(f.log.lines.size(), 1u);
+  EXPECT_EQ(f.log.lines[0], "Loading menu...");
+  EXPECT_EQ(timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace fc
