@@ -31,9 +31,6 @@ std::string ProgramDataDir() {
 }
 }  // namespace
 
-Game::Game(Options options) : options_(std::move(options)) {}
-
-Game::~Game() { Shutdown(); }
 
 bool Game::Init(std::string* error) {
   if (options_.logFile.empty()) {
@@ -58,11 +55,13 @@ bool Game::Init(std::string* error) {
   services.prefs = prefs_.get();
   services.log = log_.get();
   services.app = app_.get();
+  programDataDir_ = ProgramDataDir();
+  if (!options_.headless && !OpenWindow(services, error)) return false;
   std::uint64_t seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::random_device{}());
   scene_ = std::make_unique<Scene>(services, seed);
 
   SceneConfig config;
-  config.dataDir = ProgramDataDir();
+  config.dataDir = programDataDir_;
   config.table = options_.table;
   if (!BuildScene(*scene_, config, error)) return false;
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);

@@ -12,6 +12,7 @@ namespace fc {
 
 class Autoplayer;
 class HeadlessApp;
+class WindowPlatform;
 
 /// One run of the program: the services, the scene and the frame loop,
 /// headless or in a window.
@@ -43,7 +44,14 @@ class Game : public ScriptHost {
   Autoplayer* autoplayer() { return autoplayer_.get(); }
 
  private:
+  /// Opens the window and adds its services (screen, quality); in
+  /// GameWindow.cpp, the only part of the program that knows the window.
+  bool OpenWindow(Services& services, std::string* error);
+  void CloseWindow();
+
   Options options_;
+  std::string programDataDir_;
+  std::unique_ptr<WindowPlatform> window_;
   std::unique_ptr<Log> log_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<HeadlessApp> app_;

@@ -1,15 +1,89 @@
+#include <chrono>
 #include <iostream>
 
+#include "app/Autoplayer.h"
 #include "app/Game.h"
+#include "app/HeadlessApp.h"
+#include "app/MenuPilot.h"
+
+#ifdef FC_HAVE_WINDOW
+#include "platform/window/WindowPlatform.h"
+#else
+namespace fc {
+class WindowPlatform {};
+}  // namespace fc
+#endif
 
 namespace fc {
 
-#ifndef FC_HAVE_WINDOW
+// The constructor and destructor live here, where the window's type is known.
+Game::Game(Options options) : options_(std::move(options)) {}
+
+Game::~Game() {
+  Shutdown();
+  scene_.reset();  // behaviours may hold the window's services
+  CloseWindow();
+}
+
+#ifdef FC_HAVE_WINDOW
+
+bool Game::OpenWindow(Services& services, std::string* error) {
+  window_ = std::make_unique<WindowPlatform>();
+  WindowOptions w;
+  w.width = options_.width;
+  w.height = options_.height;
+  w.fullscreen = options_.fullscreen;
+  w.dataDir = programDataDir_;
+  if (!window_->Open(w, log_.get(), error)) return false;
+  services.screen = &window_->screen();
+  services.quality = &window_->quality();
+  return true;
+}
+
 int Game::RunWindow() {
-  std::cerr << "flipper-cricket: this build has no window; run with --headless\n";
+  MenuPilot pilot(options_.format, options_.teamSlot);
+  const auto start = std::chrono::steady_clock::now();
+  int code = 0;
+  while (window_->PumpEvents(*scene_) && !quitRequested()) {
+    if (autoplay_) {
+      pilot.Step(scene_->ui());
+      autoplayer_->Step(*scene_);
+    }
+    scene_->Frame(window_->FrameSeconds(), [this] { window_->Render(*scene_); });
+    window_->Present();
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (options_.quitAfter > 0.0 && elapsed >= options_.quitAfter) {
+      if (!options_.screenshot.empty()) {
+        std::string error;
+        if (!window_->SaveScreenshot(options_.screenshot, &error)) {
+          std::cerr << "flipper-cricket: " << error << "\n";
+          code = 1;
+        }
+      }
+      break;
+    }
+  }
+  Shutdown();
+  window_->Close();
+  return code;
+}
+
+void Game::CloseWindow() { window_.reset(); }
+
+#else
+
+bool Game::OpenWindow(Services&, std::string* error) {
+  *error = "this build has no window; run with --headless";
+  return false;
+}
+
+int Game::RunWindow() {
   Shutdown();
   return 2;
 }
+
+void Game::CloseWindow() {}
+
 #endif
 
 }  // namespace fc

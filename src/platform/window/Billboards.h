@@ -1,0 +1,30 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+struct ImDrawList;
+struct ImFont;
+
+namespace fc {
+
+struct FrameView;
+
+/// Draws the scene's 3D texts as labels facing the viewer at their
+/// object's place, over the table and under the screens: they pop in when
+/// they appear and drift gently upwards, `flashing` ones blink, and every
+/// text has a dark outline so it reads on any colour. Their size follows
+/// the distance from the camera.
+class Billboards {
+ public:
+  /// `display` in window units; `realTime` in seconds.
+  void Draw(ImDrawList& list, ImFont* font, const FrameView& frame, glm::vec2 display, double realTime,
+            float uiScale);
+
+ private:
+  std::unordered_map<const void*, double> born_;  // when each text was first seen
+};
+
+}  // namespace fc

@@ -1,0 +1,194 @@
+#include "platform/window/InputMapper.h"
+
+#include <SDL.h>
+
+#include "engine/Input.h"
+
+namespace fc {
+
+namespace {
+
+enum class Target { LeftBat, RightBat, Key };
+
+struct KeyBinding {
+  SDL_Keycode key;
+  Target target;
+  const char* name;  // the game key, for Target::Key
+};
+
+const KeyBinding kKeys[] = {
+    {SDLK_LSHIFT, Target::LeftBat, nullptr},  {SDLK_z, Target::LeftBat, nullptr},
+    {SDLK_LEFT, Target::LeftBat, nullptr},    {SDLK_RSHIFT, Target::RightBat, nullptr},
+    {SDLK_m, Target::RightBat, nullptr},      {SDLK_RIGHT, Target::RightBat, nullptr},
+    {SDLK_DOWN, Target::Key, Key::Down},      {SDLK_ESCAPE, Target::Key, Key::Escape},
+    {SDLK_c, Target::Key, Key::C},            {SDLK_LALT, Target::Key, Key::LeftAlt},
+    {SDLK_RALT, Target::Key, Key::RightAlt},
+};
+
+struct PadBinding {
+  int button;  // SDL_GameControllerButton
+  Target target;
+  const char* name;
+};
+
+const PadBinding kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Target::LeftBat, nullptr},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Target::RightBat, nullptr},
+    {SDL_CONTROLLER_BUTTON_A, Target::Key, Key::Down},
+    {SDL_CONTROLLER_BUTTON_START, Target::Key, Key::Escape},
+};
+
+/// A trigger counts as held past half its travel.
+constexpr Sint16 kTriggerHeld = 16384;
+
+int MouseButton(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+InputMapper::~InputMapper() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+void InputMapper::OpenGamepads() {
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i))
+      if (SDL_GameController* pad = SDL_GameControllerOpen(i))
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+}
+
+void InputMapper::Hold(const std::string& source, Bat bat, bool held) {
+  auto& set = bat == Bat::Left ? left_ : right_;
+  if (held)
+    set.insert(source);
+  else
+    set.erase(source);
+}
+
+bool InputMapper::Held(Bat bat) const { return !(bat == Bat::Left ? left_ : right_).empty(); }
+
+void InputMapper::GameKey(Input& input, const std::string& source, const char* key, bool down) {
+  auto& sources = keySources_[key];
+  const bool before = !sources.empty();
+  if (down)
+    sources.insert(source);
+  else
+    sources.erase(source);
+  const bool after = !sources.empty();
+  if (!before && after) input.PressKey(key);
+  if (before && !after) input.ReleaseKey(key);
+}
+
+void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard, bool uiWantsMouse,
+                         const HitTest& overUi, glm::vec2 windowSize) {
+  input.SetScreenSize(windowSize);
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      if (down && (e.key.repeat || uiWantsKeyboard)) return;
+      const std::string source = "key:" + std::to_string(e.key.keysym.sym);
+      for (const KeyBinding& b : kKeys) {
+        if (b.key != e.key.keysym.sym) continue;
+        if (b.target == Target::Key)
+          GameKey(input, source, b.name, down);
+        else
+          Hold(source, b.target == Target::LeftBat ? Bat::Left : Bat::Right, down);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      input.SetMousePosition({static_cast<float>(e.motion.x), windowSize.y - static_cast<float>(e.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // Touches come as fingers; the mouse copies SDL makes of them are left out.
+      if (e.button.which == SDL_TOUCH_MOUSEID) return;
+      const int b = MouseButton(e.button.button);
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (b < 0 || (down && uiWantsMouse)) return;
+      input.SetMousePosition({static_cast<float>(e.button.x), windowSize.y - static_cast<float>(e.button.y)});
+      input.SetMouseButton(b, down);
+      break;
+    }
+    case SDL_FINGERDOWN: {
+      const glm::vec2 at(e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y);
+      if (overUi && overUi(at)) return;
+      const Bat bat = e.tfinger.x < 0.5f ? Bat::Left : Bat::Right;
+      fingers_[static_cast<long long>(e.tfinger.fingerId)] = bat;
+      Hold("finger:" + std::to_string(e.tfinger.fingerId), bat, true);
+      break;
+    }
+    case SDL_FINGERUP: {
+      auto it = fingers_.find(static_cast<long long>(e.tfinger.fingerId));
+      if (it == fingers_.end()) return;
+      Hold("finger:" + std::to_string(e.tfinger.fingerId), it->second, false);
+      fingers_.erase(it);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      auto it = pads_.find(e.cdevice.which);
+      if (it != pads_.end()) {
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+      }
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      const std::string source = "pad:" + std::to_string(e.cbutton.which) + ":" + std::to_string(e.cbutton.button);
+      for (const PadBinding& b : kPadButtons) {
+        if (b.button != e.cbutton.button) continue;
+        if (b.target == Target::Key)
+          GameKey(input, source, b.name, down);
+        else
+          Hold(source, b.target == Target::LeftBat ? Bat::Left : Bat::Right, down);
+      }
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      const bool left = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+      if (!left && e.caxis.axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return;
+      Hold("trigger:" + std::to_string(e.caxis.which) + (left ? ":l" : ":r"), left ? Bat::Left : Bat::Right,
+           e.caxis.value > kTriggerHeld);
+      break;
+    }
+    default: break;
+  }
+}
+
+void InputMapper::Apply(Input& input) {
+  const float left = Held(Bat::Left) ? 1.0f : 0.0f;
+  const float right = Held(Bat::Right) ? 1.0f : 0.0f;
+  if (left != writtenLeft_) input.SetAxis(Axis::LeftBat, left);
+  if (right != writtenRight_) input.SetAxis(Axis::RightBat, right);
+  writtenLeft_ = left;
+  writtenRight_ = right;
+}
+
+void InputMapper::ReleaseAll(Input& input) {
+  left_.clear();
+  right_.clear();
+  fingers_.clear();
+  for (auto& [key, sources] : keySources_)
+    if (!sources.empty()) {
+      sources.clear();
+      input.ReleaseKey(key);
+    }
+  for (int b = 0; b < 3; ++b) input.SetMouseButton(b, false);
+  Apply(input);
+}
+
+}  // namespace fc

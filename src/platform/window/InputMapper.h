@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace fc {
+
+class Input;
+
+/// Turns the window's events into the game's `Input`:
+///
+///   | source                                   | game input                 |
+///   | Left Shift, Z, Left arrow (held)         | axis LeftBat = 1           |
+///   | Right Shift, M, Right arrow (held)       | axis RightBat = 1          |
+///   | Down arrow                               | key Down (the plunger)     |
+///   | Escape, C, Left Alt, Right Alt           | keys Escape, C, LeftAlt, RightAlt |
+///   | a finger on the left / right half        | LeftBat / RightBat while it stays down |
+///   | gamepad shoulders or triggers            | LeftBat / RightBat         |
+///   | gamepad A / Start                        | key Down / key Escape      |
+///   | mouse buttons 0 left, 1 right, 2 middle  | mouse buttons, position with origin bottom-left |
+///
+/// A bat axis is 1 while any of its sources is held and 0 otherwise; it is
+/// written only when that changes, so a script or the autoplay player can
+/// set the axes between the user's presses. Keys typed into a text field
+/// (`uiWantsKeyboard`) and clicks or touches on the screens' widgets press
+/// nothing in the game; letting go of a key always reaches the game.
+class InputMapper {
+ public:
+  /// Tells whether a point (window coordinates, origin top-left) is on a
+  /// widget of the screens.
+  using HitTest = std::function<bool(glm::vec2)>;
+
+  InputMapper() = default;
+  InputMapper(const InputMapper&) = delete;
+  InputMapper& operator=(const InputMapper&) = delete;
+  ~InputMapper();
+
+  /// Feeds one event. `windowSize` is in window coordinates.
+  void Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard, bool uiWantsMouse, const HitTest& overUi,
+              glm::vec2 windowSize);
+  /// Writes the bat axes that changed since the last call.
+  void Apply(Input& input);
+  /// Lets go of everything held (the window lost focus).
+  void ReleaseAll(Input& input);
+
+  /// Opens the gamepads plugged in before the window opened.
+  void OpenGamepads();
+
+ private:
+  enum class Bat { Left, Right };
+  void Hold(const std::string& source, Bat bat, bool held);
+  bool Held(Bat bat) const;
+  void GameKey(Input& input, const std::string& source, const char* key, bool down);
+
+  std::set<std::string> left_, right_;    // held sources of each bat
+  std::map<std::string, std::set<std::string>> keySources_;  // game key → the sources holding it
+  std::map<long long, Bat> fingers_;      // finger id → the bat it holds
+  std::map<int, _SDL_GameController*> pads_;
+  float writtenLeft_ = -1.0f, writtenRight_ = -1.0f;
+};
+
+}  // namespace fc

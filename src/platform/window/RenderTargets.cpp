@@ -1,0 +1,118 @@
+#include "platform/window/RenderTargets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/window/GlApi.h"
+
+namespace fc {
+
+RenderTargets::~RenderTargets() { FreeAll(); }
+
+RenderTargets::Target RenderTargets::Make(int w, int h, int samples, bool depth) {
+  Target t;
+  t.width = w;
+  t.height = h;
+  glGenFramebuffers(1, &t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glGenRenderbuffers(1, &t.colour);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.colour);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colour);
+  if (depth) {
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return t;
+}
+
+void RenderTargets::Free(Target& t) {
+  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+  if (t.colour) glDeleteRenderbuffers(1, &t.colour);
+  if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+  t = Target{};
+}
+
+void RenderTargets::FreeAll() {
+  Free(scene_);
+  Free(resolve_);
+  Free(composite_);
+}
+
+void RenderTargets::Ensure(int width, int height, float sceneScale, int samples) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (width == width_ && height == height_ && sceneScale == scale_ && samples == askedSamples_) return;
+  FreeAll();
+  GLint maxSamples = 1;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples_ = std::clamp(samples, 1, std::max(1, static_cast<int>(maxSamples)));
+  width_ = width;
+  height_ = height;
+  scale_ = sceneScale;
+  askedSamples_ = samples;
+  const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * sceneScale)));
+  const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * sceneScale)));
+  scene_ = Make(sw, sh, samples_ > 1 ? samples_ : 0, true);
+  // A multisampled picture resolves only to one of its own size.
+  if (samples_ > 1 && (sw != width || sh != height)) resolve_ = Make(sw, sh, 0, false);
+  composite_ = Make(width, height, 0, false);
+  drawn_ = false;
+}
+
+void RenderTargets::BeginScene() {
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+  glViewport(0, 0, scene_.width, scene_.height);
+}
+
+void RenderTargets::ResolveScene() {
+  const Target* from = &scene_;
+  if (resolve_.fbo) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.fbo);
+    glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, resolve_.width, resolve_.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    from = &resolve_;
+  }
+  const bool scaled = from->width != composite_.width || from->height != composite_.height;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from->fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, composite_.fbo);
+  glBlitFramebuffer(0, 0, from->width, from->height, 0, 0, composite_.width, composite_.height, GL_COLOR_BUFFER_BIT,
+                    scaled ? GL_LINEAR : GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTargets::BeginOverlay() {
+  glBindFramebuffer(GL_FRAMEBUFFER, composite_.fbo);
+  glViewport(0, 0, composite_.width, composite_.height);
+}
+
+void RenderTargets::Present() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, composite_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  drawn_ = true;
+}
+
+bool RenderTargets::Read(std::vector<std::uint8_t>& rgb) const {
+  if (!composite_.fbo || !drawn_) return false;
+  const std::size_t row = static_cast<std::size_t>(width_) * 3;
+  std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(height_));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, composite_.fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, flipped.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL's rows run bottom to top; pictures run top to bottom.
+  rgb.resize(flipped.size());
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(rgb.data() + static_cast<std::size_t>(y) * row,
+                flipped.data() + static_cast<std::size_t>(height_ - 1 - y) * row, row);
+  return true;
+}
+
+}  // namespace fc

@@ -1,0 +1,132 @@
+#include "platform/window/TableRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "platform/window/GlApi.h"
+#include "platform/window/TableView.h"
+
+namespace fc {
+
+namespace {
+
+// Kept to what OpenGL ES 3.0 accepts as well (precision given, no
+// fixed-function state), so the same shaders serve a phone build.
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec3 vLocal;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vLocal = aPosition;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec3 vLocal;
+uniform vec4 uColour;
+uniform vec3 uLightDir;
+uniform vec3 uEye;
+uniform float uShine;
+uniform float uSpecular;
+uniform int uMode;
+out vec4 fragColour;
+void main() {
+  if (uMode == 1) {
+    // A soft blob: dark in the middle, fading to nothing at the rim.
+    float r = length(vLocal.xy);
+    fragColour = vec4(uColour.rgb, uColour.a * (1.0 - smoothstep(0.15, 1.0, r)));
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  vec3 base = uColour.rgb;
+  if (uMode == 2) {
+    // Mown stripes across the table.
+    float band = step(0.5, fract(vLocal.y * 9.0));
+    base *= mix(0.92, 1.08, band);
+  }
+  vec3 sky = vec3(0.62, 0.70, 0.78);
+  vec3 ground = vec3(0.20, 0.18, 0.14);
+  vec3 ambient = mix(ground, sky, n.z * 0.5 + 0.5) * 0.55;
+  float diffuse = max(dot(n, uLightDir), 0.0);
+  vec3 viewDir = normalize(uEye - vWorld);
+  vec3 halfway = normalize(uLightDir + viewDir);
+  float gloss = mix(12.0, 80.0, uShine);
+  float spec = pow(max(dot(n, halfway), 0.0), gloss) * uShine * uSpecular;
+  vec3 lit = base * (ambient + diffuse * vec3(0.85, 0.82, 0.75)) + vec3(spec);
+  fragColour = vec4(lit, uColour.a);
+}
+)";
+
+}  // namespace
+
+bool TableRenderer::Init(std::string* error) { return program_.Build(kVertex, kFragment, error); }
+
+void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const RenderSettings& settings) {
+  glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+
+  program_.Use();
+  const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
+  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  const glm::vec3 light = glm::normalize(glm::vec3(-0.35f, -0.45f, 1.0f));
+  glUniform3fv(program_.Uniform("uLightDir"), 1, glm::value_ptr(light));
+  glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(frame.camera.eye));
+  glUniform1f(program_.Uniform("uSpecular"), settings.specular);
+
+  auto draw = [&](const DrawItem& item, int mode) {
+    const MeshData* data = meshes.Find(item.mesh);
+    if (!data) return;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(program_.Uniform("uColour"), 1, glm::value_ptr(item.colour));
+    glUniform1f(program_.Uniform("uShine"), item.shine);
+    glUniform1i(program_.Uniform("uMode"), mode != 0 ? mode : (item.pattern == 1 ? 2 : 0));
+    gpu_.Draw(item.mesh, *data);
+  };
+
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  for (const DrawItem& item : frame.opaque) draw(item, 0);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  if (settings.shadows)
+    for (const DrawItem& item : frame.shadows) draw(item, 1);
+
+  // See-through items, the farthest first.
+  std::vector<const DrawItem*> order;
+  for (const DrawItem& item : frame.transparent) order.push_back(&item);
+  const glm::vec3 eye = frame.camera.eye;
+  auto distance = [&](const DrawItem* i) { return glm::length(glm::vec3(i->model[3]) - eye); };
+  std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
+  for (const DrawItem* item : order) draw(*item, 0);
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+}  // namespace fc

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "platform/window/GpuMeshes.h"
+#include "platform/window/ShaderProgram.h"
+
+namespace fc {
+
+struct FrameView;
+class TableView;
+
+/// What the quality level changes in the drawing of the table.
+struct RenderSettings {
+  bool shadows = true;     ///< soft blobs under the balls
+  float specular = 1.0f;   ///< strength of the highlights (0: none)
+};
+
+/// Draws a `FrameView` with OpenGL 3.3: one directional light with a sky /
+/// ground ambient, highlights on glossy items, blobs, then the see-through
+/// items back to front. Needs a current GL context; draws into whatever
+/// frame buffer is bound.
+class TableRenderer {
+ public:
+  bool Init(std::string* error);
+  void Draw(const FrameView& frame, const TableView& meshes, const RenderSettings& settings);
+
+  glm::vec4 backdrop{0.02f, 0.07f, 0.06f, 1.0f};
+
+ private:
+  ShaderProgram program_;
+  GpuMeshes gpu_;
+};
+
+}  // namespace fc

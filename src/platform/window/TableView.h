@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/Colour.h"
+#include "platform/window/MeshData.h"
+
+namespace fc {
+
+class Scene;
+class GameObject;
+class Collider;
+class MeshRenderer;
+
+/// Keys of the shared unit meshes; built meshes (prisms, wall strips) get
+/// keys hashed from their geometry, never below `kFirstBuiltMesh`.
+namespace meshkey {
+inline constexpr std::uint64_t Cube = 1, Cylinder = 2, Sphere = 3, Disc = 4, Quad = 5;
+inline constexpr std::uint64_t kFirstBuiltMesh = 1000;
+}  // namespace meshkey
+
+/// One mesh to draw: which, where (model matrix in world space), in what colour.
+struct DrawItem {
+  std::uint64_t mesh = meshkey::Cube;
+  glm::mat4 model{1.0f};
+  glm::vec4 colour{1.0f};
+  float shine = 0.0f;  ///< 0 matte .. 1 glossy (the ball)
+  int pattern = 0;     ///< 1: mown stripes across the table (floors)
+};
+
+/// A 3D text to draw over the table this frame.
+struct Billboard {
+  const void* id = nullptr;  ///< identity of its Text3D, only compared, never followed
+  glm::vec3 world{0.0f};
+  std::string text;
+  Colour colour;
+  float size = 1.0f;
+  bool flashing = false;
+};
+
+struct CameraView {
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::vec3 eye{0.0f};
+  bool fromScene = false;  ///< false: no active camera, an overview of the table was made up
+};
+
+/// Everything the renderer draws in one frame, built from the scene alone
+/// (no graphics calls), so it can be checked and timed without a window.
+struct FrameView {
+  std::vector<DrawItem> opaque;
+  std::vector<DrawItem> transparent;
+  std::vector<DrawItem> shadows;  ///< soft blobs under the balls (drawn when quality allows)
+  std::vector<Billboard> texts;
+  CameraView camera;
+  glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  ///< of the table's objects, table axes
+};
+
+/// Turns the scene's objects into draw items. The table lies in the x-y
+/// plane (y up the table, z height); it is drawn tilted by `slopeDegrees`
+/// about x (the far end higher), as a real table slopes towards the player.
+/// Cameras are placed in the untilted world.
+///
+/// What is drawn: every active object with an enabled `MeshRenderer`. Its
+/// colliders give the shape (circle → cylinder, box → box, polygon → prism,
+/// chain → wall strips, `height` tall); the renderer's `mesh` hint can
+/// override it: "sphere" (a ball resting on the table, the collider's radius),
+/// "plane" (flat floor), "stumps" (three stumps and bails), "bumper" (a
+/// post with a cap). Without a
+/// collider, `sizeX` × `sizeY` is the footprint ("cylinder" and "sphere"
+/// use `sizeX` as the diameter). When no object is a "plane", a floor is
+/// laid under the table's bounds.
+class TableView {
+ public:
+  TableView();
+
+  float slopeDegrees = 6.5f;
+  glm::vec4 floorColour{0.07f, 0.33f, 0.16f, 1.0f};
+
+  /// Fills `out` (cleared first). `aspect` is the view's width / height.
+  void Build(const Scene& scene, float aspect, FrameView& out);
+  /// The mesh behind a key of an item built by this view; nullptr if unknown.
+  const MeshData* Find(std::uint64_t key) const;
+  /// The table's tilt, table axes → world.
+  glm::mat4 tilt() const;
+
+ private:
+  void AddObject(const GameObject& o, const MeshRenderer& r, FrameView& out, bool& sawFloor);
+  void AddCollider(const Collider& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
+                   std::vector<DrawItem>& out);
+  /// The key of a mesh built once from its geometry.
+  std::uint64_t Built(const Collider& c, float height);
+  void Grow(FrameView& out, glm::vec3 p, glm::vec2 half) const;
+
+  std::unordered_map<std::uint64_t, MeshData> meshes_;
+  bool haveBounds_ = false;
+};
+
+}  // namespace fc

@@ -1,0 +1,182 @@
+#include "platform/window/UiTheme.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <backends/imgui_impl_opengl3.h>
+
+namespace fc {
+
+namespace {
+
+constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu";
+
+/// Point sizes of the four text sizes at scale 1, and whether each is bold.
+struct FontRow {
+  float size;
+  bool bold;
+};
+const FontRow kFontRows[4] = {{15.0f, false}, {19.0f, false}, {26.0f, true}, {40.0f, true}};
+
+/// Latin with its accents, general punctuation (dashes, quotes, ellipsis) and the euro.
+const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
+
+ImVec4 Rgba(float r, float g, float b, float a = 1.0f) { return ImVec4(r, g, b, a); }
+
+struct PresentRow {
+  Colour model;
+  ImVec4 shown;
+};
+
+}  // namespace
+
+ImVec4 UiTheme::Cream() { return Rgba(0.97f, 0.94f, 0.84f); }
+ImVec4 UiTheme::Gold() { return Rgba(1.0f, 0.83f, 0.42f); }
+ImVec4 UiTheme::BallRed() { return Rgba(0.78f, 0.13f, 0.12f); }
+ImVec4 UiTheme::Outfield() { return Rgba(0.05f, 0.27f, 0.14f); }
+ImVec4 UiTheme::OutfieldLight() { return Rgba(0.07f, 0.32f, 0.17f); }
+ImVec4 UiTheme::Card() { return Rgba(0.04f, 0.20f, 0.11f, 0.97f); }
+ImVec4 UiTheme::Strip() { return Rgba(0.0f, 0.06f, 0.03f, 0.62f); }
+
+UiTheme::Font UiTheme::FontFor(const std::string& hint) {
+  if (hint == "small") return Font::Small;
+  if (hint == "large") return Font::Large;
+  if (hint == "huge") return Font::Huge;
+  return Font::Normal;
+}
+
+const UiTheme::RoleColours& UiTheme::Role(const std::string& role) {
+  static const RoleColours plain{Rgba(0.15f, 0.42f, 0.22f), Rgba(0.19f, 0.50f, 0.27f), Rgba(0.11f, 0.33f, 0.17f),
+                                 Cream(), Rgba(0.97f, 0.94f, 0.84f, 0.25f)};
+  static const RoleColours primary{BallRed(), Rgba(0.88f, 0.20f, 0.16f), Rgba(0.62f, 0.09f, 0.08f), Cream(),
+                                   Rgba(1.0f, 0.75f, 0.6f, 0.55f)};
+  static const RoleColours danger{Rgba(0.36f, 0.07f, 0.06f), Rgba(0.46f, 0.10f, 0.08f), Rgba(0.28f, 0.05f, 0.04f),
+                                  Rgba(1.0f, 0.78f, 0.72f), Rgba(0.9f, 0.3f, 0.25f, 0.8f)};
+  static const RoleColours ghost{Rgba(0.0f, 0.0f, 0.0f, 0.0f), Rgba(0.97f, 0.94f, 0.84f, 0.10f),
+                                 Rgba(0.97f, 0.94f, 0.84f, 0.18f), Cream(), Rgba(0.97f, 0.94f, 0.84f, 0.6f)};
+  if (role == "primary") return primary;
+  if (role == "danger") return danger;
+  if (role == "ghost") return ghost;
+  return plain;
+}
+
+ImVec4 UiTheme::Present(const Colour& c) {
+  static const PresentRow rows[] = {
+      {Colour::White(), Cream()},
+      {Colour::Red(), Rgba(1.0f, 0.45f, 0.38f)},
+      {Colour::Green(), Rgba(0.56f, 0.96f, 0.46f)},
+      {Colour::Blue(), Rgba(0.56f, 0.72f, 1.0f)},
+      {Colour::Yellow(), Rgba(1.0f, 0.88f, 0.32f)},
+  };
+  for (const PresentRow& r : rows)
+    if (r.model == c) return r.shown;
+  return Rgba(c.r, c.g, c.b, c.a);
+}
+
+std::string UiTheme::FindFont(const char* file) const {
+  std::vector<std::string> folders = fontFolders;
+  folders.emplace_back(kSystemFonts);
+  for (const std::string& folder : folders) {
+    const std::string path = folder + "/" + file;
+    if (std::ifstream(path).good()) return path;
+  }
+  return {};
+}
+
+void UiTheme::Prepare(float uiScale, float pixelRatio) {
+  // Steps of an eighth, so a window dragged wider does not rebuild the
+  // fonts on every frame.
+  const float scale = std::round(uiScale * 8.0f) / 8.0f;
+  if (scale == scale_ && pixelRatio == pixelRatio_ && fonts_[0]) return;
+  scale_ = scale;
+  pixelRatio_ = pixelRatio;
+
+  ImGuiIO& io = ImGui::GetIO();
+  io.Fonts->Clear();
+  const std::string regular = FindFont("DejaVuSans.ttf");
+  const std::string bold = FindFont("DejaVuSans-Bold.ttf");
+  dejaVu_ = !regular.empty();
+  for (int i = 0; i < 4; ++i) {
+    const float pixels = kFontRows[i].size * scale * pixelRatio;
+    ImFontConfig config;
+    config.OversampleH = 2;
+    config.OversampleV = 1;
+    const std::string& file = kFontRows[i].bold && !bold.empty() ? bold : regular;
+    if (!file.empty()) {
+      fonts_[i] = io.Fonts->AddFontFromFileTTF(file.c_str(), pixels, &config, kGlyphs);
+    } else {
+      config.SizePixels = pixels;
+      fonts_[i] = io.Fonts->AddFontDefault(&config);
+    }
+  }
+  io.FontDefault = fonts_[static_cast<int>(Font::Normal)];
+  // Glyphs are drawn at the screen's real pixel size and shown at window size.
+  io.FontGlobalScale = 1.0f / pixelRatio;
+  io.Fonts->Build();
+  if (io.BackendRendererUserData) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
+  ApplyStyle();
+}
+
+void UiTheme::ApplyStyle() {
+  ImGuiStyle style;
+  const float s = scale_;
+  style.WindowPadding = ImVec2(18 * s, 16 * s);
+  style.FramePadding = ImVec2(14 * s, 11 * s);
+  style.ItemSpacing = ImVec2(10 * s, 10 * s);
+  style.ItemInnerSpacing = ImVec2(8 * s, 6 * s);
+  style.CellPadding = ImVec2(5 * s, 4 * s);
+  style.ScrollbarSize = 10 * s;
+  style.GrabMinSize = 30 * s;
+  style.WindowRounding = 18 * s;
+  style.ChildRounding = 14 * s;
+  style.FrameRounding = 14 * s;
+  style.PopupRounding = 12 * s;
+  style.ScrollbarRounding = 8 * s;
+  style.GrabRounding = 14 * s;
+  style.WindowBorderSize = 1.5f;
+  style.FrameBorderSize = 0.0f;
+  style.PopupBorderSize = 1.5f;
+  style.WindowTitleAlign = ImVec2(0.5f, 0.5f);
+  style.DisabledAlpha = 0.45f;
+  style.TouchExtraPadding = ImVec2(2 * s, 2 * s);
+
+  ImVec4* c = style.Colors;
+  c[ImGuiCol_Text] = Cream();
+  c[ImGuiCol_TextDisabled] = Rgba(0.62f, 0.66f, 0.56f);
+  c[ImGuiCol_WindowBg] = Card();
+  c[ImGuiCol_ChildBg] = Rgba(0, 0, 0, 0);
+  c[ImGuiCol_PopupBg] = Rgba(0.05f, 0.19f, 0.10f, 0.99f);
+  c[ImGuiCol_Border] = Rgba(0.97f, 0.94f, 0.84f, 0.30f);
+  c[ImGuiCol_BorderShadow] = Rgba(0, 0, 0, 0);
+  c[ImGuiCol_FrameBg] = Rgba(0.01f, 0.10f, 0.05f, 0.92f);
+  c[ImGuiCol_FrameBgHovered] = Rgba(0.03f, 0.16f, 0.08f, 0.95f);
+  c[ImGuiCol_FrameBgActive] = Rgba(0.05f, 0.20f, 0.10f, 1.0f);
+  c[ImGuiCol_Button] = Role("").button;
+  c[ImGuiCol_ButtonHovered] = Role("").hovered;
+  c[ImGuiCol_ButtonActive] = Role("").active;
+  c[ImGuiCol_Header] = Rgba(0.78f, 0.13f, 0.12f, 0.65f);
+  c[ImGuiCol_HeaderHovered] = Rgba(0.85f, 0.22f, 0.18f, 0.55f);
+  c[ImGuiCol_HeaderActive] = Rgba(0.78f, 0.13f, 0.12f, 0.85f);
+  c[ImGuiCol_SliderGrab] = BallRed();
+  c[ImGuiCol_SliderGrabActive] = Rgba(0.92f, 0.25f, 0.2f);
+  c[ImGuiCol_CheckMark] = Gold();
+  c[ImGuiCol_PlotHistogram] = Gold();
+  c[ImGuiCol_ScrollbarBg] = Rgba(0, 0, 0, 0);
+  c[ImGuiCol_ScrollbarGrab] = Rgba(0.97f, 0.94f, 0.84f, 0.25f);
+  c[ImGuiCol_ScrollbarGrabHovered] = Rgba(0.97f, 0.94f, 0.84f, 0.4f);
+  c[ImGuiCol_ScrollbarGrabActive] = Rgba(0.97f, 0.94f, 0.84f, 0.55f);
+  c[ImGuiCol_Separator] = Rgba(0.97f, 0.94f, 0.84f, 0.2f);
+  c[ImGuiCol_TableRowBg] = Rgba(0, 0, 0, 0);
+  c[ImGuiCol_TableRowBgAlt] = Rgba(1, 1, 1, 0.04f);
+  c[ImGuiCol_TableBorderLight] = Rgba(0.97f, 0.94f, 0.84f, 0.12f);
+  c[ImGuiCol_TableBorderStrong] = Rgba(0.97f, 0.94f, 0.84f, 0.2f);
+  c[ImGuiCol_TextSelectedBg] = Rgba(0.78f, 0.13f, 0.12f, 0.5f);
+  c[ImGuiCol_NavHighlight] = Gold();
+  c[ImGuiCol_ModalWindowDimBg] = Rgba(0, 0, 0, 0.55f);
+  ImGui::GetStyle() = style;
+}
+
+}  // namespace fc

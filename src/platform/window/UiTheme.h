@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "engine/Colour.h"
+
+namespace fc {
+
+/// The look of the screens: an outfield-green and cream scheme with
+/// red-ball accents, large rounded touch-sized controls, no window
+/// decorations, and DejaVu Sans (bold for the big sizes) scaled with the
+/// window and its pixel density; ImGui's built-in font when DejaVu is missing.
+class UiTheme {
+ public:
+  enum class Font { Small, Normal, Large, Huge };
+
+  /// Colours of a button role ("" for the plain kind).
+  struct RoleColours {
+    ImVec4 button, hovered, active, text, border;
+  };
+
+  /// Folders searched for DejaVuSans.ttf, in order (the system's folder is
+  /// always searched last).
+  std::vector<std::string> fontFolders;
+
+  /// Makes the fonts and the style fit `uiScale` (see UiLayout::Scale) on
+  /// a screen of `pixelRatio` pixels per window unit. Call outside an ImGui
+  /// frame; cheap when nothing changed.
+  void Prepare(float uiScale, float pixelRatio);
+  ImFont* font(Font f) const { return fonts_[static_cast<int>(f)]; }
+  float scale() const { return scale_; }
+  bool usingDejaVu() const { return dejaVu_; }
+
+  static Font FontFor(const std::string& hint);
+  static const RoleColours& Role(const std::string& role);
+  /// A model colour as the screens show it: white text becomes the scheme's
+  /// cream, pure red and green become shades that read on green.
+  static ImVec4 Present(const Colour& c);
+
+  static ImVec4 Cream();
+  static ImVec4 Gold();
+  static ImVec4 BallRed();
+  static ImVec4 Outfield();
+  static ImVec4 OutfieldLight();
+  static ImVec4 Card();
+  static ImVec4 Strip();
+
+ private:
+  void ApplyStyle();
+  std::string FindFont(const char* file) const;
+
+  ImFont* fonts_[4] = {nullptr, nullptr, nullptr, nullptr};
+  float scale_ = 0.0f;
+  float pixelRatio_ = 0.0f;
+  bool dejaVu_ = false;
+};
+
+}  // namespace fc

@@ -1,0 +1,331 @@
+#include "platform/window/WidgetPainter.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include "platform/window/ImageTextures.h"
+#include "platform/window/UiLayout.h"
+#include "platform/window/UiTheme.h"
+
+namespace fc {
+
+namespace {
+
+using Hint = UiLayout;
+
+std::string StyleOf(const Widget& w, const char* key) { return Hint::Get(w.style, key); }
+
+ImU32 U32(const ImVec4& c) { return ImGui::ColorConvertFloat4ToU32(c); }
+
+/// The colour a text is shown in.
+ImVec4 TextColour(const Widget& w) {
+  const std::string role = StyleOf(w, "role");
+  if (role == "title") return UiTheme::Gold();
+  if (role == "accent") return ImVec4(1.0f, 0.55f, 0.35f, 1.0f);
+  return UiTheme::Present(w.colour);
+}
+
+/// A small red ball with its seam, before a title.
+void Ball(ImDrawList& dl, ImVec2 centre, float r) {
+  dl.AddCircleFilled(centre, r, U32(UiTheme::BallRed()), 24);
+  dl.AddCircle(centre, r, U32(ImVec4(0.35f, 0.03f, 0.03f, 1.0f)), 24, 1.0f);
+  const ImU32 seam = U32(ImVec4(0.97f, 0.94f, 0.84f, 0.9f));
+  dl.PathArcTo(ImVec2(centre.x - r * 1.55f, centre.y), r * 1.25f, -0.62f, 0.62f, 12);
+  dl.PathStroke(seam, 0, std::max(1.0f, r * 0.12f));
+  dl.PathArcTo(ImVec2(centre.x + r * 1.55f, centre.y), r * 1.25f, 3.14159f - 0.62f, 3.14159f + 0.62f, 12);
+  dl.PathStroke(seam, 0, std::max(1.0f, r * 0.12f));
+}
+
+/// Text, each line placed by `align` (0 left, 0.5 centre, 1 right) when it
+/// fits, wrapped at the right edge when it does not.
+void AlignedText(const std::string& text, float align) {
+  const float avail = ImGui::GetContentRegionAvail().x;
+  std::size_t start = 0;
+  do {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const char* b = text.c_str() + start;
+    const char* e = text.c_str() + end;
+    const float width = ImGui::CalcTextSize(b, e).x;
+    if (align > 0.0f && width < avail) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (avail - width) * align);
+    ImGui::PushTextWrapPos(0.0f);
+    ImGui::TextUnformatted(b, e);
+    ImGui::PopTextWrapPos();
+    start = end + 1;
+  } while (start <= text.size());
+}
+
+float Align(const Widget& w) {
+  const std::string a = StyleOf(w, "align");
+  return a == "center" ? 0.5f : a == "right" ? 1.0f : 0.0f;
+}
+
+}  // namespace
+
+void WidgetPainter::BeginFrame(UiModel& ui) {
+  children_.clear();
+  for (auto& w : ui.all())
+    if (!w->parent().empty()) children_[w->parent()].push_back(w.get());
+  areas_.clear();
+}
+
+void WidgetPainter::EndFrame(UiModel& ui) {
+  for (auto it = held_.begin(); it != held_.end();) {
+    if (ImGui::GetActiveID() == it->second) {
+      ++it;
+      continue;
+    }
+    if (Widget* w = ui.Find(it->first); w && w->onRelease) w->onRelease();
+    it = held_.erase(it);
+  }
+}
+
+void WidgetPainter::ItemArea() {
+  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  AddArea({a.x, a.y}, {b.x, b.y});
+}
+
+void WidgetPainter::DrawChildren(const Widget& panel) {
+  auto found = children_.find(panel.id());
+  if (found == children_.end()) return;
+  std::vector<Widget*> shown;
+  for (Widget* c : found->second)
+    if (c->shown) shown.push_back(c);
+  if (shown.empty()) return;
+
+  const std::string layout = StyleOf(panel, "layout");
+  int columns = Hint::GridColumns(layout);
+  if (layout == "row") columns = static_cast<int>(shown.size());
+  if (columns <= 1) {
+    for (Widget* c : shown) Draw(*c);
+    return;
+  }
+  ImGui::PushID(panel.id().c_str());
+  if (ImGui::BeginTable("##layout", std::min(columns, 64), ImGuiTableFlags_SizingStretchSame)) {
+    for (Widget* c : shown) {
+      ImGui::TableNextColumn();
+      Draw(*c);
+    }
+    ImGui::EndTable();
+  }
+  ImGui::PopID();
+}
+
+void WidgetPainter::Draw(Widget& w) {
+  ImGui::PushID(w.id().c_str());
+  ImGui::PushFont(theme_.font(UiTheme::FontFor(StyleOf(w, "font"))));
+  switch (w.kind()) {
+    case WidgetKind::Label:
+    case WidgetKind::RichLabel: Label(w); break;
+    case WidgetKind::Button: Button(w); break;
+    case WidgetKind::InputField: Input(w); break;
+    case WidgetKind::DropDown:
+    case WidgetKind::RichDropDown: DropDown(w); break;
+    case WidgetKind::Slider: Slider(w); break;
+    case WidgetKind::RawImage: Picture(w); break;
+    case WidgetKind::Panel: Group(w); break;
+  }
+  ImGui::PopFont();
+  ImGui::PopID();
+}
+
+void WidgetPainter::Caption(const Widget& w) {
+  if (w.caption.empty()) return;
+  ImGui::PushFont(theme_.font(UiTheme::Font::Small));
+  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.80f, 0.84f, 0.72f, 1.0f));
+  AlignedText(w.caption, 0.0f);
+  ImGui::PopStyleColor();
+  ImGui::PopFont();
+}
+
+void WidgetPainter::Label(Widget& w) {
+  Caption(w);
+  ImGui::PushStyleColor(ImGuiCol_Text, TextColour(w));
+  if (StyleOf(w, "role") == "title" && !w.text.empty()) {
+    // The title gets a ball either side of it.
+    const float size = ImGui::GetFontSize();
+    const float width = ImGui::CalcTextSize(w.text.c_str()).x;
+    const float avail = ImGui::GetContentRegionAvail().x;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    if (width + size * 2.0f < avail) {
+      const float left = at.x + (avail - width) * Align(w);
+      const float y = at.y + size * 0.55f;
+      Ball(*ImGui::GetWindowDrawList(), ImVec2(left - size * 0.55f, y), size * 0.28f);
+      Ball(*ImGui::GetWindowDrawList(), ImVec2(left + width + size * 0.55f, y), size * 0.28f);
+    }
+  }
+  AlignedText(w.text, Align(w));
+  ImGui::PopStyleColor();
+}
+
+void WidgetPainter::Button(Widget& w) {
+  Caption(w);
+  const std::string role = StyleOf(w, "role");
+  const UiTheme::RoleColours& c = UiTheme::Role(role);
+  const float s = theme_.scale();
+  ImGui::PushStyleColor(ImGuiCol_Button, c.button);
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, c.hovered);
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, c.active);
+  ImGui::PushStyleColor(ImGuiCol_Border, c.border);
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, role.empty() ? 1.0f : 1.5f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 16.0f * s);
+  ImGui::BeginDisabled(!w.interactive);
+  const float height = std::max(50.0f * s, ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y * 1.2f);
+  const bool clicked = ImGui::Button("##button", ImVec2(-FLT_MIN, height));
+  const ImGuiID imguiId = ImGui::GetItemID();
+  const bool activated = ImGui::IsItemActivated(), deactivated = ImGui::IsItemDeactivated();
+  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  if (StyleOf(w, "hold") != "1") AddArea({a.x, a.y}, {b.x, b.y});
+
+  // The caption, shrunk to fit a narrow button and drawn as given (no
+  // ImGui label parsing, so any text shows whole).
+  ImFont* font = ImGui::GetFont();
+  float size = ImGui::GetFontSize();
+  const float room = (b.x - a.x) - 2.0f * ImGui::GetStyle().FramePadding.x;
+  float width = ImGui::CalcTextSize(w.text.c_str()).x;
+  if (width > room && width > 0.0f) {
+    size *= std::max(0.6f, room / width);
+    width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, w.text.c_str()).x;
+  }
+  const ImVec4 clip(a.x, a.y, b.x, b.y);
+  ImVec4 text = c.text;
+  if (!w.interactive) text.w *= ImGui::GetStyle().DisabledAlpha;
+  ImGui::GetWindowDrawList()->AddText(font, size, ImVec2((a.x + b.x - width) * 0.5f, (a.y + b.y - size) * 0.5f),
+                                      U32(text), w.text.c_str(), nullptr, 0.0f, &clip);
+  ImGui::EndDisabled();
+  ImGui::PopStyleVar(2);
+  ImGui::PopStyleColor(4);
+
+  if (activated) {
+    held_[w.id()] = imguiId;
+    if (w.onPress) w.onPress();
+  }
+  if (deactivated && held_.erase(w.id()) && w.onRelease) w.onRelease();
+  if (clicked && w.onClick) w.onClick();
+}
+
+void WidgetPainter::Input(Widget& w) {
+  Caption(w);
+  ImGui::BeginDisabled(!w.interactive);
+  ImGui::SetNextItemWidth(-FLT_MIN);
+  std::string text = w.text;
+  if (ImGui::InputText("##input", &text)) w.text = text;
+  ItemArea();
+  if (ImGui::IsItemDeactivated() && w.onEndEdit) w.onEndEdit(w.text);
+  ImGui::EndDisabled();
+}
+
+void WidgetPainter::DropDown(Widget& w) {
+  Caption(w);
+  ImGui::BeginDisabled(!w.interactive);
+  ImGui::SetNextItemWidth(-FLT_MIN);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = ImGui::CalcItemWidth();
+  const float height = ImGui::GetFrameHeight();
+  ImDrawList* frameList = ImGui::GetWindowDrawList();
+  const int count = static_cast<int>(w.options.size());
+  const int value = w.value();
+  int chosen = -1;
+  if (ImGui::BeginCombo("##list", nullptr, ImGuiComboFlags_HeightLarge)) {
+    for (int i = 0; i < count; ++i) {
+      ImGui::PushID(i);
+      const ImVec2 p = ImGui::GetCursorScreenPos();
+      if (ImGui::Selectable("##option", i == value, 0, ImVec2(0.0f, height))) chosen = i;
+      if (i == value) ImGui::SetItemDefaultFocus();
+      const float pad = ImGui::GetStyle().FramePadding.x;
+      ImGui::GetWindowDrawList()->AddText(ImVec2(p.x + pad * 0.5f, p.y + (height - ImGui::GetFontSize()) * 0.5f),
+                                          U32(ImGui::GetStyle().Colors[ImGuiCol_Text]), w.options[static_cast<std::size_t>(i)].c_str());
+      ImGui::PopID();
+    }
+    ImGui::EndCombo();
+  }
+  AddArea({at.x, at.y}, {at.x + width, at.y + height});
+  if (value >= 0 && value < count) {
+    // The choice shown in the closed box, drawn whole (not parsed as a label).
+    const ImGuiStyle& st = ImGui::GetStyle();
+    const ImVec4 clip(at.x, at.y, at.x + width - height, at.y + height);
+    ImVec4 colour = st.Colors[ImGuiCol_Text];
+    if (!w.interactive) colour.w *= st.DisabledAlpha;
+    frameList->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(at.x + st.FramePadding.x, at.y + st.FramePadding.y),
+                       U32(colour), w.options[static_cast<std::size_t>(value)].c_str(), nullptr, 0.0f, &clip);
+  }
+  ImGui::EndDisabled();
+  if (chosen >= 0) w.SetValue(chosen);
+}
+
+void WidgetPainter::Slider(Widget& w) {
+  Caption(w);
+  const float range = w.sliderMax - w.sliderMin;
+  if (!w.interactive) {
+    // A slider nobody moves is a meter (the target bar).
+    const float fraction = range != 0.0f ? std::clamp((w.sliderValue - w.sliderMin) / range, 0.0f, 1.0f) : 0.0f;
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 8.0f * theme_.scale());
+    ImGui::ProgressBar(fraction, ImVec2(-FLT_MIN, 14.0f * theme_.scale()), "");
+    ImGui::PopStyleVar();
+    return;
+  }
+  ImGui::SetNextItemWidth(-FLT_MIN);
+  float v = w.sliderValue;
+  const bool changed = ImGui::SliderFloat("##slider", &v, w.sliderMin, w.sliderMax, "");
+  ItemArea();
+  if (changed) {
+    w.sliderValue = v;
+    if (w.onSliderChanged) w.onSliderChanged(v);
+  }
+}
+
+void WidgetPainter::Picture(Widget& w) {
+  Caption(w);
+  const unsigned texture = images_.Get(w.id(), w.image);
+  if (!texture) return;
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float aspect = static_cast<float>(w.image->height) / static_cast<float>(w.image->width);
+  float width = avail;
+  const float tallest = ImGui::GetIO().DisplaySize.y * 0.4f;
+  if (width * aspect > tallest) width = tallest / aspect;
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (avail - width) * 0.5f);
+  ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), ImVec2(width, width * aspect));
+}
+
+void WidgetPainter::Group(Widget& w) {
+  const float s = theme_.scale();
+  if (StyleOf(w, "anchor") == "bottom") {
+    auto known = groupHeight_.find(w.id());
+    if (known != groupHeight_.end()) {
+      const float bottom = ImGui::GetWindowHeight() - ImGui::GetStyle().WindowPadding.y - known->second;
+      ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), bottom + ImGui::GetScrollY()));
+    }
+  }
+  const bool strip = StyleOf(w, "bg") == "strip";
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  ImDrawListSplitter splitter;
+  if (strip) {
+    splitter.Split(dl, 2);
+    splitter.SetCurrentChannel(dl, 1);
+  }
+  const float left = ImGui::GetCursorScreenPos().x;
+  const float right = left + ImGui::GetContentRegionAvail().x;
+  ImGui::BeginGroup();
+  Caption(w);
+  DrawChildren(w);
+  ImGui::EndGroup();
+  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  groupHeight_[w.id()] = b.y - a.y;
+  if (strip) {
+    splitter.SetCurrentChannel(dl, 0);
+    const ImVec2 pad(8.0f * s, 5.0f * s);
+    dl->AddRectFilled(ImVec2(left - pad.x, a.y - pad.y), ImVec2(right + pad.x, b.y + pad.y), U32(UiTheme::Strip()),
+                      12.0f * s);
+    dl->AddRect(ImVec2(left - pad.x, a.y - pad.y), ImVec2(right + pad.x, b.y + pad.y),
+                U32(ImVec4(0.97f, 0.94f, 0.84f, 0.14f)), 12.0f * s);
+    splitter.Merge(dl);
+    AddArea({left - pad.x, a.y - pad.y}, {right + pad.x, b.y + pad.y});
+  }
+}
+
+}  // namespace fc

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Ui.h"
+
+namespace fc {
+
+class ImageTextures;
+class UiTheme;
+
+/// Draws the widgets inside a screen with ImGui and passes the user's input
+/// back to the model, inside one ImGui window at a time:
+///
+///   | kind                  | drawn as                | input back                                   |
+///   | Label, RichLabel      | text (rich: its colour) | –                                            |
+///   | InputField            | a text box              | `text` as typed; `onEndEdit` when left       |
+///   | Button                | a large rounded button  | `onPress` / `onRelease` (held), `onClick`    |
+///   | DropDown, RichDropDown| a list box              | `SetValue(choice)`                           |
+///   | Slider                | a slider (a meter when not interactive) | `sliderValue`, `onSliderChanged` |
+///   | RawImage              | its picture, to width   | –                                            |
+///   | Panel                 | a group of its children | –                                            |
+///
+/// Style hints: `layout` (column, row, grid:N), `font`, `role` (title,
+/// accent for texts; primary, danger, ghost for buttons), `align` (center,
+/// right), `bg` = strip (a dark band behind a group), `anchor` = bottom
+/// (a group pushed to the bottom of its screen), `hold` = 1 (a button held
+/// down, not only clicked). `caption` is drawn small above its widget.
+/// Widgets that are not interactive are drawn greyed and take no input.
+/// A button let go of while hidden (or greyed) gets its `onRelease` all the
+/// same, so a held bat never sticks.
+class WidgetPainter {
+ public:
+  struct Area {
+    glm::vec2 min, max;
+  };
+
+  WidgetPainter(UiTheme& theme, ImageTextures& images) : theme_(theme), images_(images) {}
+
+  /// Starts a frame of the model: indexes every panel's children.
+  void BeginFrame(UiModel& ui);
+  /// Ends it: releases the buttons still held that were not drawn held.
+  void EndFrame(UiModel& ui);
+  /// Draws the shown children of `panel` by its `layout`.
+  void DrawChildren(const Widget& panel);
+  /// Where this frame's widgets take touches and clicks (held buttons left out:
+  /// a finger on a bat button also holds that side's bat).
+  const std::vector<Area>& areas() const { return areas_; }
+  void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max}); }
+
+ private:
+  void Draw(Widget& w);
+  void Label(Widget& w);
+  void Button(Widget& w);
+  void Input(Widget& w);
+  void DropDown(Widget& w);
+  void Slider(Widget& w);
+  void Picture(Widget& w);
+  void Group(Widget& w);
+  void Caption(const Widget& w);
+  void ItemArea();
+
+  UiTheme& theme_;
+  ImageTextures& images_;
+  std::unordered_map<std::string, std::vector<Widget*>> children_;
+  std::unordered_map<std::string, unsigned> held_;      // button id → its ImGui id while pressed
+  std::unordered_map<std::string, float> groupHeight_;  // last frame's, for groups pushed to the bottom
+  std::vector<Area> areas_;
+};
+
+}  // namespace fc

@@ -1,0 +1,301 @@
+#include "platform/window/WindowPlatform.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include "engine/Scene.h"
+#include "platform/window/AudioMixer.h"
+#include "platform/window/Billboards.h"
+#include "platform/window/GlApi.h"
+#include "platform/window/ImageTextures.h"
+#include "platform/window/InputMapper.h"
+#include "platform/window/RenderTargets.h"
+#include "platform/window/ScreenPainter.h"
+#include "platform/window/TableRenderer.h"
+#include "platform/window/TableView.h"
+#include "platform/window/UiLayout.h"
+#include "platform/window/UiTheme.h"
+#include "platform/window/WindowQuality.h"
+#include "platform/window/WindowScreen.h"
+
+namespace fc {
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;
+
+/// Everything that holds GL objects; goes before the context does.
+struct Graphics {
+  RenderTargets targets;
+  TableRenderer renderer;
+  ImageTextures images;
+};
+
+}  // namespace
+
+struct WindowPlatform::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool imgui = false;
+  bool closed = false;
+  bool background = false;
+  bool drawn = false;
+  Log* log = nullptr;
+  Uint64 lastCounter = 0;
+
+  std::unique_ptr<Graphics> gfx;
+  std::unique_ptr<WindowScreen> screen;
+  WindowQuality quality;
+  AudioMixer audio;
+  TableView table;
+  FrameView frame;
+  UiTheme theme;
+  std::unique_ptr<ScreenPainter> painter;
+  Billboards billboards;
+  InputMapper input;
+  std::function<void()> onBackground, onForeground;
+
+  void EnterBackground(Scene& scene) {
+    if (background) return;
+    background = true;
+    scene.RunBackgroundHooks();
+    if (onBackground) onBackground();
+  }
+  void EnterForeground() {
+    if (!background) return;
+    background = false;
+    if (onForeground) onForeground();
+  }
+};
+
+WindowPlatform::WindowPlatform() : impl_(std::make_unique<Impl>()) {}
+
+WindowPlatform::~WindowPlatform() { Close(); }
+
+bool WindowPlatform::isOpen() const { return impl_->window != nullptr; }
+
+bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* error) {
+  Impl& m = *impl_;
+  if (m.window) return true;
+  m.log = log;
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    Close();
+    return false;
+  };
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
+    return false;
+  }
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepads is fine
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the table has its own depth buffer off screen
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+  // A phone-shaped window that still fits a small desktop screen.
+  int w = std::max(options.width, 160), h = std::max(options.height, 160);
+  SDL_Rect usable;
+  if (!options.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const float fit = std::min({1.0f, 0.92f * static_cast<float>(usable.w) / static_cast<float>(w),
+                                0.92f * static_cast<float>(usable.h) / static_cast<float>(h)});
+    w = static_cast<int>(static_cast<float>(w) * fit);
+    h = static_cast<int>(static_cast<float>(h) * fit);
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!m.window) return fail("cannot open the window");
+  SDL_SetWindowMinimumSize(m.window, 240, 240);
+  m.context = SDL_GL_CreateContext(m.window);
+  if (!m.context) return fail("cannot get an OpenGL 3.3 context");
+  SDL_GL_MakeCurrent(m.window, m.context);
+  if (options.vsync) {
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive if offered
+  } else {
+    SDL_GL_SetSwapInterval(0);
+  }
+  if (log) {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    log->Write(std::string("Window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+  }
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  m.imgui = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the screens are laid out by the game, nothing to remember
+  io.LogFilename = nullptr;
+  if (!ImGui_ImplSDL2_InitForOpenGL(m.window, m.context)) return fail("cannot start the screens");
+  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) return fail("cannot start the screens' renderer");
+
+  m.gfx = std::make_unique<Graphics>();
+  std::string shaderError;
+  if (!m.gfx->renderer.Init(&shaderError)) {
+    if (error) *error = "cannot build the table's shaders: " + shaderError;
+    Close();
+    return false;
+  }
+  m.screen = std::make_unique<WindowScreen>(m.gfx->targets);
+  if (!options.dataDir.empty()) m.theme.fontFolders = {options.dataDir + "/fonts"};
+  m.painter = std::make_unique<ScreenPainter>(m.theme, m.gfx->images);
+  const glm::vec2 size = windowSize();
+  m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(drawableSize().x) / std::max(size.x, 1.0f));
+  if (log && !m.theme.usingDejaVu()) log->Write("Window: DejaVu Sans not found; using the built-in font");
+  if (options.audio) m.audio.OpenDevice(log);
+  m.input.OpenGamepads();
+  m.lastCounter = 0;
+  m.closed = false;
+  return true;
+}
+
+void WindowPlatform::Close() {
+  Impl& m = *impl_;
+  m.audio.CloseDevice();
+  if (m.imgui) {
+    if (ImGui::GetIO().BackendRendererUserData) ImGui_ImplOpenGL3_Shutdown();
+    if (ImGui::GetIO().BackendPlatformUserData) ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    m.imgui = false;
+  }
+  m.painter.reset();
+  m.screen.reset();
+  m.gfx.reset();
+  if (m.context) SDL_GL_DeleteContext(m.context);
+  m.context = nullptr;
+  if (m.window) {
+    SDL_DestroyWindow(m.window);
+    m.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  m.drawn = false;
+}
+
+glm::vec2 WindowPlatform::windowSize() const {
+  int w = 0, h = 0;
+  if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+glm::ivec2 WindowPlatform::drawableSize() const {
+  int w = 0, h = 0;
+  if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  return {w, h};
+}
+
+bool WindowPlatform::PumpEvents(Scene& scene) {
+  Impl& m = *impl_;
+  if (!m.window) return false;
+  const glm::vec2 size = windowSize();
+  scene.input().SetScreenSize(size);
+  const ImGuiIO& io = ImGui::GetIO();
+  const InputMapper::HitTest overUi = [&m](glm::vec2 p) { return m.painter->IsOverUi(p); };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    switch (e.type) {
+      case SDL_QUIT: m.closed = true; break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+      case SDL_APP_TERMINATING: m.EnterBackground(scene); break;
+      case SDL_APP_DIDENTERFOREGROUND: m.EnterForeground(); break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: m.closed = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            m.input.ReleaseAll(scene.input());
+            m.EnterBackground(scene);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN: m.EnterBackground(scene); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED: m.EnterForeground(); break;
+          default: break;
+        }
+        break;
+      default: break;
+    }
+    m.input.Handle(e, scene.input(), io.WantCaptureKeyboard, io.WantCaptureMouse, overUi, size);
+  }
+  m.input.Apply(scene.input());
+  return !m.closed;
+}
+
+float WindowPlatform::FrameSeconds() {
+  Impl& m = *impl_;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const Uint64 before = m.lastCounter;
+  m.lastCounter = now;
+  if (!before) return 1.0f / 60.0f;
+  const double seconds = static_cast<double>(now - before) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return std::clamp(static_cast<float>(seconds), 0.0f, kLongestFrame);
+}
+
+void WindowPlatform::BuildDrawLists(Scene& scene) {
+  Impl& m = *impl_;
+  if (!m.window) return;
+  const glm::vec2 size = windowSize();
+  const glm::ivec2 pixels = drawableSize();
+  m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(pixels.x) / std::max(size.x, 1.0f));
+  m.table.Build(scene, pixels.y > 0 ? static_cast<float>(pixels.x) / static_cast<float>(pixels.y) : 1.0f, m.frame);
+
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  m.billboards.Draw(*ImGui::GetBackgroundDrawList(), m.theme.font(UiTheme::Font::Huge), m.frame, size,
+                    scene.time().realTime(), m.theme.scale());
+  m.painter->Draw(scene.ui(), size);
+  ImGui::Render();
+}
+
+void WindowPlatform::Render(Scene& scene) {
+  Impl& m = *impl_;
+  if (!m.window) return;
+  m.audio.Update(scene, scene.time().unscaledDeltaTime());
+  BuildDrawLists(scene);
+  const glm::ivec2 pixels = drawableSize();
+  m.gfx->targets.Ensure(pixels.x, pixels.y, m.quality.sceneScale(), m.quality.samples());
+  m.gfx->targets.BeginScene();
+  m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
+  m.gfx->targets.ResolveScene();
+  m.gfx->targets.BeginOverlay();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  m.drawn = true;
+}
+
+void WindowPlatform::Present() {
+  Impl& m = *impl_;
+  if (!m.window || !m.drawn) return;
+  m.gfx->targets.Present();
+  SDL_GL_SwapWindow(m.window);
+}
+
+bool WindowPlatform::SaveScreenshot(const std::string& pngPath, std::string* error) {
+  if (!impl_->screen) {
+    if (error) *error = "the window is not open";
+    return false;
+  }
+  return impl_->screen->SavePng(pngPath, error);
+}
+
+void WindowPlatform::OnBackground(std::function<void()> handler) { impl_->onBackground = std::move(handler); }
+void WindowPlatform::OnForeground(std::function<void()> handler) { impl_->onForeground = std::move(handler); }
+
+Screen& WindowPlatform::screen() { return *impl_->screen; }
+Quality& WindowPlatform::quality() { return impl_->quality; }
+AudioMixer& WindowPlatform::audio() { return impl_->audio; }
+TableView& WindowPlatform::table() { return impl_->table; }
+
+}  // namespace fc

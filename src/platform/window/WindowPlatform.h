@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+namespace fc {
+
+class AudioMixer;
+class Log;
+class Quality;
+class Scene;
+class Screen;
+class TableView;
+
+struct WindowOptions {
+  int width = 540;   ///< window units; a portrait phone by default
+  int height = 960;
+  bool fullscreen = false;
+  bool vsync = true;
+  bool hidden = false;     ///< no window on screen (frames are still drawn and captured)
+  bool audio = true;       ///< open a sound device (silent without one)
+  std::string title = "Flipper Cricket";
+  std::string dataDir;     ///< `<dataDir>/fonts` is searched for DejaVu Sans before the system's fonts
+};
+
+/// The game in a window: SDL2 for the window, input, gamepads and sound,
+/// OpenGL 3.3 for the table, Dear ImGui for the screens. One per program
+/// run. A frame of the windowed game:
+///
+///   WindowPlatform w;
+///   if (!w.Open(options, &log, &error)) ...;
+///   services.screen = &w.screen(); services.quality = &w.quality();
+///   while (w.PumpEvents(scene) && !app.quitRequested()) {
+///     scene.Frame(w.FrameSeconds(), [&] { w.Render(scene); });
+///     w.Present();
+///   }
+///   // the quit path: scene.RunQuitHooks() ...
+///
+/// `Render` runs inside the scene's frame (its draw step): the screens'
+/// controls call their bindings from there, and the sounds the frame asked
+/// for start. When the window goes to the background (minimised, focus
+/// lost, the system's background notice) `PumpEvents` runs the scene's
+/// background hooks (the store flushes there) and then the handler set with
+/// `OnBackground`, once per stay in the background.
+class WindowPlatform {
+ public:
+  WindowPlatform();
+  ~WindowPlatform();
+  WindowPlatform(const WindowPlatform&) = delete;
+  WindowPlatform& operator=(const WindowPlatform&) = delete;
+
+  /// Opens the window with an OpenGL 3.3 core context, the screens and the
+  /// sound. On failure returns false with the reason in `error`. `log` (may
+  /// be null) gets one line about the graphics and any sound trouble.
+  bool Open(const WindowOptions& options, Log* log, std::string* error);
+  void Close();
+  bool isOpen() const;
+
+  /// Feeds the pending events to the screens and the scene's input. False
+  /// once the user has closed the window.
+  bool PumpEvents(Scene& scene);
+  /// Draws the table and the screens into the frame (no swap yet).
+  void Render(Scene& scene);
+  /// The part of `Render` that runs on the processor: the table's draw
+  /// list and the screens' ImGui frame, without handing them to OpenGL.
+  void BuildDrawLists(Scene& scene);
+  /// Shows the drawn frame.
+  void Present();
+  /// Real seconds since the last call, at most 0.1 (a stall does not turn
+  /// into one huge step); 1/60 on the first call.
+  float FrameSeconds();
+
+  /// Writes the last drawn frame as a PNG file.
+  bool SaveScreenshot(const std::string& pngPath, std::string* error);
+
+  void OnBackground(std::function<void()> handler);
+  void OnForeground(std::function<void()> handler);
+
+  Screen& screen();
+  Quality& quality();
+  AudioMixer& audio();
+  TableView& table();
+  /// Window size in window units and the drawable size in pixels.
+  glm::vec2 windowSize() const;
+  glm::ivec2 drawableSize() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fc

@@ -1,0 +1,34 @@
+#include "platform/window/WindowQuality.h"
+
+namespace fc {
+
+const std::vector<WindowQuality::Level>& WindowQuality::Levels() {
+  static const std::vector<Level> levels = {
+      {"Low", 0.6f, 1, false, 0.0f},
+      {"Medium", 1.0f, 2, true, 0.6f},
+      {"High", 1.0f, 4, true, 1.0f},
+  };
+  return levels;
+}
+
+std::vector<std::string> WindowQuality::names() const {
+  std::vector<std::string> out;
+  for (const Level& l : Levels()) out.emplace_back(l.name);
+  return out;
+}
+
+void WindowQuality::SetLevel(int index, bool applyExpensiveChanges) {
+  if (index < 0 || index >= static_cast<int>(Levels().size())) return;
+  level_ = index;
+  if (applyExpensiveChanges) {
+    sceneScale_ = Levels()[static_cast<std::size_t>(index)].sceneScale;
+    samples_ = Levels()[static_cast<std::size_t>(index)].samples;
+  }
+}
+
+RenderSettings WindowQuality::settings() const {
+  const Level& l = Levels()[static_cast<std::size_t>(level_)];
+  return {l.shadows, l.specular};
+}
+
+}  // namespace fc

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Services.h"
+#include "platform/window/TableRenderer.h"
+
+namespace fc {
+
+/// The window's graphics quality levels, one row each:
+///
+///   | level  | resolution of the table | multisampling | blobs | highlights |
+///   | Low    | 60 %                    | off           | no    | none       |
+///   | Medium | 100 %                   | 2×            | yes   | soft       |
+///   | High   | 100 %                   | 4×            | yes   | full       |
+///
+/// `SetLevel` takes effect from the next frame. The resolution and the
+/// multisampling are the expensive part: they change only when
+/// `applyExpensiveChanges` is set (the renderer then remakes its targets);
+/// otherwise they stay as they were. An index outside the list changes nothing.
+class WindowQuality : public Quality {
+ public:
+  struct Level {
+    const char* name;
+    float sceneScale;
+    int samples;
+    bool shadows;
+    float specular;
+  };
+  static const std::vector<Level>& Levels();
+
+  std::vector<std::string> names() const override;
+  int level() const override { return level_; }
+  void SetLevel(int index, bool applyExpensiveChanges) override;
+
+  RenderSettings settings() const;
+  float sceneScale() const { return sceneScale_; }
+  int samples() const { return samples_; }
+
+ private:
+  int level_ = 2;
+  float sceneScale_ = 1.0f;
+  int samples_ = 4;
+};
+
+}  // namespace fc

@@ -1,0 +1,132 @@
+// Opens the real window on a private X server, draws the demo table and
+// screens, and checks the picture that comes back.
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include "engine/Scene.h"
+#include "platform/core/MemoryPrefsStore.h"
+#include "platform/window/WindowDemo.h"
+#include "platform/window/WindowPlatform.h"
+#include "engine/Services.h"
+#include "support/SceneFixture.h"
+#include "window/XvfbDisplay.h"
+
+// Mesa and the X libraries keep a few allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libGLX_mesa\nleak:libgallium\nleak:swrast_dri\nleak:libX11\nleak:libxcb\nleak:libLLVM\nleak:libdbus\n"
+         "leak:libEGL_mesa\nleak:libGL.so\nleak:libSDL2\n";
+}
+
+namespace fc {
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+
+  /// Distinct colours in the rows [top, bottom) given as fractions of the height.
+  std::size_t Colours(float top, float bottom) const {
+    std::set<unsigned> seen;
+    const int y0 = static_cast<int>(top * static_cast<float>(height));
+    const int y1 = static_cast<int>(bottom * static_cast<float>(height));
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < width; ++x) {
+        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+        seen.insert(static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]);
+      }
+    return seen.size();
+  }
+};
+
+Picture Load(const std::string& path) {
+  Picture pic;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &pic.width, &pic.height, &channels, 3);
+  if (data) {
+    pic.rgb.assign(data, data + static_cast<std::size_t>(pic.width) * pic.height * 3);
+    stbi_image_free(data);
+  }
+  return pic;
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    xvfb_ = std::make_unique<test::XvfbDisplay>();
+    if (!xvfb_->Start(&why_)) return;
+    setenv("DISPLAY", xvfb_->display().c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  static void TearDownTestSuite() { xvfb_.reset(); }
+
+  void SetUp() override {
+    if (xvfb_->display().empty()) GTEST_SKIP() << "no X server for the window: " << why_;
+    WindowDemo::Build(fixture_.scene());
+  }
+
+  void Open(WindowOptions options) {
+    options.vsync = false;
+    options.dataDir = FC_SOURCE_DIR "/data";
+    std::string error;
+    ASSERT_TRUE(window_.Open(options, &fixture_.log, &error)) << error;
+  }
+
+  void Frames(int n) {
+    Scene& scene = fixture_.scene();
+    for (int i = 0; i < n; ++i) {
+      window_.PumpEvents(scene);
+      scene.Frame(1.0f / 60.0f, [&] { window_.Render(scene); });
+      window_.Present();
+    }
+  }
+
+  Picture Shot(const std::string& name) {
+    const std::string path = testing::TempDir() + name;
+    std::string error;
+    EXPECT_TRUE(window_.SaveScreenshot(path, &error)) << error;
+    return Load(path);
+  }
+
+  static std::unique_ptr<test::XvfbDisplay> xvfb_;
+  static std::string why_;
+  test::SceneFixture fixture_;
+  WindowPlatform window_;
+};
+
+std::unique_ptr<test::XvfbDisplay> WindowTest::xvfb_;
+std::string WindowTest::why_;
+
+TEST_F(WindowTest, DrawsTheTableAndTheScreens) {
+  Open({.width = 360, .height = 640});
+  Frames(8);
+  const Picture pic = Shot("flipper-cricket-window.png");
+  ASSERT_EQ(pic.width, window_.drawableSize().x);
+  ASSERT_EQ(pic.height, window_.drawableSize().y);
+  EXPECT_GT(pic.Colours(0.0f, 1.0f), 500u) << "the frame looks blank";
+  EXPECT_GT(pic.Colours(0.0f, 0.1f), 30u) << "the score strip at the top is missing";
+  EXPECT_GT(pic.Colours(0.72f, 0.86f), 60u) << "the table around the bats is missing";
+}
+
+TEST_F(WindowTest, EveryQualityLevelDrawsAndAHiddenWindowStillCaptures) {
+  Open({.width = 300, .height = 400, .hidden = true, .audio = false});
+  Quality& quality = window_.quality();
+  const auto names = quality.names();
+  ASSERT_GE(names.size(), 3u);
+  for (int level = 0; level < static_cast<int>(names.size()); ++level) {
+    quality.SetLevel(level, true);
+    Frames(3);
+    const Picture pic = Shot("flipper-cricket-quality.png");
+    EXPECT_GT(pic.Colours(0.0f, 1.0f), 200u) << names[static_cast<std::size_t>(level)] << " draws a blank frame";
+  }
+}
+
+}  // namespace
+}  // namespace fc

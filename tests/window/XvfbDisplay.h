@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include <sys/types.h>
+
+namespace fc::test {
+
+/// A private X server for the window tests: Xvfb on a display number it
+/// picks itself (-displayfd), stopped again when the object goes.
+class XvfbDisplay {
+ public:
+  XvfbDisplay() = default;
+  XvfbDisplay(const XvfbDisplay&) = delete;
+  XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+  ~XvfbDisplay();
+
+  /// Starts the server; false with the reason when Xvfb is missing or
+  /// does not come up.
+  bool Start(std::string* why);
+  /// ":N" once started.
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+}  // namespace fc::test
