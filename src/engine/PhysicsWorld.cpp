@@ -77,10 +77,13 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     Collider* cb = ColliderOf(fb);
     if (!ca || !cb) return;
     const bool trigger = fa->IsSensor() || fb->IsSensor();
+    // A sensor touch, or a touch that has just ended, may have no points:
+    // then there is no normal either.
     b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
+    wm.normal.SetZero();
     const bool hasPoint = contact->GetManifold()->pointCount > 0;
-    glm::vec2 normal(wm.normal.x, wm.normal.y);  // from A towards B
+    if (hasPoint) contact->GetWorldManifold(&wm);
+    const glm::vec2 normal(wm.normal.x, wm.normal.y);  // from A towards B
     ContactEvent::Kind kind = trigger ? (begin ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::TriggerExit)
                                       : (begin ? ContactEvent::Kind::CollisionEnter : ContactEvent::Kind::CollisionExit);
     auto tell = [&](Collider* self, Collider* other, b2Fixture* otherFixture, glm::vec2 n) {

@@ -72,7 +72,11 @@ class WindowTest : public testing::Test {
     WindowDemo::Build(fixture_.scene());
   }
 
-  void Open(WindowOptions options) {
+  void Open(int width, int height, bool hidden = false) {
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = hidden;
     options.vsync = false;
     options.dataDir = FC_SOURCE_DIR "/data";
     std::string error;
@@ -105,7 +109,7 @@ std::unique_ptr<test::XvfbDisplay> WindowTest::xvfb_;
 std::string WindowTest::why_;
 
 TEST_F(WindowTest, DrawsTheTableAndTheScreens) {
-  Open({.width = 360, .height = 640});
+  Open(360, 640);
   Frames(8);
   const Picture pic = Shot("flipper-cricket-window.png");
   ASSERT_EQ(pic.width, window_.drawableSize().x);
@@ -116,7 +120,7 @@ TEST_F(WindowTest, DrawsTheTableAndTheScreens) {
 }
 
 TEST_F(WindowTest, EveryQualityLevelDrawsAndAHiddenWindowStillCaptures) {
-  Open({.width = 300, .height = 400, .hidden = true, .audio = false});
+  Open(300, 400, true);
   Quality& quality = window_.quality();
   const auto names = quality.names();
   ASSERT_GE(names.size(), 3u);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fc::test {
+
+/// What a run of the flipper-cricket program printed and returned.
+struct ProgramResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+/// Runs the built program (no shell) with `args`, feeding `input` on its
+/// standard input, and waits for it.
+ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std::string& input = "");
+
+/// The lines of a text, without their line breaks.
+std::vector<std::string> Lines(const std::string& text);
+
+}  // namespace fc::test
