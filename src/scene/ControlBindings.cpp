@@ -72,6 +72,7 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
     reset();
     b.Show(screen::Menu, false);
     b.Show(screen::Match, true);
+    b.Show(screen::MatchBottom, true);
     PauseScript::GameisPaused = false;
     ui->ShowPauseButton(true);
     ui->ShowResumeButton(false);
@@ -87,6 +88,7 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
     o.pause->Resume();
     gm->NewGame();
     b.Show(screen::Match, false);
+    b.Show(screen::MatchBottom, false);
   });
   if (o.camera) b.Click("cameraButton", "CameraSwitch.cameraPositonM", [=] { o.camera->cameraPositonM(); });
   if (o.six)
@@ -101,11 +103,13 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
     gm->NewGame();
     b.Show(screen::GameOver, false);
     b.Show(screen::Match, false);
+    b.Show(screen::MatchBottom, false);
   });
   b.Click("restartButton", "GameManager.RestartScene", [=] {
     gm->RestartScene();
     b.Show(screen::GameOver, false);
     b.Show(screen::Match, false);
+    b.Show(screen::MatchBottom, false);
   });
   b.Click("gameOverScorecardButton", "UIManager.ShowSBPanel", [ui] { ui->ShowSBPanel(true); });
   b.Click("scorecardButton", "UIManager.ShowSBPanel", [ui] { ui->ShowSBPanel(true); });
@@ -150,9 +154,14 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
       o.teamEdit->UpdateTeam();
     }
   });
-  b.Click("teamsBackButton", "back to menu", [b] { b.Back(screen::Teams); });
+  // Back on the menu the team list shows the slots as edited.
+  b.Click("teamsBackButton", "back to menu", [=] {
+    b.Back(screen::Teams);
+    o.teamSelect->UpdateTeam();
+  });
   b.Name("teamEditList", "DropDownTeamEdit.DropdownItemSelected");
   b.Name("teamSlotList", "DDEditTeamHandler.DropdownItemSelected");
+  b.Name("teamPairList", "DropDownHandler.DropdownItemSelected");
   b.Click("saveTeamButton", "GameManager.EditTeam", [gm] { gm->EditTeam(); });
   b.Click("blankTeamButton", "DropDownTeamEdit.ResetTeamSelected", [=] { o.teamEdit->ResetTeamSelected(); });
   b.Click("blankSlotButton", "DDEditTeamHandler.ResetTeamSelected", [=] { o.slotEdit->ResetTeamSelected(); });

@@ -21,6 +21,7 @@
 #include "screens/UIManager.h"
 #include "teams/DDEditTeamHandler.h"
 #include "teams/DropDownFormatSelect.h"
+#include "teams/DropDownHandler.h"
 #include "teams/DropDownTeamEdit.h"
 #include "teams/DropDownTeamSelect.h"
 
@@ -98,6 +99,8 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   teamEdit.list = &ui.Get("teamEditList");
   auto& slotEdit = scene.CreateObject("TeamSlotList", "", &editors).AddComponent<DDEditTeamHandler>();
   slotEdit.list = &ui.Get("teamSlotList");
+  auto& pairList = scene.CreateObject("TeamPairList", "", &editors).AddComponent<DropDownHandler>();
+  pairList.list = &ui.Get("teamPairList");
 
   auto& help = scene.CreateObject("HelpList").AddComponent<DropDownHelp>();
   help.dropdown = &ui.Get("helpList");

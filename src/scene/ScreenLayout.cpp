@@ -99,46 +99,56 @@ void BuildMenu(Layout& l) {
 }
 
 void BuildMatch(Layout& l) {
+  // The strip over the top of the table: the score and the chase, read at a
+  // glance. Labels whose texts join ("Total: 145  for  " then "3") flow on
+  // one line.
   const std::string m = screen::Match;
-  l.Panel(m, "", {{"anchor", "fill"}, {"bg", "none"}}).shown = false;
-  l.Panel("scorePanel", m, {{"anchor", "top"}, {"bg", "strip"}});
+  l.Panel(m, "", {{"anchor", "top"}, {"bg", "none"}}).shown = false;
+  l.Panel("scorePanel", m, {{"bg", "strip"}});
   l.Row("scoreRow", "scorePanel");
-  l.Text("scoreText", "scoreRow", "", {{"font", "large"}});
-  l.Text("wicketText", "scoreRow", "", {{"font", "large"}});
-  l.Text("currentFormatText", "scoreRow", "", {{"font", "small"}});
-  l.Row("ballRow", "scorePanel");
-  l.Text("ballAmountText", "ballRow");
-  l.Text("targetBallsText", "ballRow");
-  l.Text("strikeRate", "ballRow");
-  l.Text("powerPlayText", "ballRow", "", {{"role", "accent"}});
+  l.Row("totalFlow", "scoreRow", {{"layout", "flow"}});
+  l.Text("scoreText", "totalFlow", "", {{"font", "large"}});
+  l.Text("wicketText", "totalFlow", "", {{"font", "large"}});
+  l.Row("ballsFlow", "scoreRow", {{"layout", "flow"}});
+  l.Text("ballAmountText", "ballsFlow");
+  l.Text("targetBallsText", "ballsFlow");
+  l.Row("rateRow", "scorePanel");
+  l.Text("strikeRate", "rateRow");
+  l.Text("powerPlayText", "rateRow", "", {{"role", "accent"}});
+  l.Text("currentFormatText", "rateRow", "", {{"font", "small"}});
   l.Rich("runText", "scorePanel", "", {{"hidden-duplicate", "1"}}).shown = false;
   l.Text("ballText", "scorePanel").shown = false;
   l.Text("strikeRateText", "scorePanel").shown = false;
   l.Panel("targetPanel", m, {{"bg", "strip"}});
   l.Row("targetRow", "targetPanel");
+  l.Row("requiredFlow", "targetRow", {{"layout", "flow"}});
+  l.Text("runsRequiredText", "requiredFlow");
+  l.Text("ballsRemainText", "requiredFlow");
   l.Text("targetScoreText", "targetRow");
-  l.Text("runsRequiredText", "targetRow");
-  l.Text("ballsRemainText", "targetRow");
-  l.Text("wicketRemainText", "targetPanel");
+  l.Text("wicketRemainText", "targetRow");
   l.Add("targetBar", K::Slider, "targetPanel").interactive = false;
 
-  l.Row("crease", m);
+  // The batsmen and the controls sit below the bats, out of the ball's way.
+  const std::string b = screen::MatchBottom;
+  l.Panel(b, "", {{"anchor", "bottom"}, {"bg", "none"}}).shown = false;
+  l.Row("crease", b);
   l.Panel("leftBatPanel", "crease", {{"bg", "strip"}});
-  l.Rich("leftBatNo", "leftBatPanel", "", {{"font", "small"}});
+  l.Row("leftBatRow", "leftBatPanel");
+  l.Rich("leftBatNo", "leftBatRow", "", {{"font", "small"}});
+  l.Rich("leftBatRuns", "leftBatRow", "", {{"font", "large"}, {"align", "right"}});
   l.Rich("leftBatName", "leftBatPanel");
-  l.Rich("leftBatRuns", "leftBatPanel", "", {{"font", "large"}});
   l.Panel("rightBatPanel", "crease", {{"bg", "strip"}});
-  l.Rich("rightBatNo", "rightBatPanel", "", {{"font", "small"}});
+  l.Row("rightBatRow", "rightBatPanel");
+  l.Rich("rightBatNo", "rightBatRow", "", {{"font", "small"}});
+  l.Rich("rightBatRuns", "rightBatRow", "", {{"font", "large"}, {"align", "right"}});
   l.Rich("rightBatName", "rightBatPanel");
-  l.Rich("rightBatRuns", "rightBatPanel", "", {{"font", "large"}});
-
-  l.Row("matchControls", m);
+  l.Row("matchControls", b);
   l.Button("pauseButton", "matchControls", "Pause").shown = false;
   l.Button("resumeButton", "matchControls", "Resume", {{"role", "primary"}}).shown = false;
   l.Button("leaveMatchButton", "matchControls", "Leave match", {{"role", "danger"}}).shown = false;
   l.Button("cameraButton", "matchControls", "Camera");
-  l.Button("rewardAdButton", "matchControls", "Watch for +6");
-  l.Row("batButtons", m, {{"anchor", "bottom"}});
+  l.Button("rewardAdButton", "matchControls", "+6 reward");
+  l.Row("batButtons", b);
   l.Button("leftBatButton", "batButtons", "Left bat", {{"hold", "1"}, {"font", "large"}});
   l.Button("rightBatButton", "batButtons", "Right bat", {{"hold", "1"}, {"font", "large"}});
 }
@@ -253,6 +263,11 @@ void BuildTeams(Layout& l) {
   l.Button("blankSlotButton", "teamsButtons", "Blank slot");
   l.Button("presetTeamsButton", "teamsButtons", "Presets");
   l.Button("resetTeamsButton", "teamsButtons", "Delete all", {{"role", "danger"}});
+  // Shows team 1 or 2 with the roster keys of its own; it starts on no
+  // entry, so opening the editor leaves the card's names alone.
+  Widget& pair = l.Add("teamPairList", K::DropDown, t);
+  pair.caption = "Team 1 / 2";
+  pair.SetValueWithoutNotify(-1);
   // Downloaded teams and the team index come with the online feeds.
   l.Panel("worldTeams", t).shown = false;
   l.Rich("worldTeamDropDown", "worldTeams", "Select Team", {{"font", "small"}});

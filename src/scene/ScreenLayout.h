@@ -11,7 +11,8 @@ class UiModel;
 /// display facade's own widgets.
 namespace screen {
 inline constexpr const char* Menu = "gameOverDisplay";  // the menu: the facade shows it when a match is left
-inline constexpr const char* Match = "matchScreen";
+inline constexpr const char* Match = "matchScreen";         // the strip over the top of the table
+inline constexpr const char* MatchBottom = "matchBottom";  // batsmen and controls below the bats
 inline constexpr const char* GameOver = "gameOverPanel";
 inline constexpr const char* Scorecard = "sbPanel";
 inline constexpr const char* Records = "recordsScreen";

@@ -10,6 +10,7 @@
 namespace fc {
 
 class TableFactory;
+class TableNode;
 
 /// What is wrong with a table file, and where: a JSON pointer into the
 /// document and the name of the object it belongs to (empty at the top).
@@ -29,16 +30,15 @@ class TableReader {
   TableSpec Read(const nlohmann::json& doc);
 
  private:
-  class Node;
-  ObjectSpec ReadObject(const Node& n, bool isTemplate);
-  void ReadCollider(const Node& n, ObjectSpec& o);
-  void ReadRigidbody(const Node& n, ObjectSpec& o);
-  void ReadHinge(const Node& n, ObjectSpec& o);
-  void ReadRenderer(const Node& n, ObjectSpec& o);
-  void ReadAudio(const Node& n, ObjectSpec& o);
-  void ReadText(const Node& n, ObjectSpec& o);
-  void ReadCamera(const Node& n, ObjectSpec& o);
-  BehaviourSpec ReadBehaviour(const Node& n);
+  ObjectSpec ReadObject(const TableNode& n, bool isTemplate);
+  void ReadCollider(const TableNode& n, ObjectSpec& o);
+  void ReadRigidbody(const TableNode& n, ObjectSpec& o);
+  void ReadHinge(const TableNode& n, ObjectSpec& o);
+  void ReadRenderer(const TableNode& n, ObjectSpec& o);
+  void ReadAudio(const TableNode& n, ObjectSpec& o);
+  void ReadText(const TableNode& n, ObjectSpec& o);
+  void ReadCamera(const TableNode& n, ObjectSpec& o);
+  BehaviourSpec ReadBehaviour(const TableNode& n);
   void CheckReferences(const TableSpec& t);
   void CheckNeeds(const ObjectSpec& o);
 
