@@ -175,6 +175,18 @@ TEST(PhysicsWorldSteps, TimeScaleZeroTakesNoStep) {
   EXPECT_LT(ball.position.y, y);
 }
 
+TEST(PhysicsWorldSteps, ABodyAddedAfterItsColliderTakesTheColliderAlong) {
+  test::SceneFixture f;
+  f.scene().physics().SetGravity({0, -10});
+  GameObject& o = f.scene().CreateObject("late");
+  o.AddComponent<Collider>().shape = Collider::Shape::Circle;
+  f.scene().Settle();  // the collider is made on a static body of its own
+  o.AddComponent<Rigidbody>();
+  f.Frames(30);
+  EXPECT_LT(o.position.y, -1.0f) << "it falls as one dynamic body";
+  EXPECT_EQ(f.scene().physics().bodyCount(), 1u);
+}
+
 TEST(PhysicsWorldSteps, MovingAnObjectByHandMovesItsBody) {
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, 0});

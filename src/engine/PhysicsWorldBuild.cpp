@@ -1,0 +1,148 @@
+// Making the Box2D bodies, fixtures and joints of the physics components.
+
+#include "engine/PhysicsWorldImpl.h"
+
+namespace fc {
+
+// --- building ---
+
+void PhysicsWorld::BuildPending(const GameObject* only) {
+  Impl& m = *impl_;
+  auto mine = [only](const Component* c) { return !only || &c->gameObject() == only; };
+  auto take = [&](auto& pending) {
+    auto split = std::stable_partition(pending.begin(), pending.end(), [&](auto* c) { return !mine(c); });
+    std::remove_reference_t<decltype(pending)> out(split, pending.end());
+    pending.erase(split, pending.end());
+    return out;
+  };
+  auto bodies = take(m.pendingBodies);
+  auto colliders = take(m.pendingColliders);
+  auto hinges = take(m.pendingHinges);
+  for (Rigidbody* rb : bodies) m.BuildBody(*rb);
+  std::vector<Rigidbody*> massChanged;
+  for (Collider* c : colliders) {
+    m.BuildFixture(*c);
+    if (c->fixture_)
+      if (Rigidbody* rb = RigidbodyOf(c->fixture_->GetBody())) massChanged.push_back(rb);
+  }
+  for (Rigidbody* rb : bodies) massChanged.push_back(rb);
+  for (Rigidbody* rb : massChanged) m.ApplyMass(*rb);
+  for (HingeJoint* h : hinges) m.BuildJoint(*h);
+}
+
+void PhysicsWorld::Impl::BuildBody(Rigidbody& rb) {
+  if (rb.body_ || rb.detached_) return;
+  GameObject& o = rb.gameObject();
+  b2BodyDef def;
+  def.position = ToB2(Planar(o));
+  def.angle = Yaw(o);
+  def.enabled = o.activeInHierarchy() && !o.destroyed();
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  rb.body_ = world.CreateBody(&def);
+  rb.lastCopied_ = Planar(o);
+  ApplyFields(rb, true);
+  // Colliders that were made before the body (on static bodies of their
+  // own) move onto it.
+  for (Collider* c : o.GetComponents<Collider>()) {
+    if (!c->ownBody_) continue;
+    Freeing(o, [&] { world.DestroyBody(c->ownBody_); });
+    c->ownBody_ = nullptr;
+    c->fixture_ = nullptr;
+    BuildFixture(*c);
+  }
+}
+
+void PhysicsWorld::Impl::BuildFixture(Collider& c) {
+  GameObject& o = c.gameObject();
+  b2Body* body = nullptr;
+  Rigidbody* rb = o.GetComponent<Rigidbody>();
+  if (rb && !rb->detached_) {
+    if (!rb->body_) {
+      Erase(pendingBodies, rb);
+      BuildBody(*rb);
+    }
+    body = rb->body_;
+  } else {
+    b2BodyDef def;
+    def.position = ToB2(Planar(o));
+    def.angle = Yaw(o);
+    def.enabled = o.activeInHierarchy() && !o.destroyed();
+    c.ownBody_ = world.CreateBody(&def);
+    c.ownBodyPlace_ = Planar(o);
+    body = c.ownBody_;
+  }
+  if (c.fixture_) return;
+
+  b2FixtureDef fd;
+  fd.friction = c.friction;
+  fd.restitution = c.restitution;
+  fd.density = c.density;
+  fd.isSensor = c.isTrigger;
+  fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  b2CircleShape circle;
+  b2PolygonShape polygon;
+  b2ChainShape chain;
+  std::vector<b2Vec2> pts;
+  for (glm::vec2 p : c.points) pts.push_back(ToB2(p + c.offset));
+  switch (c.shape) {
+    case Collider::Shape::Circle:
+      circle.m_p = ToB2(c.offset);
+      circle.m_radius = c.radius;
+      fd.shape = &circle;
+      break;
+    case Collider::Shape::Box:
+      polygon.SetAsBox(c.halfExtents.x, c.halfExtents.y, ToB2(c.offset), c.boxAngle);
+      fd.shape = &polygon;
+      break;
+    case Collider::Shape::Polygon:
+      if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return;  // the loader refuses these
+      polygon.Set(pts.data(), static_cast<int32>(pts.size()));
+      fd.shape = &polygon;
+      break;
+    case Collider::Shape::Chain:
+      if (pts.size() < (c.loop ? 3u : 2u)) return;
+      if (c.loop) {
+        chain.CreateLoop(pts.data(), static_cast<int32>(pts.size()));
+      } else {
+        // Ghost ends continuing the first and last segment.
+        b2Vec2 prev = pts.front() + (pts.front() - pts[1]);
+        b2Vec2 next = pts.back() + (pts.back() - pts[pts.size() - 2]);
+        chain.CreateChain(pts.data(), static_cast<int32>(pts.size()), prev, next);
+      }
+      fd.shape = &chain;
+      break;
+  }
+  c.fixture_ = body->CreateFixture(&fd);
+}
+
+void PhysicsWorld::Impl::ApplyMass(Rigidbody& rb) {
+  if (!rb.body_) return;
+  rb.body_->ResetMassData();
+  rb.builtMass_ = rb.mass;
+  if (rb.type != Rigidbody::Type::Dynamic || rb.mass <= 0.0f) return;
+  b2MassData md;
+  rb.body_->GetMassData(&md);
+  if (md.mass <= 0.0f) return;
+  const float k = rb.mass / md.mass;
+  md.mass = rb.mass;
+  md.I *= k;
+  rb.body_->SetMassData(&md);
+}
+
+void PhysicsWorld::Impl::BuildJoint(HingeJoint& h) {
+  GameObject& o = h.gameObject();
+  Rigidbody* rb = o.GetComponent<Rigidbody>();
+  if (!rb || !rb->body_) return;  // a hinge needs a body to turn
+  b2Body* a = ground;
+  if (h.connectedBody)
+    if (Rigidbody* other = h.connectedBody->GetComponent<Rigidbody>(); other && other->body()) a = other->body_;
+  b2RevoluteJointDef def;
+  def.Initialize(a, rb->body_, rb->body_->GetWorldPoint(ToB2(h.anchor)));
+  def.collideConnected = false;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&h);
+  h.joint_ = static_cast<b2RevoluteJoint*>(world.CreateJoint(&def));
+  rb->body_->SetSleepingAllowed(false);  // a spring must act at once when its target moves
+  Drive(h);
+}
+
+}  // namespace fc

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/PhysicsScenario.h"
+#include "playfield/BallRescue.h"
+#include "playfield/PlungerBowlScript.h"
+#include "support/SceneFixture.h"
+
+namespace fc {
+namespace {
+
+/// A ball dropped into a narrow pit of two walls and a floor, where it
+/// comes to rest (the floor is a plunger when `onBowler`).
+struct Pit {
+  explicit Pit(bool onBowler) {
+    BallRescue::ResetClassState();
+    f.scene().physics().SetGravity({0, -12});
+    GameObject& floor = test::MakeBox(f.scene(), "floor", {0, 0}, {1, 0.2f});
+    if (onBowler) floor.AddComponent<PlungerBowlScript>();
+    test::MakeBox(f.scene(), "left", {-0.5f, 1}, {0.1f, 1});
+    test::MakeBox(f.scene(), "right", {0.5f, 1}, {0.1f, 1});
+    rescue = &ball.AddComponent<BallRescue>();
+  }
+  test::SceneFixture f;
+  GameObject& ball = test::MakeBall(f.scene(), {0, 1});
+  BallRescue* rescue = nullptr;
+};
+
+TEST(BallRescue, ABallStuckAwayFromABowlerIsNudgedAfterFiveSeconds) {
+  Pit p(false);
+  p.f.Frames(60 * 5 - 10);  // resting, but not for five seconds yet
+  EXPECT_EQ(BallRescue::rescues, 0);
+  p.f.Frames(30);
+  EXPECT_EQ(BallRescue::rescues, 1);
+  p.f.Frames(60 * 6);
+  EXPECT_EQ(BallRescue::rescues, 2) << "still stuck: nudged again, five seconds later";
+}
+
+TEST(BallRescue, ABallOnABowlerIsLeftForTheBowler) {
+  Pit p(true);
+  p.f.Frames(60 * 12);
+  EXPECT_EQ(BallRescue::rescues, 0);
+}
+
+TEST(BallRescue, AStoppedGameDoesNotCountAsRest) {
+  Pit p(false);
+  p.f.Frames(60 * 4);
+  p.f.scene().time().timeScale = 0.0f;
+  p.f.Frames(60 * 10);
+  EXPECT_EQ(BallRescue::rescues, 0);
+}
+
+}  // namespace
+}  // namespace fc
