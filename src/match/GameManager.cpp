@@ -132,10 +132,7 @@ void GameManager::Start() {
   ui.ShowGameOverWonPanel(false);
   ui.ShowGameOverLostPanel(false);
   ui.ShowFeedbackPanel(false);
-  ui.ShowLeftBatPanel(false);
-  ui.ShowRightBatPanel(false);
-  ui.ShowScorePanel(false);
-  ui.ShowTargetPanel(false);
+  ui.ShowInningsPanels(false);
   ui.ShowPauseButton(false);
   ui.ShowResumeButton(false);
   for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatNname(n)));
@@ -184,10 +181,7 @@ void GameManager::ChooseTarget(Format format) {
   UIManager& ui = Ui();
   ResetScoreBoard();
   ui.ShowFeedbackPanel(false);
-  ui.ShowLeftBatPanel(false);
-  ui.ShowRightBatPanel(false);
-  ui.ShowScorePanel(false);
-  ui.ShowTargetPanel(false);
+  ui.ShowInningsPanels(false);
   SetTarget(format, false);
   scene().prefs().SetString(keys::CurrentFormat, currentFormat);
   ui.UpdateCurrentFormat(currentFormat);
@@ -231,10 +225,7 @@ void GameManager::StartMatch(Format format) {
   StoreTeam();
   LoadTeam();
   ResetScoreBoard();
-  ui.ShowLeftBatPanel(true);
-  ui.ShowRightBatPanel(true);
-  ui.ShowScorePanel(true);
-  ui.ShowTargetPanel(true);
+  ui.ShowInningsPanels(true);
   ui.ShowSelectTeamBanner(false);
   scene().time().timeScale = 1.0f;
 

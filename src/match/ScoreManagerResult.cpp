@@ -124,10 +124,7 @@ void ScoreManager::DecideWon() {
 
 void ScoreManager::CommonClose() {
   UIManager& ui = this->ui();
-  ui.ShowLeftBatPanel(false);
-  ui.ShowRightBatPanel(false);
-  ui.ShowScorePanel(false);
-  ui.ShowTargetPanel(false);
+  ui.ShowInningsPanels(false);
   ui.ShowPauseButton(false);
   ui.ShowResumeButton(false);
   // Removed at the end of the frame, so the card close below still finds

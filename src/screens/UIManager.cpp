@@ -181,6 +181,12 @@ void UIManager::ShowLeftBatPanel(bool on) { Show(leftBatPanel, on); }
 void UIManager::ShowRightBatPanel(bool on) { Show(rightBatPanel, on); }
 void UIManager::ShowScorePanel(bool on) { Show(scorePanel, on); }
 void UIManager::ShowTargetPanel(bool on) { Show(targetPanel, on); }
+void UIManager::ShowInningsPanels(bool on) {
+  ShowLeftBatPanel(on);
+  ShowRightBatPanel(on);
+  ShowScorePanel(on);
+  ShowTargetPanel(on);
+}
 
 // ---------------------------------------------------------------- scorecard
 

@@ -169,6 +169,9 @@ class UIManager : public Behaviour {
   void ShowRightBatPanel(bool on);
   void ShowScorePanel(bool on);
   void ShowTargetPanel(bool on);
+  /// The four panels of an innings at the crease: both batsmen, the score
+  /// and the target, shown or hidden together in this order.
+  void ShowInningsPanels(bool on);
 
   // ---------------------------------------------------------------- scorecard
   void UpdateBatname(int n, const std::string& name);  ///< n = 1..11
