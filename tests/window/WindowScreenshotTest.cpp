@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -16,12 +17,6 @@
 #include "engine/Services.h"
 #include "support/SceneFixture.h"
 #include "window/XvfbDisplay.h"
-
-// Mesa and the X libraries keep a few allocations for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libGLX_mesa\nleak:libgallium\nleak:swrast_dri\nleak:libX11\nleak:libxcb\nleak:libLLVM\nleak:libdbus\n"
-         "leak:libEGL_mesa\nleak:libGL.so\nleak:libSDL2\n";
-}
 
 namespace fc {
 namespace {
@@ -130,6 +125,36 @@ TEST_F(WindowTest, EveryQualityLevelDrawsAndAHiddenWindowStillCaptures) {
     const Picture pic = Shot("flipper-cricket-quality.png");
     EXPECT_GT(pic.Colours(0.0f, 1.0f), 200u) << names[static_cast<std::size_t>(level)] << " draws a blank frame";
   }
+}
+
+TEST_F(WindowTest, GoingToTheBackgroundRunsTheHooksOnceAndClosingEndsTheLoop) {
+  Open(200, 300, true);
+  int hooks = 0, handler = 0;
+  fc::Scene& scene = fixture_.scene();
+  scene.AddBackgroundHook([&] { ++hooks; });
+  window_.OnBackground([&] { ++handler; });
+  auto windowEvent = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  };
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(window_.PumpEvents(scene));
+  EXPECT_EQ(hooks, 1) << "one stay in the background, one flush";
+  EXPECT_EQ(handler, 1);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  SDL_Event background{};
+  background.type = SDL_APP_WILLENTERBACKGROUND;
+  SDL_PushEvent(&background);
+  EXPECT_TRUE(window_.PumpEvents(scene));
+  EXPECT_EQ(hooks, 2);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(window_.PumpEvents(scene));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void Callback(void* user, Uint8* stream, int bytes) {
 
 }  // namespace
 
-AudioMixer::AudioMixer() : clips_(SoundSynth::MakeAll()) {}
+AudioMixer::AudioMixer() : clips_(SoundSynth::All()) {}
 
 AudioMixer::~AudioMixer() { CloseDevice(); }
 

@@ -69,7 +69,7 @@ class AudioMixer {
   void MixLocked(std::int16_t* out, int frames);
   void Follow(AudioSource& s, bool active, Log* log);
 
-  std::map<std::string, SoundClip> clips_;
+  const std::map<std::string, SoundClip>& clips_;
   std::unordered_map<const AudioSource*, Seen> seen_;
   std::unordered_map<const AudioSource*, Voice> voices_;  // guarded by mutex_
   std::set<std::string> reportedMissing_;

@@ -52,8 +52,11 @@ int MouseButton(Uint8 sdlButton) {
 
 }  // namespace
 
-InputMapper::~InputMapper() {
+InputMapper::~InputMapper() { CloseGamepads(); }
+
+void InputMapper::CloseGamepads() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  pads_.clear();
 }
 
 void InputMapper::OpenGamepads() {
@@ -64,14 +67,12 @@ void InputMapper::OpenGamepads() {
 }
 
 void InputMapper::Hold(const std::string& source, Bat bat, bool held) {
-  auto& set = bat == Bat::Left ? left_ : right_;
-  if (held)
-    set.insert(source);
-  else
-    set.erase(source);
+  BatState& b = bats_[bat == Bat::Left ? 0 : 1];
+  const bool changed = held ? b.sources.insert(source).second : b.sources.erase(source) > 0;
+  if (!changed) return;
+  b.changed = true;
+  if (held) b.tapped = true;
 }
-
-bool InputMapper::Held(Bat bat) const { return !(bat == Bat::Left ? left_ : right_).empty(); }
 
 void InputMapper::GameKey(Input& input, const std::string& source, const char* key, bool down) {
   auto& sources = keySources_[key];
@@ -170,17 +171,24 @@ void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard,
 }
 
 void InputMapper::Apply(Input& input) {
-  const float left = Held(Bat::Left) ? 1.0f : 0.0f;
-  const float right = Held(Bat::Right) ? 1.0f : 0.0f;
-  if (left != writtenLeft_) input.SetAxis(Axis::LeftBat, left);
-  if (right != writtenRight_) input.SetAxis(Axis::RightBat, right);
-  writtenLeft_ = left;
-  writtenRight_ = right;
+  const char* axes[2] = {Axis::LeftBat, Axis::RightBat};
+  for (int i = 0; i < 2; ++i) {
+    BatState& b = bats_[i];
+    if (!b.changed) continue;
+    const bool held = !b.sources.empty();
+    input.SetAxis(axes[i], held || b.tapped ? 1.0f : 0.0f);
+    // A tap let go before this frame is let go in the next one.
+    b.changed = b.tapped && !held;
+    b.tapped = false;
+  }
 }
 
 void InputMapper::ReleaseAll(Input& input) {
-  left_.clear();
-  right_.clear();
+  for (BatState& b : bats_) {
+    if (!b.sources.empty()) b.changed = true;
+    b.sources.clear();
+    b.tapped = false;
+  }
   fingers_.clear();
   for (auto& [key, sources] : keySources_)
     if (!sources.empty()) {

@@ -27,8 +27,9 @@ class Input;
 ///   | mouse buttons 0 left, 1 right, 2 middle  | mouse buttons, position with origin bottom-left |
 ///
 /// A bat axis is 1 while any of its sources is held and 0 otherwise; it is
-/// written only when that changes, so a script or the autoplay player can
-/// set the axes between the user's presses. Keys typed into a text field
+/// written only when the user changes it, so a script or the autoplay
+/// player can set the axes between the user's presses. A tap shorter than
+/// a frame still holds the bat for one frame. Keys typed into a text field
 /// (`uiWantsKeyboard`) and clicks or touches on the screens' widgets press
 /// nothing in the game; letting go of a key always reaches the game.
 class InputMapper {
@@ -52,18 +53,23 @@ class InputMapper {
 
   /// Opens the gamepads plugged in before the window opened.
   void OpenGamepads();
+  /// Closes them (before SDL's game controller system stops).
+  void CloseGamepads();
 
  private:
   enum class Bat { Left, Right };
+  struct BatState {
+    std::set<std::string> sources;  // what holds it now
+    bool tapped = false;            // pressed since the last Apply
+    bool changed = false;           // the user did something since the last Apply
+  };
   void Hold(const std::string& source, Bat bat, bool held);
-  bool Held(Bat bat) const;
   void GameKey(Input& input, const std::string& source, const char* key, bool down);
 
-  std::set<std::string> left_, right_;    // held sources of each bat
+  BatState bats_[2];
   std::map<std::string, std::set<std::string>> keySources_;  // game key → the sources holding it
   std::map<long long, Bat> fingers_;      // finger id → the bat it holds
   std::map<int, _SDL_GameController*> pads_;
-  float writtenLeft_ = -1.0f, writtenRight_ = -1.0f;
 };
 
 }  // namespace fc

@@ -58,6 +58,12 @@ void ScreenPainter::Draw(UiModel& ui, glm::vec2 display) {
   }
   widgets_.EndFrame(ui);
   lastAreas_ = widgets_.areas();
+  lastPlaced_ = widgets_.placed();
+}
+
+const WidgetPainter::Area* ScreenPainter::WhereIs(const std::string& id) const {
+  auto it = lastPlaced_.find(id);
+  return it == lastPlaced_.end() ? nullptr : &it->second;
 }
 
 void ScreenPainter::Dimmer(glm::vec2 display) {
@@ -65,8 +71,10 @@ void ScreenPainter::Dimmer(glm::vec2 display) {
   ImGui::SetNextWindowSize(ImVec2(display.x, display.y));
   ImGui::Begin("##dimmer", nullptr, kScreenFlags | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground);
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-  ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(display.x, display.y),
-                                            U32(ImVec4(0.0f, 0.02f, 0.01f, 0.62f)));
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->PushClipRect(ImVec2(0, 0), ImVec2(display.x, display.y), false);  // over the window's padding too
+  dl->AddRectFilled(ImVec2(0, 0), ImVec2(display.x, display.y), U32(ImVec4(0.0f, 0.02f, 0.01f, 0.62f)));
+  dl->PopClipRect();
   ImGui::End();
 }
 

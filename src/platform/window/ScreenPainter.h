@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -30,6 +32,9 @@ class ScreenPainter {
   /// True when the point (window units, origin top-left) was on a control,
   /// an opaque panel or behind a question in the last drawn frame.
   bool IsOverUi(glm::vec2 p) const;
+  /// Where a widget was drawn in the last frame (window units); nullptr
+  /// when it was not drawn.
+  const WidgetPainter::Area* WhereIs(const std::string& id) const;
 
  private:
   void Screen(Widget& panel, glm::vec2 display, bool takesInput);
@@ -38,6 +43,7 @@ class ScreenPainter {
   UiTheme& theme_;
   WidgetPainter widgets_;
   std::vector<WidgetPainter::Area> lastAreas_;
+  std::unordered_map<std::string, WidgetPainter::Area> lastPlaced_;
 };
 
 }  // namespace fc

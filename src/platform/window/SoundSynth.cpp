@@ -215,10 +215,13 @@ SoundClip SoundSynth::Make(const std::string& name) {
   return {};
 }
 
-std::map<std::string, SoundClip> SoundSynth::MakeAll() {
-  std::map<std::string, SoundClip> out;
-  for (const ClipRow& r : Table()) out.emplace(r.name, r.make());
-  return out;
+const std::map<std::string, SoundClip>& SoundSynth::All() {
+  static const std::map<std::string, SoundClip> all = [] {
+    std::map<std::string, SoundClip> out;
+    for (const ClipRow& r : Table()) out.emplace(r.name, r.make());
+    return out;
+  }();
+  return all;
 }
 
 }  // namespace fc

@@ -32,8 +32,8 @@ class SoundSynth {
   static std::vector<std::string> Names();
   /// One clip by name; an empty clip for a name the table does not have.
   static SoundClip Make(const std::string& name);
-  /// Every clip of the table.
-  static std::map<std::string, SoundClip> MakeAll();
+  /// Every clip of the table, made once for the whole run.
+  static const std::map<std::string, SoundClip>& All();
 };
 
 }  // namespace fc

@@ -1,10 +1,12 @@
 #include "platform/window/TableRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 #include <glm/mat3x3.hpp>
 
 #include "platform/window/GlApi.h"
@@ -96,7 +98,10 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
   auto draw = [&](const DrawItem& item, int mode) {
     const MeshData* data = meshes.Find(item.mesh);
     if (!data) return;
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    // A flattened item (no height) has no inverse; its own axes do then.
+    const glm::mat3 axes(item.model);
+    const glm::mat3 normalMatrix =
+        std::abs(glm::determinant(axes)) > 1e-12f ? glm::transpose(glm::inverse(axes)) : axes;
     glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4fv(program_.Uniform("uColour"), 1, glm::value_ptr(item.colour));

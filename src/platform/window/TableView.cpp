@@ -56,11 +56,6 @@ glm::vec2 Reach(const Collider& c) {
 glm::mat4 Scale(glm::vec3 s) { return glm::scale(glm::mat4(1.0f), s); }
 glm::mat4 Move(glm::vec3 t) { return glm::translate(glm::mat4(1.0f), t); }
 
-/// The footprint of a renderer: its box collider when it has one, else its size.
-glm::vec2 Footprint(const GameObject& o, const MeshRenderer& r) {
-  if (auto* c = o.GetComponent<Collider>(); c && c->shape == Collider::Shape::Box) return c->halfExtents * 2.0f;
-  return {r.sizeX, r.sizeY};
-}
 
 }  // namespace
 
@@ -159,10 +154,10 @@ void TableView::AddObject(const GameObject& o, const MeshRenderer& r, FrameView&
                            kShadowColour, 0.0f});
   } else if (r.mesh == "plane") {
     sawFloor = true;
-    list.push_back({meshkey::Quad, model * Scale({Footprint(o, r), 1.0f}), colour, 0.0f, 1});
+    list.push_back({meshkey::Quad, model * Scale({r.sizeX, r.sizeY, 1.0f}), colour, 0.0f, 1});
     return;  // a floor does not widen the table's bounds
   } else if (r.mesh == "stumps") {
-    const glm::vec2 size = Footprint(o, r);
+    const glm::vec2 size(r.sizeX, r.sizeY);
     const float stumpRadius = std::max(0.015f, std::min(size.x / 10.0f, 0.06f));
     for (int i = -1; i <= 1; ++i) {
       const float x = static_cast<float>(i) * (size.x * 0.5f - stumpRadius);

@@ -71,12 +71,13 @@ struct FrameView {
 /// What is drawn: every active object with an enabled `MeshRenderer`. Its
 /// colliders give the shape (circle → cylinder, box → box, polygon → prism,
 /// chain → wall strips, `height` tall); the renderer's `mesh` hint can
-/// override it: "sphere" (a ball resting on the table, the collider's radius),
-/// "plane" (flat floor), "stumps" (three stumps and bails), "bumper" (a
-/// post with a cap). Without a
-/// collider, `sizeX` × `sizeY` is the footprint ("cylinder" and "sphere"
-/// use `sizeX` as the diameter). When no object is a "plane", a floor is
-/// laid under the table's bounds.
+/// override it: "sphere" (a ball resting on the table, the collider's
+/// radius), "bumper" (a post with a cap), and, sized by `sizeX` × `sizeY`
+/// whatever the collider (a trigger may be wider), "plane" (a flat floor)
+/// and "stumps" (three stumps and bails). Without a collider, `sizeX` ×
+/// `sizeY` is the footprint ("cylinder" and "sphere" use `sizeX` as the
+/// diameter). When no object is a "plane", a floor is laid under the
+/// table's bounds.
 class TableView {
  public:
   TableView();

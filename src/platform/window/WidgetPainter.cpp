@@ -18,6 +18,8 @@ namespace {
 
 using Hint = UiLayout;
 
+constexpr float kMinCell = 120.0f;  // narrowest cell of a row, at scale 1
+
 std::string StyleOf(const Widget& w, const char* key) { return Hint::Get(w.style, key); }
 
 ImU32 U32(const ImVec4& c) { return ImGui::ColorConvertFloat4ToU32(c); }
@@ -72,6 +74,7 @@ void WidgetPainter::BeginFrame(UiModel& ui) {
   for (auto& w : ui.all())
     if (!w->parent().empty()) children_[w->parent()].push_back(w.get());
   areas_.clear();
+  placed_.clear();
 }
 
 void WidgetPainter::EndFrame(UiModel& ui) {
@@ -99,8 +102,19 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
   if (shown.empty()) return;
 
   const std::string layout = StyleOf(panel, "layout");
+  if (layout == "flow") {
+    Flow(shown);
+    return;
+  }
   int columns = Hint::GridColumns(layout);
-  if (layout == "row") columns = static_cast<int>(shown.size());
+  if (layout == "row") {
+    // Side by side while each keeps a usable width; more wrap onto rows
+    // of equal length.
+    const int n = static_cast<int>(shown.size());
+    const int fit = std::max(1, static_cast<int>(ImGui::GetContentRegionAvail().x / (kMinCell * theme_.scale())));
+    const int rows = (n + fit - 1) / fit;
+    columns = (n + rows - 1) / rows;
+  }
   if (columns <= 1) {
     for (Widget* c : shown) Draw(*c);
     return;
@@ -114,6 +128,33 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
     ImGui::EndTable();
   }
   ImGui::PopID();
+}
+
+float WidgetPainter::NaturalWidth(const Widget& w) const {
+  ImGui::PushFont(theme_.font(UiTheme::FontFor(StyleOf(w, "font"))));
+  float width = ImGui::CalcTextSize(w.text.c_str()).x;
+  if (w.kind() == WidgetKind::Button) width += 2.0f * ImGui::GetStyle().FramePadding.x;
+  else if (w.kind() != WidgetKind::Label && w.kind() != WidgetKind::RichLabel) width = kMinCell * theme_.scale();
+  ImGui::PopFont();
+  return width;
+}
+
+void WidgetPainter::Flow(const std::vector<Widget*>& shown) {
+  // Each at its own width, on one line while they fit; the texts of a
+  // "Total: 145  for  " and a "3" read as one.
+  const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
+  const bool outer = inFlow_;
+  inFlow_ = true;
+  bool first = true;
+  for (Widget* c : shown) {
+    if (!first && ImGui::GetItemRectMax().x + gap + NaturalWidth(*c) <= right) ImGui::SameLine();
+    first = false;
+    ImGui::BeginGroup();
+    Draw(*c);
+    ImGui::EndGroup();
+  }
+  inFlow_ = outer;
 }
 
 void WidgetPainter::Draw(Widget& w) {
@@ -130,6 +171,8 @@ void WidgetPainter::Draw(Widget& w) {
     case WidgetKind::RawImage: Picture(w); break;
     case WidgetKind::Panel: Group(w); break;
   }
+  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  placed_[w.id()] = {{a.x, a.y}, {b.x, b.y}};
   ImGui::PopFont();
   ImGui::PopID();
 }
@@ -176,7 +219,8 @@ void WidgetPainter::Button(Widget& w) {
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 16.0f * s);
   ImGui::BeginDisabled(!w.interactive);
   const float height = std::max(50.0f * s, ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y * 1.2f);
-  const bool clicked = ImGui::Button("##button", ImVec2(-FLT_MIN, height));
+  const float width = inFlow_ ? NaturalWidth(w) : -FLT_MIN;
+  const bool clicked = ImGui::Button("##button", ImVec2(width, height));
   const ImGuiID imguiId = ImGui::GetItemID();
   const bool activated = ImGui::IsItemActivated(), deactivated = ImGui::IsItemDeactivated();
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
@@ -187,15 +231,15 @@ void WidgetPainter::Button(Widget& w) {
   ImFont* font = ImGui::GetFont();
   float size = ImGui::GetFontSize();
   const float room = (b.x - a.x) - 2.0f * ImGui::GetStyle().FramePadding.x;
-  float width = ImGui::CalcTextSize(w.text.c_str()).x;
-  if (width > room && width > 0.0f) {
-    size *= std::max(0.6f, room / width);
-    width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, w.text.c_str()).x;
+  float textWidth = ImGui::CalcTextSize(w.text.c_str()).x;
+  if (textWidth > room && textWidth > 0.0f) {
+    size *= std::max(0.6f, room / textWidth);
+    textWidth = font->CalcTextSizeA(size, FLT_MAX, 0.0f, w.text.c_str()).x;
   }
   const ImVec4 clip(a.x, a.y, b.x, b.y);
   ImVec4 text = c.text;
   if (!w.interactive) text.w *= ImGui::GetStyle().DisabledAlpha;
-  ImGui::GetWindowDrawList()->AddText(font, size, ImVec2((a.x + b.x - width) * 0.5f, (a.y + b.y - size) * 0.5f),
+  ImGui::GetWindowDrawList()->AddText(font, size, ImVec2((a.x + b.x - textWidth) * 0.5f, (a.y + b.y - size) * 0.5f),
                                       U32(text), w.text.c_str(), nullptr, 0.0f, &clip);
   ImGui::EndDisabled();
   ImGui::PopStyleVar(2);
@@ -318,7 +362,8 @@ void WidgetPainter::Group(Widget& w) {
   groupHeight_[w.id()] = b.y - a.y;
   if (strip) {
     splitter.SetCurrentChannel(dl, 0);
-    const ImVec2 pad(8.0f * s, 5.0f * s);
+    // Inside a table the band keeps clear of the next cell.
+    const ImVec2 pad(ImGui::GetCurrentTable() ? 2.0f * s : 8.0f * s, 5.0f * s);
     dl->AddRectFilled(ImVec2(left - pad.x, a.y - pad.y), ImVec2(right + pad.x, b.y + pad.y), U32(UiTheme::Strip()),
                       12.0f * s);
     dl->AddRect(ImVec2(left - pad.x, a.y - pad.y), ImVec2(right + pad.x, b.y + pad.y),

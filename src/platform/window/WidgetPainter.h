@@ -25,7 +25,9 @@ class UiTheme;
 ///   | RawImage              | its picture, to width   | –                                            |
 ///   | Panel                 | a group of its children | –                                            |
 ///
-/// Style hints: `layout` (column, row, grid:N), `font`, `role` (title,
+/// Style hints: `layout` (column; row: side by side in equal cells,
+/// wrapping onto more rows when the cells would get too narrow; grid:N;
+/// flow: one after the other at their own widths, like words), `font`, `role` (title,
 /// accent for texts; primary, danger, ghost for buttons), `align` (center,
 /// right), `bg` = strip (a dark band behind a group), `anchor` = bottom
 /// (a group pushed to the bottom of its screen), `hold` = 1 (a button held
@@ -51,9 +53,13 @@ class WidgetPainter {
   /// a finger on a bat button also holds that side's bat).
   const std::vector<Area>& areas() const { return areas_; }
   void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max}); }
+  /// Where each widget was drawn this frame, by id (window units).
+  const std::unordered_map<std::string, Area>& placed() const { return placed_; }
 
  private:
   void Draw(Widget& w);
+  void Flow(const std::vector<Widget*>& shown);
+  float NaturalWidth(const Widget& w) const;
   void Label(Widget& w);
   void Button(Widget& w);
   void Input(Widget& w);
@@ -70,6 +76,8 @@ class WidgetPainter {
   std::unordered_map<std::string, unsigned> held_;      // button id → its ImGui id while pressed
   std::unordered_map<std::string, float> groupHeight_;  // last frame's, for groups pushed to the bottom
   std::vector<Area> areas_;
+  std::unordered_map<std::string, Area> placed_;
+  bool inFlow_ = false;  // drawing the children of a flow: each at its own width
 };
 
 }  // namespace fc

@@ -22,11 +22,48 @@
 #include "platform/window/WindowQuality.h"
 #include "platform/window/WindowScreen.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FC_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FC_ASAN 1
+#endif
+#endif
+
+#ifdef FC_ASAN
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+
+// What the system's graphics and bus libraries keep until the process ends
+// is theirs, not a leak of the game's.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus\nleak:_dri.so\nleak:libgallium\nleak:libGLX_mesa\nleak:libLLVM\nleak:libX11\nleak:libxcb\n";
+}
+#endif
+
 namespace fc {
 
 namespace {
 
 constexpr float kLongestFrame = 0.1f;
+
+/// In sanitizer builds the GL driver stays loaded to the end: SDL unloads it
+/// with the window, and the leak checker can then no longer tell what the
+/// driver kept from what the game lost.
+void KeepGraphicsDriverLoaded() {
+#ifdef FC_ASAN
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libgallium")))
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
+}
 
 /// Everything that holds GL objects; goes before the context does.
 struct Graphics {
@@ -38,6 +75,7 @@ struct Graphics {
 }  // namespace
 
 struct WindowPlatform::Impl {
+  bool sdl = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool imgui = false;
@@ -92,6 +130,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
     if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
   }
+  m.sdl = true;
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepads is fine
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -119,6 +158,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   m.context = SDL_GL_CreateContext(m.window);
   if (!m.context) return fail("cannot get an OpenGL 3.3 context");
   SDL_GL_MakeCurrent(m.window, m.context);
+  KeepGraphicsDriverLoaded();
   if (options.vsync) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive if offered
   } else {
@@ -162,6 +202,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
 void WindowPlatform::Close() {
   Impl& m = *impl_;
   m.audio.CloseDevice();
+  m.input.CloseGamepads();
   if (m.imgui) {
     if (ImGui::GetIO().BackendRendererUserData) ImGui_ImplOpenGL3_Shutdown();
     if (ImGui::GetIO().BackendPlatformUserData) ImGui_ImplSDL2_Shutdown();
@@ -173,11 +214,12 @@ void WindowPlatform::Close() {
   m.gfx.reset();
   if (m.context) SDL_GL_DeleteContext(m.context);
   m.context = nullptr;
-  if (m.window) {
-    SDL_DestroyWindow(m.window);
-    m.window = nullptr;
+  if (m.window) SDL_DestroyWindow(m.window);
+  m.window = nullptr;
+  if (m.sdl) {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    m.sdl = false;
   }
   m.drawn = false;
 }
@@ -226,7 +268,9 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
         break;
       default: break;
     }
-    m.input.Handle(e, scene.input(), io.WantCaptureKeyboard, io.WantCaptureMouse, overUi, size);
+    // Only a text field takes the keyboard: a held screen button (which
+    // ImGui also counts as wanting it) leaves the bat keys working.
+    m.input.Handle(e, scene.input(), io.WantTextInput, io.WantCaptureMouse, overUi, size);
   }
   m.input.Apply(scene.input());
   return !m.closed;

@@ -1,0 +1,119 @@
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/AudioSource.h"
+#include "platform/window/AudioMixer.h"
+#include "support/SceneFixture.h"
+
+namespace fc {
+namespace {
+
+/// The mixer without a sound device, on a scene of audio sources; the test
+/// pulls the samples the device would.
+class AudioMixerTest : public testing::Test {
+ protected:
+  AudioSource& Source(const std::string& clip) {
+    GameObject& o = f.scene().CreateObject(clip + "Speaker");
+    AudioSource& s = o.AddComponent<AudioSource>();
+    s.clip = clip;
+    return s;
+  }
+  /// Follows the scene, then mixes `seconds` of sound and returns its loudest sample.
+  int Loudest(double seconds) {
+    mixer.Update(f.scene(), 0.0f);
+    std::vector<std::int16_t> out(static_cast<std::size_t>(seconds * SoundClip::kSampleRate));
+    mixer.Mix(out.data(), static_cast<int>(out.size()));
+    int peak = 0;
+    for (auto v : out) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    return peak;
+  }
+  std::vector<std::int16_t> Samples(int n) {
+    mixer.Update(f.scene(), 0.0f);
+    std::vector<std::int16_t> out(static_cast<std::size_t>(n));
+    mixer.Mix(out.data(), n);
+    return out;
+  }
+
+  test::SceneFixture f;
+  AudioMixer mixer;
+};
+
+TEST_F(AudioMixerTest, APlayedClipSoundsAndIsMarkedFinishedWhenItRunsOut) {
+  AudioSource& bat = Source("bat");
+  EXPECT_EQ(Loudest(0.05), 0) << "silent before Play";
+  bat.Play();
+  EXPECT_GT(Loudest(0.05), 3000);
+  Loudest(mixer.Clip("bat")->seconds());
+  mixer.Update(f.scene(), 0.0f);
+  EXPECT_FALSE(bat.isPlaying());
+  EXPECT_EQ(Loudest(0.05), 0);
+}
+
+TEST_F(AudioMixerTest, PlayingAgainStartsFromTheTop) {
+  AudioSource& six = Source("six");
+  six.Play();
+  const auto first = Samples(2000);
+  Samples(5000);
+  six.Play();
+  EXPECT_EQ(Samples(2000), first);
+}
+
+TEST_F(AudioMixerTest, StopSilencesAndALoopKeepsGoing) {
+  AudioSource& music = Source("game_music");
+  music.loop = true;
+  music.Play();
+  Loudest(mixer.Clip("game_music")->seconds() + 0.5);
+  EXPECT_GT(Loudest(0.2), 1000) << "a loop goes round";
+  EXPECT_TRUE(music.isPlaying());
+  music.Stop();
+  EXPECT_EQ(Loudest(0.2), 0);
+}
+
+TEST_F(AudioMixerTest, VolumeScalesAndAHiddenObjectIsSilentUntilShown) {
+  AudioSource& tune = Source("menu_music");
+  tune.loop = true;
+  tune.Play();
+  const int full = Loudest(0.5);
+  tune.volume = 0.5f;
+  EXPECT_NEAR(Loudest(0.5), full / 2, full / 4);
+  tune.gameObject().SetActive(false);
+  EXPECT_EQ(Loudest(0.2), 0);
+  tune.gameObject().SetActive(true);
+  EXPECT_GT(Loudest(0.2), 0);
+}
+
+TEST_F(AudioMixerTest, ARemovedObjectsSoundStops) {
+  AudioSource& crash = Source("bowled");
+  crash.Play();
+  EXPECT_GT(Loudest(0.05), 0);
+  f.scene().Destroy(crash.gameObject());
+  f.Frames(1);
+  EXPECT_EQ(Loudest(0.05), 0);
+  EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+TEST_F(AudioMixerTest, AnUnknownClipIsReportedOnceAndFinishesAtOnce) {
+  AudioSource& a = Source("kazoo");
+  AudioSource& b = Source("kazoo");
+  a.Play();
+  b.Play();
+  EXPECT_EQ(Loudest(0.05), 0);
+  EXPECT_FALSE(a.isPlaying());
+  ASSERT_EQ(f.log.lines.size(), 1u);
+  EXPECT_NE(f.log.lines[0].find("kazoo"), std::string::npos);
+}
+
+TEST_F(AudioMixerTest, WithoutADeviceTheFrameTimeRunsTheSoundsOut) {
+  AudioSource& dot = Source("dot");
+  dot.Play();
+  mixer.Update(f.scene(), 0.0f);
+  for (int i = 0; i < 60 && dot.isPlaying(); ++i) mixer.Update(f.scene(), 1.0f / 60.0f);
+  EXPECT_FALSE(dot.isPlaying());
+}
+
+}  // namespace
+}  // namespace fc

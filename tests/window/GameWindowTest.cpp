@@ -1,0 +1,54 @@
+// Runs the game itself in a window on a private X server, lets the
+// autoplay player bat for a few seconds, and checks the screenshot it saves.
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include "platform/TempFolder.h"
+#include "support/ProgramRun.h"
+#include "window/XvfbDisplay.h"
+
+namespace fc {
+namespace {
+
+// Distinct colours in a band of rows, given as fractions of the height.
+std::size_t Colours(const unsigned char* rgb, int w, int h, float top, float bottom) {
+  std::set<unsigned> seen;
+  for (int y = static_cast<int>(top * h); y < static_cast<int>(bottom * h); ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = rgb + (static_cast<std::size_t>(y) * w + x) * 3;
+      seen.insert(static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]);
+    }
+  return seen.size();
+}
+
+TEST(GameWindow, AutoplayedMatchDrawsTheTableAndTheScoreStrip) {
+  test::XvfbDisplay xvfb;
+  std::string why;
+  if (!xvfb.Start(&why)) GTEST_SKIP() << why;
+  setenv("DISPLAY", xvfb.display().c_str(), 1);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  test::TempFolder folder;
+  const std::string shot = folder / "shot.png";
+  auto r = test::RunFlipperCricket({"--memory-store", "--autoplay", "--seed", "3", "--quit-after", "4", "--screenshot",
+                                    shot, "--log", folder / "device.log"});
+  ASSERT_EQ(r.exitCode, 0) << r.err << test::TempFolder::ReadFile(folder / "device.log");
+
+  int w = 0, h = 0, channels = 0;
+  unsigned char* rgb = stbi_load(shot.c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(rgb, nullptr) << "no screenshot at " << shot;
+  EXPECT_EQ(w, 540);
+  EXPECT_EQ(h, 960);
+  EXPECT_GT(Colours(rgb, w, h, 0.0f, 1.0f), 500u) << "the frame looks blank";
+  EXPECT_GT(Colours(rgb, w, h, 0.0f, 0.12f), 40u) << "the score strip is missing";
+  EXPECT_GT(Colours(rgb, w, h, 0.3f, 0.7f), 200u) << "the table is missing";
+  stbi_image_free(rgb);
+}
+
+}  // namespace
+}  // namespace fc

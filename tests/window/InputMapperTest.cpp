@@ -1,0 +1,184 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+#include "platform/window/InputMapper.h"
+
+namespace fc {
+namespace {
+
+constexpr glm::vec2 kWindow{540.0f, 960.0f};
+
+SDL_Event Key(SDL_Keycode key, bool down, bool repeat = false) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = key;
+  e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
+
+SDL_Event Finger(SDL_FingerID id, float x, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = 0.5f;
+  return e;
+}
+
+SDL_Event Pad(Uint8 button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.which = 3;
+  e.cbutton.button = button;
+  return e;
+}
+
+SDL_Event Trigger(Uint8 axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = 3;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
+  return e;
+}
+
+struct Step {
+  SDL_Event event;
+  bool typing = false;  // a text field has the keyboard
+};
+
+struct Case {
+  const char* name;
+  std::vector<Step> steps;
+  float left, right;
+  std::vector<std::string> held;  // game keys held at the end
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class InputMapperCases : public testing::TestWithParam<Case> {};
+
+TEST_P(InputMapperCases, EventsBecomeTheGamesInput) {
+  const Case& c = GetParam();
+  InputMapper mapper;
+  Input input;
+  // The middle band of the screen is a widget; fingers there press nothing.
+  const InputMapper::HitTest overUi = [](glm::vec2 p) { return p.y > 900.0f; };
+  for (const Step& s : c.steps) {  // one event a frame
+    mapper.Handle(s.event, input, s.typing, false, overUi, kWindow);
+    mapper.Apply(input);
+  }
+  EXPECT_EQ(input.GetAxis(Axis::LeftBat), c.left);
+  EXPECT_EQ(input.GetAxis(Axis::RightBat), c.right);
+  for (const char* k : {Key::Down, Key::Escape, Key::C, Key::LeftAlt, Key::RightAlt}) {
+    const bool expected = std::find(c.held.begin(), c.held.end(), k) != c.held.end();
+    EXPECT_EQ(input.GetKey(k), expected) << k;
+  }
+}
+
+SDL_Event FingerLow(SDL_FingerID id, float x) {
+  SDL_Event e = Finger(id, x, true);
+  e.tfinger.y = 0.97f;
+  return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputMapperCases,
+    testing::Values(
+        Case{"LeftShiftHoldsTheLeftBat", {{Key(SDLK_LSHIFT, true)}}, 1, 0, {}},
+        Case{"ZAndMHoldBoth", {{Key(SDLK_z, true)}, {Key(SDLK_m, true)}}, 1, 1, {}},
+        Case{"ArrowsToo", {{Key(SDLK_LEFT, true)}, {Key(SDLK_RIGHT, true)}}, 1, 1, {}},
+        Case{"ABatStaysUpWhileAnyOfItsKeysIsHeld",
+             {{Key(SDLK_LSHIFT, true)}, {Key(SDLK_z, true)}, {Key(SDLK_LSHIFT, false)}}, 1, 0, {}},
+        Case{"LettingGoDropsTheBat", {{Key(SDLK_RSHIFT, true)}, {Key(SDLK_RSHIFT, false)}}, 0, 0, {}},
+        Case{"GameKeys",
+             {{Key(SDLK_DOWN, true)}, {Key(SDLK_ESCAPE, true)}, {Key(SDLK_c, true)}, {Key(SDLK_LALT, true)},
+              {Key(SDLK_RALT, true)}},
+             0, 0, {Key::Down, Key::Escape, Key::C, Key::LeftAlt, Key::RightAlt}},
+        Case{"TypingPressesNothing", {{Key(SDLK_z, true), true}, {Key(SDLK_c, true), true}}, 0, 0, {}},
+        Case{"AKeyLetGoWhileTypingIsStillLetGo",
+             {{Key(SDLK_DOWN, true)}, {Key(SDLK_m, true)}, {Key(SDLK_DOWN, false), true}, {Key(SDLK_m, false), true}},
+             0, 0, {}},
+        Case{"KeyRepeatsAreNotNewPresses", {{Key(SDLK_DOWN, true)}, {Key(SDLK_DOWN, true, true)}}, 0, 0, {Key::Down}},
+        Case{"FingersHoldTheirHalf", {{Finger(1, 0.2f, true)}, {Finger(2, 0.8f, true)}}, 1, 1, {}},
+        Case{"AFingerLiftedLetsGo", {{Finger(1, 0.2f, true)}, {Finger(1, 0.2f, false)}}, 0, 0, {}},
+        Case{"AFingerOnAWidgetHoldsNothing", {{FingerLow(1, 0.2f)}}, 0, 0, {}},
+        Case{"GamepadShouldersAndA",
+             {{Pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true)}, {Pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true)},
+              {Pad(SDL_CONTROLLER_BUTTON_A, true)}},
+             1, 1, {Key::Down}},
+        Case{"TwoSourcesOfOneKey",
+             {{Key(SDLK_DOWN, true)}, {Pad(SDL_CONTROLLER_BUTTON_A, true)}, {Key(SDLK_DOWN, false)}}, 0, 0,
+             {Key::Down}},
+        Case{"TriggersPastHalfway",
+             {{Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000)}, {Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 9000)}}, 1,
+             0, {}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(InputMapper, AxesAreWrittenOnlyWhenTheUserChangesThem) {
+  InputMapper mapper;
+  Input input;
+  input.SetAxis(Axis::LeftBat, 1.0f);  // the autoplay player's press
+  mapper.Apply(input);
+  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 1.0f);
+
+  // A tap quicker than a frame still swings the bat for one frame.
+  input.SetAxis(Axis::LeftBat, 0.0f);
+  mapper.Handle(Key(SDLK_z, true), input, false, false, {}, kWindow);
+  mapper.Handle(Key(SDLK_z, false), input, false, false, {}, kWindow);
+  mapper.Apply(input);
+  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 1.0f);
+  mapper.Apply(input);
+  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 0.0f);
+
+  input.SetAxis(Axis::LeftBat, 1.0f);
+  mapper.Apply(input);
+  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 1.0f);
+}
+
+TEST(InputMapper, TheMouseIsReportedFromTheBottomLeftAndTouchCopiesAreLeftOut) {
+  InputMapper mapper;
+  Input input;
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_MIDDLE;
+  down.button.x = 100;
+  down.button.y = 160;
+  mapper.Handle(down, input, false, false, {}, kWindow);
+  EXPECT_TRUE(input.GetMouseButton(2));
+  EXPECT_EQ(input.mousePosition(), glm::vec2(100.0f, 800.0f));
+
+  SDL_Event touch = down;
+  touch.button.button = SDL_BUTTON_LEFT;
+  touch.button.which = SDL_TOUCH_MOUSEID;
+  mapper.Handle(touch, input, false, false, {}, kWindow);
+  EXPECT_FALSE(input.GetMouseButton(0));
+
+  SDL_Event onWidget = down;
+  onWidget.button.button = SDL_BUTTON_RIGHT;
+  mapper.Handle(onWidget, input, false, true, {}, kWindow);
+  EXPECT_FALSE(input.GetMouseButton(1)) << "a click on the screens is not a camera drag";
+}
+
+TEST(InputMapper, LosingFocusLetsGoOfEverything) {
+  InputMapper mapper;
+  Input input;
+  mapper.Handle(Key(SDLK_z, true), input, false, false, {}, kWindow);
+  mapper.Handle(Key(SDLK_DOWN, true), input, false, false, {}, kWindow);
+  mapper.Handle(Finger(7, 0.9f, true), input, false, false, {}, kWindow);
+  mapper.Apply(input);
+  mapper.ReleaseAll(input);
+  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 0.0f);
+  EXPECT_EQ(input.GetAxis(Axis::RightBat), 0.0f);
+  EXPECT_FALSE(input.GetKey(Key::Down));
+  EXPECT_TRUE(input.GetKeyUp(Key::Down)) << "the plunger fires on release";
+}
+
+}  // namespace
+}  // namespace fc
