@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -23,10 +24,18 @@ namespace fc {
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-/// The program's own data (tables, help): next to the binary when installed,
-/// else the source tree's data folder.
+/// The program's own data (tables, help): $FLIPPER_CRICKET_DATA when set,
+/// else share/flipper-cricket beside an installed binary, else the source
+/// tree's data folder (a build that was not installed).
 std::string ProgramDataDir() {
-  if (const char* env = std::getenv("FLIPPER_CRICKET_DATA")) return env;
+  namespace fs = std::filesystem;
+  if (const char* env = std::getenv("FLIPPER_CRICKET_DATA"); env && *env) return env;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "flipper-cricket";
+    if (fs::is_directory(installed / "tables", ec)) return installed.string();
+  }
   return FC_DATA_DIR;
 }
 }  // namespace

@@ -30,7 +30,7 @@ class Layout {
   }
   Widget& Row(const std::string& id, const std::string& parent, Style style = {}) {
     Widget& w = Panel(id, parent, style);
-    w.style["layout"] = "row";
+    w.style.emplace("layout", "row");  // a grid or flow given by the caller stays
     return w;
   }
   Widget& Button(const std::string& id, const std::string& parent, const std::string& caption, Style style = {}) {
@@ -120,10 +120,10 @@ void BuildMatch(Layout& l) {
   l.Text("ballText", "scorePanel").shown = false;
   l.Text("strikeRateText", "scorePanel").shown = false;
   l.Panel("targetPanel", m, {{"bg", "strip"}});
+  l.Row("requiredFlow", "targetPanel", {{"layout", "flow"}});
+  l.Text("runsRequiredText", "requiredFlow", "", {{"font", "large"}});
+  l.Text("ballsRemainText", "requiredFlow", "", {{"font", "large"}});
   l.Row("targetRow", "targetPanel");
-  l.Row("requiredFlow", "targetRow", {{"layout", "flow"}});
-  l.Text("runsRequiredText", "requiredFlow");
-  l.Text("ballsRemainText", "requiredFlow");
   l.Text("targetScoreText", "targetRow");
   l.Text("wicketRemainText", "targetRow");
   l.Add("targetBar", K::Slider, "targetPanel").interactive = false;
@@ -135,12 +135,12 @@ void BuildMatch(Layout& l) {
   l.Panel("leftBatPanel", "crease", {{"bg", "strip"}});
   l.Row("leftBatRow", "leftBatPanel");
   l.Rich("leftBatNo", "leftBatRow", "", {{"font", "small"}});
-  l.Rich("leftBatRuns", "leftBatRow", "", {{"font", "large"}, {"align", "right"}});
+  l.Rich("leftBatRuns", "leftBatRow", "", {{"font", "large"}});
   l.Rich("leftBatName", "leftBatPanel");
   l.Panel("rightBatPanel", "crease", {{"bg", "strip"}});
   l.Row("rightBatRow", "rightBatPanel");
   l.Rich("rightBatNo", "rightBatRow", "", {{"font", "small"}});
-  l.Rich("rightBatRuns", "rightBatRow", "", {{"font", "large"}, {"align", "right"}});
+  l.Rich("rightBatRuns", "rightBatRow", "", {{"font", "large"}});
   l.Rich("rightBatName", "rightBatPanel");
   l.Row("matchControls", b);
   l.Button("pauseButton", "matchControls", "Pause").shown = false;

@@ -42,8 +42,9 @@ TEST(GameWindow, AutoplayedMatchDrawsTheTableAndTheScoreStrip) {
   int w = 0, h = 0, channels = 0;
   unsigned char* rgb = stbi_load(shot.c_str(), &w, &h, &channels, 3);
   ASSERT_NE(rgb, nullptr) << "no screenshot at " << shot;
-  EXPECT_EQ(w, 540);
-  EXPECT_EQ(h, 960);
+  // The picture may be drawn at a lower resolution scale; it keeps the
+  // window's portrait shape.
+  EXPECT_NEAR(static_cast<double>(h) / w, 960.0 / 540.0, 0.02);
   EXPECT_GT(Colours(rgb, w, h, 0.0f, 1.0f), 500u) << "the frame looks blank";
   EXPECT_GT(Colours(rgb, w, h, 0.0f, 0.12f), 40u) << "the score strip is missing";
   EXPECT_GT(Colours(rgb, w, h, 0.3f, 0.7f), 200u) << "the table is missing";

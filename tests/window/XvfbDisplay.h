@@ -7,7 +7,8 @@
 namespace fc::test {
 
 /// A private X server for the window tests: Xvfb on a display number it
-/// picks itself (-displayfd), stopped again when the object goes.
+/// picks itself (-displayfd), stopped again when the object goes (or, if
+/// the test crashes, when the test process ends).
 class XvfbDisplay {
  public:
   XvfbDisplay() = default;

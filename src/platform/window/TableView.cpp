@@ -21,6 +21,7 @@ namespace {
 constexpr float kWallThickness = 0.08f;
 constexpr float kFloorMargin = 0.6f;
 constexpr float kShadowLift = 0.004f;
+constexpr float kTextLift = 0.7f;  // texts float over the post that made them
 constexpr glm::vec4 kShadowColour{0.0f, 0.0f, 0.0f, 0.45f};
 
 glm::vec4 ToVec(Colour c) { return {c.r, c.g, c.b, c.a}; }
@@ -203,7 +204,8 @@ void TableView::Build(const Scene& scene, float aspect, FrameView& out) {
     if (!o.activeInHierarchy()) continue;
     if (const auto* r = o.GetComponent<MeshRenderer>(); r && r->enabled) AddObject(o, *r, out, sawFloor);
     if (const auto* t = o.GetComponent<Text3D>(); t && !t->text.empty())
-      out.texts.push_back({t, glm::vec3(tilt() * glm::vec4(o.position, 1.0f)), t->text, t->colour, t->size, t->flashing});
+      out.texts.push_back({t, glm::vec3(tilt() * glm::vec4(o.position + glm::vec3(0.0f, 0.0f, kTextLift), 1.0f)),
+                           t->text, t->colour, t->size, t->flashing});
     if (!camera)
       if ((camera = o.GetComponent<Camera>())) cameraObject = &o;
   }

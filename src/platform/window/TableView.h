@@ -35,7 +35,7 @@ struct DrawItem {
   int pattern = 0;     ///< 1: mown stripes across the table (floors)
 };
 
-/// A 3D text to draw over the table this frame.
+/// A 3D text to draw over the table this frame, a little above its object.
 struct Billboard {
   const void* id = nullptr;  ///< identity of its Text3D, only compared, never followed
   glm::vec3 world{0.0f};

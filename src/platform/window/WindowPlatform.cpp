@@ -212,6 +212,7 @@ void WindowPlatform::Close() {
   m.painter.reset();
   m.screen.reset();
   m.gfx.reset();
+  m.theme = UiTheme();  // its fonts went with the ImGui context
   if (m.context) SDL_GL_DeleteContext(m.context);
   m.context = nullptr;
   if (m.window) SDL_DestroyWindow(m.window);
