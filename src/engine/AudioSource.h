@@ -14,7 +14,7 @@ class AudioSource : public Component {
   std::string clip;
   float volume = 1.0f;
   bool loop = false;
-  bool playOnAwake = false;
+  bool playOnAwake = false;  ///< starts playing when its object is woken, if active
 
   void Play() {
     playing_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
 #include "engine/Collider.h"
 
@@ -47,11 +48,13 @@ void Scene::Settle() {
         }
     for (GameObject* o : batch) {
       if (!o->activeInHierarchy()) continue;
-      for (auto& c : o->components_)
+      for (auto& c : o->components_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && !b->enabledNotified_) {
           b->enabledNotified_ = true;
           b->OnEnable();
         }
+        if (auto* a = dynamic_cast<AudioSource*>(c.get()); a && a->playOnAwake) a->Play();
+      }
     }
   }
   // Woken objects get their bodies now, with the fields set since attaching.

@@ -39,9 +39,9 @@ T* FindBehaviour(Scene& scene) {
 /// Every widget the display facade wires must exist; the layout creates
 /// them where they belong on the screens. A missing one is a fault here.
 bool CheckFacadeWidgets(const UiModel& ui, std::string* error) {
-  for (const auto& spec : UIManager::WidgetTable())
-    if (!ui.Has(spec.id)) {
-      *error = "the screens lack the widget '" + spec.id + "'";
+  for (const auto& desc : UIManager::WidgetTable())
+    if (!ui.Has(desc.id)) {
+      *error = "the screens lack the widget '" + desc.id + "'";
       return false;
     }
   return true;

@@ -22,22 +22,22 @@ using TemplateResolver = std::function<TemplateRef(const std::string&)>;
 
 /// Attaches the parts of a checked object. References to other objects are
 /// found through `resolve`, templates through `templates`.
-void Build(GameObject& o, const ObjectSpec& spec, const TemplateResolver& templates, const Resolver& resolve) {
+void Build(GameObject& o, const ObjectData& desc, const TemplateResolver& templates, const Resolver& resolve) {
   // The body before its colliders, the hinge after both.
-  if (spec.rigidbody) o.AddComponent<Rigidbody>(*spec.rigidbody);
-  for (const Collider& c : spec.colliders) o.AddComponent<Collider>(c);
-  if (spec.hinge) {
-    auto& h = o.AddComponent<HingeJoint>(*spec.hinge);
-    if (!spec.hingeConnectedBody.empty()) h.connectedBody = resolve(spec.hingeConnectedBody);
+  if (desc.rigidbody) o.AddComponent<Rigidbody>(*desc.rigidbody);
+  for (const Collider& c : desc.colliders) o.AddComponent<Collider>(c);
+  if (desc.hinge) {
+    auto& h = o.AddComponent<HingeJoint>(*desc.hinge);
+    if (!desc.hingeConnectedBody.empty()) h.connectedBody = resolve(desc.hingeConnectedBody);
   }
-  if (spec.renderer) o.AddComponent<MeshRenderer>(*spec.renderer);
-  if (spec.audio) o.AddComponent<AudioSource>(*spec.audio);
-  if (spec.text) o.AddComponent<Text3D>(*spec.text);
-  if (spec.camera) o.AddComponent<Camera>(*spec.camera);
-  if (spec.audioListener) o.AddComponent<AudioListener>(*spec.audioListener);
-  for (const BehaviourSpec& b : spec.behaviours) {
+  if (desc.renderer) o.AddComponent<MeshRenderer>(*desc.renderer);
+  if (desc.audio) o.AddComponent<AudioSource>(*desc.audio);
+  if (desc.text) o.AddComponent<Text3D>(*desc.text);
+  if (desc.camera) o.AddComponent<Camera>(*desc.camera);
+  if (desc.audioListener) o.AddComponent<AudioListener>(*desc.audioListener);
+  for (const BehaviourData& b : desc.behaviours) {
     Behaviour& made = b.kind->create(o);
-    for (const BehaviourSpec::Value& v : b.values) {
+    for (const BehaviourData::Value& v : b.values) {
       using FK = TableFactory::FieldKind;
       switch (v.field->kind) {
         case FK::Template:
@@ -53,7 +53,7 @@ void Build(GameObject& o, const ObjectSpec& spec, const TemplateResolver& templa
       }
     }
   }
-  if (!spec.active) o.SetActive(false);
+  if (!desc.active) o.SetActive(false);
 }
 
 }  // namespace
@@ -88,10 +88,10 @@ bool TableLoader::LoadFile(Scene& scene, const std::string& path, LoadedTable* o
 
 bool TableLoader::LoadText(Scene& scene, const std::string& text, const std::string& file, LoadedTable* out,
                            std::string* error) const {
-  TableSpec spec;
+  TableData desc;
   try {
     const nlohmann::json doc = nlohmann::json::parse(text);
-    spec = TableReader(*factory_).Read(doc);
+    desc = TableReader(*factory_).Read(doc);
   } catch (const nlohmann::json::parse_error& e) {
     if (error) *error = file + ": byte " + std::to_string(e.byte) + ": not valid JSON (" + e.what() + ")";
     return false;
@@ -103,13 +103,13 @@ bool TableLoader::LoadText(Scene& scene, const std::string& text, const std::str
 
   // Everything is checked: from here on nothing fails.
   LoadedTable table;
-  table.name = spec.name;
+  table.name = desc.name;
   table.file = file;
-  table.orientation = spec.orientation;
+  table.orientation = desc.orientation;
   std::map<std::string, std::shared_ptr<ObjectTemplate>> made;
-  for (const ObjectSpec& t : spec.templates) made[t.name] = std::make_shared<ObjectTemplate>();
+  for (const ObjectData& t : desc.templates) made[t.name] = std::make_shared<ObjectTemplate>();
   for (auto& [name, t] : made) table.templates[name] = t;
-  for (const ObjectSpec& t : spec.templates) {
+  for (const ObjectData& t : desc.templates) {
     ObjectTemplate& tmpl = *made[t.name];
     tmpl.name = t.name;
     tmpl.tag = t.tag;
@@ -122,10 +122,10 @@ bool TableLoader::LoadText(Scene& scene, const std::string& text, const std::str
           [&o](const std::string& n) { return o.scene().FindByName(n); });
     };
   }
-  table.ball = table.templates.at(spec.ball);
+  table.ball = table.templates.at(desc.ball);
 
   std::map<std::string, GameObject*> byName;
-  for (const ObjectSpec& s : spec.objects) {
+  for (const ObjectData& s : desc.objects) {
     GameObject& o = scene.CreateObject(s.name, s.tag);
     o.position = s.position;
     o.rotation = s.rotation;
@@ -134,10 +134,10 @@ bool TableLoader::LoadText(Scene& scene, const std::string& text, const std::str
   }
   const Resolver resolve = [&byName](const std::string& n) { return byName.at(n); };
   const TemplateResolver templates = [&table](const std::string& n) { return table.templates.at(n); };
-  for (std::size_t i = 0; i < spec.objects.size(); ++i) Build(*table.objects[i], spec.objects[i], templates, resolve);
+  for (std::size_t i = 0; i < desc.objects.size(); ++i) Build(*table.objects[i], desc.objects[i], templates, resolve);
 
-  scene.physics().SetGravity(spec.gravity);
-  scene.physics().fixedTimeStep = 1.0f / spec.physicsRate;
+  scene.physics().SetGravity(desc.gravity);
+  scene.physics().fixedTimeStep = 1.0f / desc.physicsRate;
   if (out) *out = std::move(table);
   return true;
 }

@@ -17,12 +17,12 @@ using Part = TableFactory::Part;
 using namespace table_detail;
 using Node = TableNode;
 
-TableSpec TableReader::Read(const json& doc) {
+TableData TableReader::Read(const json& doc) {
   object_.clear();
   references_.clear();
   Node root(doc, "", object_);
   root.Keys({"name", "orientation", "gravity", "physicsRate", "ball", "templates", "objects", "about"});
-  TableSpec t;
+  TableData t;
   t.name = root.At("name").Str();
   if (root.Has("orientation")) t.orientation = root.At("orientation").OneOf({"portrait", "landscape"});
   if (root.Has("gravity")) t.gravity = root.At("gravity").Vec2();
@@ -38,7 +38,7 @@ TableSpec TableReader::Read(const json& doc) {
     for (auto it = tj.begin(); it != tj.end(); ++it) {
       Node n(it.value(), "/templates/" + Escape(it.key()), object_);
       object_ = it.key();
-      ObjectSpec o = ReadObject(n, true);
+      ObjectData o = ReadObject(n, true);
       o.name = it.key();
       t.templates.push_back(std::move(o));
     }
@@ -56,17 +56,17 @@ TableSpec TableReader::Read(const json& doc) {
   }
   object_.clear();
   t.ball = root.At("ball").Str();
-  if (std::none_of(t.templates.begin(), t.templates.end(), [&](const ObjectSpec& o) { return o.name == t.ball; }))
+  if (std::none_of(t.templates.begin(), t.templates.end(), [&](const ObjectData& o) { return o.name == t.ball; }))
     root.At("ball").Fail("no template named \"" + t.ball + "\"");
   CheckReferences(t);
   return t;
 }
 
-ObjectSpec TableReader::ReadObject(const Node& n, bool isTemplate) {
+ObjectData TableReader::ReadObject(const Node& n, bool isTemplate) {
   if (isTemplate)
     n.Keys({"tag", "collider", "colliders", "rigidbody", "hinge", "renderer", "audio", "text", "camera", "audioListener",
             "behaviours", "about"});
-  ObjectSpec o;
+  ObjectData o;
   o.place = n.pointer();
   if (n.Has("name")) o.name = n.At("name").Str();
   if (n.Has("tag")) o.tag = n.At("tag").Str();
@@ -106,7 +106,7 @@ ObjectSpec TableReader::ReadObject(const Node& n, bool isTemplate) {
   return o;
 }
 
-void TableReader::ReadCollider(const Node& n, ObjectSpec& o) {
+void TableReader::ReadCollider(const Node& n, ObjectData& o) {
   n.Keys({"shape", "radius", "size", "angle", "points", "loop", "offset", "trigger", "friction", "restitution",
           "density"});
   Collider c;
@@ -150,7 +150,7 @@ void TableReader::ReadCollider(const Node& n, ObjectSpec& o) {
   o.colliders.push_back(c);
 }
 
-void TableReader::ReadRigidbody(const Node& n, ObjectSpec& o) {
+void TableReader::ReadRigidbody(const Node& n, ObjectData& o) {
   n.Keys({"type", "mass", "linearDamping", "angularDamping", "gravityScale", "bullet", "fixedRotation"});
   Rigidbody rb;
   if (n.Has("type")) {
@@ -167,7 +167,7 @@ void TableReader::ReadRigidbody(const Node& n, ObjectSpec& o) {
   o.rigidbody = rb;
 }
 
-void TableReader::ReadHinge(const Node& n, ObjectSpec& o) {
+void TableReader::ReadHinge(const Node& n, ObjectData& o) {
   n.Keys({"anchor", "axis", "limits", "useLimits", "connectedBody"});
   HingeJoint h;
   if (n.Has("anchor")) h.anchor = n.At("anchor").Vec2();
@@ -189,7 +189,7 @@ void TableReader::ReadHinge(const Node& n, ObjectSpec& o) {
   o.hinge = h;
 }
 
-void TableReader::ReadRenderer(const Node& n, ObjectSpec& o) {
+void TableReader::ReadRenderer(const Node& n, ObjectData& o) {
   n.Keys({"mesh", "colour", "height", "size", "enabled"});
   MeshRenderer r;
   if (n.Has("mesh")) r.mesh = n.At("mesh").Str();
@@ -204,7 +204,7 @@ void TableReader::ReadRenderer(const Node& n, ObjectSpec& o) {
   o.renderer = r;
 }
 
-void TableReader::ReadAudio(const Node& n, ObjectSpec& o) {
+void TableReader::ReadAudio(const Node& n, ObjectData& o) {
   n.Keys({"clip", "volume", "loop", "playOnAwake"});
   AudioSource a;
   a.clip = n.At("clip").Str();
@@ -215,7 +215,7 @@ void TableReader::ReadAudio(const Node& n, ObjectSpec& o) {
   o.audio = a;
 }
 
-void TableReader::ReadText(const Node& n, ObjectSpec& o) {
+void TableReader::ReadText(const Node& n, ObjectData& o) {
   n.Keys({"text", "colour", "size", "flashing"});
   Text3D t;
   if (n.Has("text")) t.text = n.At("text").Str();
@@ -225,7 +225,7 @@ void TableReader::ReadText(const Node& n, ObjectSpec& o) {
   o.text = t;
 }
 
-void TableReader::ReadCamera(const Node& n, ObjectSpec& o) {
+void TableReader::ReadCamera(const Node& n, ObjectData& o) {
   n.Keys({"fieldOfView", "near", "far"});
   Camera c;
   if (n.Has("fieldOfView")) c.fieldOfViewDegrees = n.At("fieldOfView").Positive();
@@ -234,9 +234,9 @@ void TableReader::ReadCamera(const Node& n, ObjectSpec& o) {
   o.camera = c;
 }
 
-BehaviourSpec TableReader::ReadBehaviour(const Node& n) {
+BehaviourData TableReader::ReadBehaviour(const Node& n) {
   n.Keys({"type", "fields"});
-  BehaviourSpec b;
+  BehaviourData b;
   const std::string type = n.At("type").Str();
   b.kind = factory_.Find(type);
   if (!b.kind) n.At("type").Fail("unknown behaviour \"" + type + "\"");
@@ -247,7 +247,7 @@ BehaviourSpec TableReader::ReadBehaviour(const Node& n) {
     Node v(it.value(), fields.pointer() + "/" + Escape(it.key()), object_);
     const TableFactory::Field* f = b.kind->FindField(it.key());
     if (!f) v.Fail(type + " has no field \"" + it.key() + "\"");
-    BehaviourSpec::Value value{f, {}, {}};
+    BehaviourData::Value value{f, {}, {}};
     auto expect = [&](bool ok) {
       if (!ok) v.Fail(type + "." + f->name + " takes " + TableFactory::NameOf(f->kind) + ", got " + Describe(it.value()));
     };
@@ -284,7 +284,7 @@ BehaviourSpec TableReader::ReadBehaviour(const Node& n) {
   return b;
 }
 
-void TableReader::CheckNeeds(const ObjectSpec& o) {
+void TableReader::CheckNeeds(const ObjectData& o) {
   auto has = [&](Part p) {
     switch (p) {
       case Part::Rigidbody: return o.rigidbody.has_value();
@@ -303,20 +303,20 @@ void TableReader::CheckNeeds(const ObjectSpec& o) {
                          o.behaviours[i].kind->name + " needs a \"" + TableFactory::NameOf(p) + "\" on its object");
 }
 
-void TableReader::CheckReferences(const TableSpec& t) {
-  auto findObject = [&](const std::string& name) -> const ObjectSpec* {
-    for (const ObjectSpec& o : t.objects)
+void TableReader::CheckReferences(const TableData& t) {
+  auto findObject = [&](const std::string& name) -> const ObjectData* {
+    for (const ObjectData& o : t.objects)
       if (o.name == name) return &o;
     return nullptr;
   };
   for (const Reference& r : references_) {
     auto fail = [&](const std::string& what) { throw TableError(r.pointer, r.object, what); };
     if (r.kind == FK::Template) {
-      if (std::none_of(t.templates.begin(), t.templates.end(), [&](const ObjectSpec& o) { return o.name == r.name; }))
+      if (std::none_of(t.templates.begin(), t.templates.end(), [&](const ObjectData& o) { return o.name == r.name; }))
         fail("no template named \"" + r.name + "\"");
       continue;
     }
-    const ObjectSpec* o = findObject(r.name);
+    const ObjectData* o = findObject(r.name);
     if (!o) fail("no object named \"" + r.name + "\"");
     if (r.kind == FK::Text3DRef && !o->text) fail("the object \"" + r.name + "\" has no \"text\"");
     for (Part p : r.needs) {

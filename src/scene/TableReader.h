@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "scene/TableSpec.h"
+#include "scene/TableData.h"
 
 namespace fc {
 
@@ -21,26 +21,26 @@ struct TableError : std::runtime_error {
   std::string object;
 };
 
-/// Turns a parsed table document into a checked `TableSpec`: every key
+/// Turns a parsed table document into a checked `TableData`: every key
 /// known, every value of its kind, every name it refers to present.
 /// Throws `TableError` at the first fault.
 class TableReader {
  public:
   explicit TableReader(const TableFactory& factory) : factory_(factory) {}
-  TableSpec Read(const nlohmann::json& doc);
+  TableData Read(const nlohmann::json& doc);
 
  private:
-  ObjectSpec ReadObject(const TableNode& n, bool isTemplate);
-  void ReadCollider(const TableNode& n, ObjectSpec& o);
-  void ReadRigidbody(const TableNode& n, ObjectSpec& o);
-  void ReadHinge(const TableNode& n, ObjectSpec& o);
-  void ReadRenderer(const TableNode& n, ObjectSpec& o);
-  void ReadAudio(const TableNode& n, ObjectSpec& o);
-  void ReadText(const TableNode& n, ObjectSpec& o);
-  void ReadCamera(const TableNode& n, ObjectSpec& o);
-  BehaviourSpec ReadBehaviour(const TableNode& n);
-  void CheckReferences(const TableSpec& t);
-  void CheckNeeds(const ObjectSpec& o);
+  ObjectData ReadObject(const TableNode& n, bool isTemplate);
+  void ReadCollider(const TableNode& n, ObjectData& o);
+  void ReadRigidbody(const TableNode& n, ObjectData& o);
+  void ReadHinge(const TableNode& n, ObjectData& o);
+  void ReadRenderer(const TableNode& n, ObjectData& o);
+  void ReadAudio(const TableNode& n, ObjectData& o);
+  void ReadText(const TableNode& n, ObjectData& o);
+  void ReadCamera(const TableNode& n, ObjectData& o);
+  BehaviourData ReadBehaviour(const TableNode& n);
+  void CheckReferences(const TableData& t);
+  void CheckNeeds(const ObjectData& o);
 
   const TableFactory& factory_;
   std::string object_;  ///< the object being read, for messages

@@ -101,9 +101,9 @@ void ResultCell(Widget* w, const std::string& result) {
 
 }  // namespace
 
-const std::vector<UIManager::WidgetSpec>& UIManager::WidgetTable() {
-  static const std::vector<WidgetSpec> table = [] {
-    std::vector<WidgetSpec> out;
+const std::vector<UIManager::WidgetEntry>& UIManager::WidgetTable() {
+  static const std::vector<WidgetEntry> table = [] {
+    std::vector<WidgetEntry> out;
     for (const Group& g : Groups())
       for (int n = g.count == 0 ? 0 : 1; n <= g.count; ++n) out.push_back({RowId(g, n), g.kind});
     return out;

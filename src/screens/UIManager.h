@@ -29,14 +29,14 @@ class UIManager : public Behaviour {
   static void ResetClassState() { instance = nullptr; }
 
   /// One widget the facade expects the scene to hold.
-  struct WidgetSpec {
+  struct WidgetEntry {
     std::string id;
     WidgetKind kind;
   };
   /// Every widget id the facade wires, with its kind, in declaration order
   /// (families expanded: "TTeamHS1" … "TTeamHS7"). Panels, buttons and
   /// banners that are only shown and hidden are listed as Panels.
-  static const std::vector<WidgetSpec>& WidgetTable();
+  static const std::vector<WidgetEntry>& WidgetTable();
 
   void Awake() override;
 

@@ -20,7 +20,7 @@ struct SpeedProbe : Behaviour {
 };
 
 /// A bowler block at the bottom with a heavy ball dropped on it from just
-/// above: heavy, so a kick of the spec's powers barely lifts it and the
+/// above: heavy, so a kick of the desc's powers barely lifts it and the
 /// touch goes on.
 template <class Bowler>
 struct BowlerTable {

@@ -45,7 +45,7 @@ uniform vec4 uColour;
 uniform vec3 uLightDir;
 uniform vec3 uEye;
 uniform float uShine;
-uniform float uSpecular;
+uniform float uHighlight;
 uniform int uMode;
 out vec4 fragColour;
 void main() {
@@ -69,8 +69,8 @@ void main() {
   vec3 viewDir = normalize(uEye - vWorld);
   vec3 halfway = normalize(uLightDir + viewDir);
   float gloss = mix(12.0, 80.0, uShine);
-  float spec = pow(max(dot(n, halfway), 0.0), gloss) * uShine * uSpecular;
-  vec3 lit = base * (ambient + diffuse * vec3(0.85, 0.82, 0.75)) + vec3(spec);
+  float shine = pow(max(dot(n, halfway), 0.0), gloss) * uShine * uHighlight;
+  vec3 lit = base * (ambient + diffuse * vec3(0.85, 0.82, 0.75)) + vec3(shine);
   fragColour = vec4(lit, uColour.a);
 }
 )";
@@ -93,7 +93,7 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
   const glm::vec3 light = glm::normalize(glm::vec3(-0.35f, -0.45f, 1.0f));
   glUniform3fv(program_.Uniform("uLightDir"), 1, glm::value_ptr(light));
   glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(frame.camera.eye));
-  glUniform1f(program_.Uniform("uSpecular"), settings.specular);
+  glUniform1f(program_.Uniform("uHighlight"), settings.highlight);
 
   auto draw = [&](const DrawItem& item, int mode) {
     const MeshData* data = meshes.Find(item.mesh);

@@ -28,7 +28,7 @@ void WindowQuality::SetLevel(int index, bool applyExpensiveChanges) {
 
 RenderSettings WindowQuality::settings() const {
   const Level& l = Levels()[static_cast<std::size_t>(level_)];
-  return {l.shadows, l.specular};
+  return {l.shadows, l.highlight};
 }
 
 }  // namespace fc

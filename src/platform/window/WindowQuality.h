@@ -26,7 +26,7 @@ class WindowQuality : public Quality {
     float sceneScale;
     int samples;
     bool shadows;
-    float specular;
+    float highlight;
   };
   static const std::vector<Level>& Levels();
 

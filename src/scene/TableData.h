@@ -23,7 +23,7 @@ namespace fc {
 /// One behaviour of an object as a table file describes it, checked: its
 /// kind and the values of the fields the file sets. Names of objects are
 /// kept as names and found when the table is built.
-struct BehaviourSpec {
+struct BehaviourData {
   const TableFactory::Kind* kind = nullptr;
   struct Value {
     const TableFactory::Field* field;
@@ -35,7 +35,7 @@ struct BehaviourSpec {
 
 /// One object (or template) of a table file, checked: its place and the
 /// parts to attach, as unattached copies of the components.
-struct ObjectSpec {
+struct ObjectData {
   std::string name;
   std::string tag;
   std::string place;  ///< JSON pointer of the object in the file, for messages
@@ -51,18 +51,18 @@ struct ObjectSpec {
   std::optional<Text3D> text;
   std::optional<Camera> camera;
   std::optional<AudioListener> audioListener;
-  std::vector<BehaviourSpec> behaviours;
+  std::vector<BehaviourData> behaviours;
 };
 
 /// A whole table file, checked.
-struct TableSpec {
+struct TableData {
   std::string name;
   std::string orientation = "portrait";
   glm::vec2 gravity{0.0f, -9.81f};
   float physicsRate = 480.0f;
   std::string ball;  ///< the template GameManager makes balls from
-  std::vector<ObjectSpec> templates;
-  std::vector<ObjectSpec> objects;
+  std::vector<ObjectData> templates;
+  std::vector<ObjectData> objects;
 };
 
 }  // namespace fc
