@@ -20,6 +20,9 @@
 #include "platform/window/TableView.h"
 #include "platform/window/WindowDemo.h"
 #include "platform/window/WindowPlatform.h"
+#include "app/Autoplayer.h"
+#include "app/MenuPilot.h"
+#include "scene/SceneBuilder.h"
 
 namespace {
 
@@ -89,6 +92,53 @@ void BM_WindowFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+/// The real game under autoplay: the scene built as the program builds it,
+/// the pilot working the menus and the player the bats.
+struct AutoplayedGame {
+  fc::MemoryPrefsStore prefs;
+  std::unique_ptr<fc::Scene> scene;
+  fc::Autoplayer player{3};
+  fc::MenuPilot pilot{"T20", 1};
+  explicit AutoplayedGame(fc::WindowPlatform* window) {
+    fc::Services s;
+    s.prefs = &prefs;
+    if (window) {
+      s.screen = &window->screen();
+      s.quality = &window->quality();
+    }
+    scene = std::make_unique<fc::Scene>(s, 3);
+    fc::SceneConfig config;
+    config.dataDir = FC_SOURCE_DIR "/data";
+    std::string error;
+    if (!fc::BuildScene(*scene, config, &error)) std::abort();
+    scene->Frame(0.0f);
+  }
+  void Frame(fc::WindowPlatform* window) {
+    pilot.Step(scene->ui());
+    player.Step(*scene);
+    if (window)
+      scene->Frame(1.0f / 60.0f, [&] { window->BuildDrawLists(*scene); });
+    else
+      scene->Frame(1.0f / 60.0f);
+  }
+};
+
+// Processor time a frame of the game costs headless (update only) and in
+// the window (update plus building the draw lists of table and screens).
+void BM_GameFrameHeadless(benchmark::State& state) {
+  AutoplayedGame game(nullptr);
+  for (auto _ : state) game.Frame(nullptr);
+}
+BENCHMARK(BM_GameFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_GameFrameWindow(benchmark::State& state) {
+  fc::WindowPlatform* window = WindowOrSkip(state);
+  if (!window) return;
+  AutoplayedGame game(window);
+  for (auto _ : state) game.Frame(window);
+}
+BENCHMARK(BM_GameFrameWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
