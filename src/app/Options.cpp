@@ -24,8 +24,6 @@ const char* UsageText() {
          "  --team SLOT            team slot 1-8 the autoplay player chooses (default 1)\n"
          "  --screenshot FILE      with --quit-after: save the last frame as PNG\n"
          "  --quit-after SECONDS   quit after so many real seconds\n"
-         "  --team-feed URL        address of the team data feed\n"
-         "  --index-feed URL       address of the team index feed\n"
          "  --list-controls        print every control id with the operation it calls\n"
          "  --version, --help\n";
 }
@@ -63,8 +61,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       {"--data-dir", text(o.dataDir)},
       {"--log", text(o.logFile)},
       {"--screenshot", text(o.screenshot)},
-      {"--team-feed", text(o.teamFeedUrl)},
-      {"--index-feed", text(o.indexFeedUrl)},
       {"--innings", integer(o.innings, 1, 100000)},
       {"--team", integer(o.teamSlot, 1, 8)},
       {"--width", integer(o.width, 160, 8192)},

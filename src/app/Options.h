@@ -20,8 +20,6 @@ struct Options {
   std::string logFile;      ///< device log; standard error when empty
   std::string screenshot;   ///< with --quit-after: a PNG of the last frame
   double quitAfter = 0.0;   ///< real seconds, then quit (window)
-  std::string teamFeedUrl;  ///< overrides the team data feed's address
-  std::string indexFeedUrl; ///< overrides the team index feed's address
   bool listControls = false;
   bool help = false;
   bool version = false;

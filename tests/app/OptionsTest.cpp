@@ -1,0 +1,56 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace fc {
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> args, std::string* error) {
+  args.insert(args.begin(), "flipper-cricket");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(Options, ReadsEveryKindOfValue) {
+  std::string error;
+  auto o = Parse({"--headless", "--autoplay", "--innings", "20", "--format", "ODI", "--seed", "42", "--table",
+                  "plunger", "--data-dir", "/tmp/x", "--team", "8"},
+                 &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->innings, 20);
+  EXPECT_EQ(o->format, "ODI");
+  EXPECT_EQ(o->seed, 42u);
+  EXPECT_EQ(o->table, "plunger");
+  EXPECT_EQ(o->dataDir, "/tmp/x");
+  EXPECT_EQ(o->teamSlot, 8);
+}
+
+TEST(Options, BadCommandLinesSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--fly"}, "unknown option '--fly' (see --help)"},
+      {{"--seed"}, "option '--seed' needs a value"},
+      {{"--seed", "-3"}, "bad value '-3' for --seed"},
+      {{"--format", "Test"}, "bad value 'Test' for --format"},
+      {{"--team", "9"}, "bad value '9' for --team"},
+      {{"--innings", "0", "--autoplay"}, "bad value '0' for --innings"},
+      {{"--quit-after", "soon"}, "bad value 'soon' for --quit-after"},
+      {{"--innings", "3"}, "--innings needs --autoplay"},
+      {{"--script", "-"}, "--script needs --headless"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, &error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace fc
