@@ -4,9 +4,16 @@
 #include "engine/Scene.h"
 #include "match/ScoreManager.h"
 #include "scene/ScreenLayout.h"
+#include "screens/GameMusic.h"
 #include "screens/PauseScript.h"
 
 namespace fc {
+
+void MatchScreenSync::Start() {
+  // The settings slider opens on the level the music starts with (a saved
+  // one from an earlier run).
+  if (music) scene().ui().Get("musicSlider").sliderValue = music->level();
+}
 
 void MatchScreenSync::Update() {
   UiModel& ui = scene().ui();
@@ -19,9 +26,17 @@ void MatchScreenSync::Update() {
   } else {
     ui.Get("leaveMatchButton").shown = false;
   }
-  if (gameMusic && playing != musicOn_) {
-    musicOn_ = playing;
-    if (playing) gameMusic->Play(); else gameMusic->Stop();
+  if (!gameMusic) return;
+  // The match music follows the player's music level; 0 keeps it silent.
+  const float level = music ? music->level() : 0.5f;
+  gameMusic->volume = level;
+  const bool wanted = playing && level > 0.0f;
+  if (wanted != musicOn_) {
+    musicOn_ = wanted;
+    if (wanted)
+      gameMusic->Play();
+    else
+      gameMusic->Stop();
   }
 }
 

@@ -5,13 +5,17 @@
 namespace fc {
 
 class AudioSource;
+class GameMusic;
 
 /// Scene glue for the match screen: keeps the pause, resume and leave
 /// buttons in step with the pause state (Escape pauses too), and plays the
-/// game music while an innings is being played.
+/// game music while an innings is being played, at the player's music
+/// level.
 class MatchScreenSync : public Behaviour {
  public:
   AudioSource* gameMusic = nullptr;  ///< the match's music; may be null
+  const GameMusic* music = nullptr;  ///< the player's music level; may be null
+  void Start() override;
   void Update() override;
 
  private:

@@ -114,8 +114,9 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   auto& gameMusic = syncObject.AddComponent<AudioSource>();
   gameMusic.clip = "game_music";
   gameMusic.loop = true;
-  gameMusic.volume = 0.6f;
-  syncObject.AddComponent<MatchScreenSync>().gameMusic = &gameMusic;
+  auto& sync = syncObject.AddComponent<MatchScreenSync>();
+  sync.gameMusic = &gameMusic;
+  sync.music = gameObject.GetComponent<GameMusic>();
 
   // The settings screen's list holds the engine's quality levels.
   Widget& quality = ui.Get("qualityList");
