@@ -91,7 +91,11 @@ void Game::RunFrame(bool paced) {
                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrame));
   }
   if (autoplay_) autoplayer_->Step(*scene_);
-  scene_->Frame(kFrame);
+  if (window_) {
+    WindowFrame(kFrame);  // a script in the window: every frame is drawn
+  } else {
+    scene_->Frame(kFrame);
+  }
 }
 
 int Game::RunHeadless() {

@@ -48,6 +48,10 @@ class Game : public ScriptHost {
   /// GameWindow.cpp, the only part of the program that knows the window.
   bool OpenWindow(Services& services, std::string* error);
   void CloseWindow();
+  /// One frame of `seconds` in the window: events, the frame, its drawing.
+  void WindowFrame(float seconds);
+  /// Saves the --screenshot picture, if one was asked for; false on failure.
+  bool SaveScreenshot();
 
   Options options_;
   std::string programDataDir_;

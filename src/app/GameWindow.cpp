@@ -41,6 +41,12 @@ bool Game::OpenWindow(Services& services, std::string* error) {
 }
 
 int Game::RunWindow() {
+  if (!options_.script.empty()) {
+    // A script drives the screens as in a headless run, with every frame
+    // drawn: screenshots of any screen for people and tests.
+    int code = RunHeadless();
+    return SaveScreenshot() ? code : 1;
+  }
   MenuPilot pilot(options_.format, options_.teamSlot);
   const auto start = std::chrono::steady_clock::now();
   int code = 0;
@@ -49,23 +55,30 @@ int Game::RunWindow() {
       pilot.Step(scene_->ui());
       autoplayer_->Step(*scene_);
     }
-    scene_->Frame(window_->FrameSeconds(), [this] { window_->Render(*scene_); });
-    window_->Present();
+    WindowFrame(window_->FrameSeconds());
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options_.quitAfter > 0.0 && elapsed >= options_.quitAfter) {
-      if (!options_.screenshot.empty()) {
-        std::string error;
-        if (!window_->SaveScreenshot(options_.screenshot, &error)) {
-          std::cerr << "flipper-cricket: " << error << "\n";
-          code = 1;
-        }
-      }
+      if (!SaveScreenshot()) code = 1;
       break;
     }
   }
   Shutdown();
   window_->Close();
   return code;
+}
+
+void Game::WindowFrame(float seconds) {
+  window_->PumpEvents(*scene_);
+  scene_->Frame(seconds, [this] { window_->Render(*scene_); });
+  window_->Present();
+}
+
+bool Game::SaveScreenshot() {
+  if (options_.screenshot.empty()) return true;
+  std::string error;
+  if (window_->SaveScreenshot(options_.screenshot, &error)) return true;
+  std::cerr << "flipper-cricket: " << error << "\n";
+  return false;
 }
 
 void Game::CloseWindow() { window_.reset(); }
@@ -83,6 +96,8 @@ int Game::RunWindow() {
 }
 
 void Game::CloseWindow() {}
+void Game::WindowFrame(float) {}
+bool Game::SaveScreenshot() { return false; }
 
 #endif
 

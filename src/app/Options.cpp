@@ -17,7 +17,7 @@ const char* UsageText() {
          "  --width W --height H   window size (default 540x960, portrait)\n"
          "  --fullscreen           start full screen\n"
          "  --headless             no window, no GL, no sound\n"
-         "  --script FILE|-        with --headless: drive the screens by widget id\n"
+         "  --script FILE|-        drive the screens by widget id (in the window too)\n"
          "  --autoplay             let a simple player work the bats and the bowler\n"
          "  --innings N            with --headless --autoplay: play N innings, print each result\n"
          "  --format T20|ODI       format the autoplay player chooses (default T20)\n"
@@ -102,10 +102,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
   }
   if (o.innings > 0 && !o.autoplay) {
     *error = "--innings needs --autoplay";
-    return std::nullopt;
-  }
-  if (!o.script.empty() && !o.headless) {
-    *error = "--script needs --headless";
     return std::nullopt;
   }
   return o;

@@ -144,11 +144,13 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
   b.Click("createTeamButton", "open the team editor", [=] {
     b.Open(screen::Teams);
     if (!o.editors->activeSelf()) {
-      // The slot list opens on the current slot, so its start keeps the
-      // format list's team gate open.
-      Widget& slots = sc->ui().Get("teamSlotList");
+      // Both editor lists open on the current slot, so their start shows it
+      // and keeps the format list's team gate open.
       const std::string& slot = DDEditTeamHandler::teamNo;
-      if (slot.size() == 1 && slot[0] >= '1' && slot[0] <= '8') slots.SetValueWithoutNotify(slot[0] - '0');
+      if (slot.size() == 1 && slot[0] >= '1' && slot[0] <= '8') {
+        sc->ui().Get("teamSlotList").SetValueWithoutNotify(slot[0] - '0');
+        sc->ui().Get("teamEditList").SetValueWithoutNotify(slot[0] - '0');
+      }
       o.editors->SetActive(true);  // the lists start with the next frame
     } else {
       o.teamEdit->UpdateTeam();

@@ -248,10 +248,15 @@ void BuildTeams(Layout& l) {
   l.Panel(t, "", {{"anchor", "fill"}}).shown = false;
   l.Text("teamsTitle", t, "Teams", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
   l.Row("teamsLists", t);
-  l.Rich("editTeamDropDown", "teamsLists", "Select Team", {{"font", "small"}});
-  l.Add("teamEditList", K::RichDropDown, "teamsLists");
+  l.Add("teamEditList", K::RichDropDown, "teamsLists").caption = "Team";
   l.Add("teamSlotList", K::DropDown, "teamsLists").caption = "Slot";
+  // Shows team 1 or 2 with the roster keys of its own; it starts on no
+  // entry, so opening the editor leaves the card's names alone.
+  Widget& pair = l.Add("teamPairList", K::DropDown, "teamsLists");
+  pair.caption = "Team 1 / 2";
+  pair.SetValueWithoutNotify(-1);
   l.Row("teamsInfo", t);
+  l.Rich("editTeamDropDown", "teamsInfo", "Select Team", {{"font", "small"}});
   l.Text("teamNo", "teamsInfo", "", {{"font", "small"}});
   l.Text("editTeam", "teamsInfo", "", {{"font", "small"}});
   l.Add("inputEditTeam", K::InputField, t).caption = "Team name";
@@ -263,11 +268,7 @@ void BuildTeams(Layout& l) {
   l.Button("blankSlotButton", "teamsButtons", "Blank slot");
   l.Button("presetTeamsButton", "teamsButtons", "Presets");
   l.Button("resetTeamsButton", "teamsButtons", "Delete all", {{"role", "danger"}});
-  // Shows team 1 or 2 with the roster keys of its own; it starts on no
-  // entry, so opening the editor leaves the card's names alone.
-  Widget& pair = l.Add("teamPairList", K::DropDown, t);
-  pair.caption = "Team 1 / 2";
-  pair.SetValueWithoutNotify(-1);
+  l.Button("teamsBackButton", "teamsButtons", "Back", {{"role", "ghost"}});
   // Downloaded teams and the team index come with the online feeds.
   l.Panel("worldTeams", t).shown = false;
   l.Rich("worldTeamDropDown", "worldTeams", "Select Team", {{"font", "small"}});
@@ -276,7 +277,6 @@ void BuildTeams(Layout& l) {
   l.Panel("teamIndexPanel", t).shown = false;
   l.Rich("teamIndexDropDown", "teamIndexPanel", "Select Match", {{"font", "small"}});
   l.Add("teamIndex", K::RawImage, "teamIndexPanel");
-  l.Button("teamsBackButton", t, "Back", {{"role", "ghost"}});
   l.Question("presetTeamPanel", "Fill every slot?",
              {{"presetYes", "Preset teams"}, {"presetDefault", "Default names"}, {"presetNo", "Cancel"}});
   l.Question("resetTeamPanel", "Delete every team slot?", {{"resetTeamsYes", "Yes"}, {"resetTeamsNo", "No"}});

@@ -43,7 +43,6 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--innings", "0", "--autoplay"}, "bad value '0' for --innings"},
       {{"--quit-after", "soon"}, "bad value 'soon' for --quit-after"},
       {{"--innings", "3"}, "--innings needs --autoplay"},
-      {{"--script", "-"}, "--script needs --headless"},
   };
   for (const Case& c : cases) {
     std::string error;
