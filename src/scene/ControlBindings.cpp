@@ -7,6 +7,7 @@
 #include "match/GameManager.h"
 #include "match/ScoreManager.h"
 #include "playfield/CameraSwitch.h"
+#include "playfield/GameFormatText.h"
 #include "playfield/SixRunScript.h"
 #include "scene/ScreenLayout.h"
 #include "screens/DropDownHelp.h"
@@ -77,8 +78,16 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
     ui->ShowPauseButton(true);
     ui->ShowResumeButton(false);
   };
-  b.Click("playT20Button", "GameManager.ResetT20Game", [=] { startMatch([gm] { gm->ResetT20Game(); }); });
-  b.Click("playODIButton", "GameManager.ResetODIGame", [=] { startMatch([gm] { gm->ResetODIGame(); }); });
+  // The table's 3D label shows the format being played.
+  GameFormatText* label = o.formatLabel;
+  b.Click("playT20Button", "GameManager.ResetT20Game", [=] {
+    startMatch([gm] { gm->ResetT20Game(); });
+    if (label) label->SetText("T20");
+  });
+  b.Click("playODIButton", "GameManager.ResetODIGame", [=] {
+    startMatch([gm] { gm->ResetODIGame(); });
+    if (label) label->SetText("ODI");
+  });
 
   // --- match ---
   // MatchScreenSync keeps the pause, resume and leave buttons in step.

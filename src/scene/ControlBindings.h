@@ -8,6 +8,7 @@ class GameManager;
 class PauseScript;
 class CameraSwitch;
 class SixRunScript;
+class GameFormatText;
 class DropDownTeamSelect;
 class DropDownTeamEdit;
 class DDEditTeamHandler;
@@ -21,6 +22,7 @@ struct BoundObjects {
   PauseScript* pause = nullptr;
   CameraSwitch* camera = nullptr;   ///< may be null (a table without cameras)
   SixRunScript* six = nullptr;      ///< may be null (a table without a six)
+  GameFormatText* formatLabel = nullptr;  ///< the table's 3D format label; may be null
   DropDownTeamSelect* teamSelect = nullptr;
   DropDownTeamEdit* teamEdit = nullptr;
   DDEditTeamHandler* slotEdit = nullptr;

@@ -8,6 +8,7 @@
 #include "match/ScoreManager.h"
 #include "match/TargetBar.h"
 #include "playfield/CameraSwitch.h"
+#include "playfield/GameFormatText.h"
 #include "playfield/SixRunScript.h"
 #include "scene/ControlBindings.h"
 #include "scene/MatchScreenSync.h"
@@ -140,6 +141,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   bound.pause = &pause;
   bound.camera = FindBehaviour<CameraSwitch>(scene);
   bound.six = FindBehaviour<SixRunScript>(scene);
+  bound.formatLabel = FindBehaviour<GameFormatText>(scene);
   bound.teamSelect = &teamSelect;
   bound.teamEdit = &teamEdit;
   bound.slotEdit = &slotEdit;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AudioSource.h"
+#include "engine/Text3D.h"
 #include "match/GameManager.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
@@ -90,6 +91,13 @@ TEST_F(BuiltScene, AMatchShowsItsScreensAndEscapeOffersResumeAndLeave) {
   EXPECT_TRUE(Visible("gameOverDisplay"));
   EXPECT_FALSE(Visible("matchScreen"));
   EXPECT_EQ(f.ui().Get("targetT20").text, "Target : 125 in 120 balls") << "the menu offers a target again";
+}
+
+TEST_F(BuiltScene, TheTablesFormatLabelShowsTheFormatPlayed) {
+  ASSERT_TRUE(f.ui().Choose("teamSelectList", 1));
+  ASSERT_TRUE(f.ui().Choose("formatSelectList", 2));
+  ASSERT_TRUE(f.ui().Click("playODIButton"));
+  EXPECT_EQ(f.scene().FindByName("FormatLabel")->GetComponent<Text3D>()->text, "ODI");
 }
 
 TEST_F(BuiltScene, MatchMusicFollowsTheMusicLevel) {
