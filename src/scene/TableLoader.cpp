@@ -1,5 +1,7 @@
 #include "scene/TableLoader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -78,7 +80,18 @@ GameObject* LoadedTable::Object(const std::string& objectName) const {
 bool TableLoader::LoadFile(Scene& scene, const std::string& path, LoadedTable* out, std::string* error) const {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (error) *error = path + ": cannot open the table file";
+    if (error) {
+      // Name the tables that are there, so a mistyped --table is easy to mend.
+      namespace fs = std::filesystem;
+      std::vector<std::string> found;
+      std::error_code ec;
+      for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path(), ec))
+        if (entry.path().extension() == ".json") found.push_back(entry.path().stem().string());
+      std::sort(found.begin(), found.end());
+      std::string list;
+      for (const auto& name : found) list += (list.empty() ? "" : ", ") + name;
+      *error = path + ": cannot open the table file" + (list.empty() ? "" : " (tables there: " + list + ")");
+    }
     return false;
   }
   std::ostringstream text;
