@@ -69,8 +69,10 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
   b.Name("formatSelectList", "DropDownFormatSelect.DropdownItemSelected");
   b.Click("revisedTargetButton", "GameManager.RevisedTarget", [gm] { gm->RevisedTarget(); });
   b.Click("resetTargetButton", "GameManager.ResetTarget", [gm] { gm->ResetTarget(); });
-  auto startMatch = [b, ui](const std::function<void()>& reset) {
+  Widget* reward = &scene.ui().Get("rewardAdButton");
+  auto startMatch = [b, ui, reward](const std::function<void()>& reset) {
     reset();
+    reward->interactive = true;  // one reward an innings; the innings end takes it away too
     b.Show(screen::Menu, false);
     b.Show(screen::Match, true);
     b.Show(screen::MatchBottom, true);
@@ -102,9 +104,10 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
   if (o.camera) b.Click("cameraButton", "CameraSwitch.cameraPositonM", [=] { o.camera->cameraPositonM(); });
   if (o.six)
     b.Click("rewardAdButton", "SixRunScript.SixRunReward", [=] {
-      // The reward stops the game; the player resumes it.
+      // The reward stops the game; the player resumes it. One an innings.
       o.six->SixRunReward();
       o.pause->Pause();
+      reward->interactive = false;
     });
 
   // --- game over ---

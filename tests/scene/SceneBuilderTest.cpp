@@ -100,6 +100,17 @@ TEST_F(BuiltScene, TheTablesFormatLabelShowsTheFormatPlayed) {
   EXPECT_EQ(f.scene().FindByName("FormatLabel")->GetComponent<Text3D>()->text, "ODI");
 }
 
+TEST_F(BuiltScene, OneRewardedSixAnInnings) {
+  StartT20();
+  ASSERT_TRUE(f.ui().Click("rewardAdButton"));
+  EXPECT_EQ(ScoreManager::score, 6);
+  EXPECT_EQ(f.scene().time().timeScale, 0.0f) << "the reward stops the game until the player resumes";
+  EXPECT_FALSE(f.ui().Click("rewardAdButton")) << "a second reward in the same innings";
+  f.Frames(1);
+  ASSERT_TRUE(f.ui().Click("resumeButton"));
+  EXPECT_EQ(f.scene().time().timeScale, 1.0f);
+}
+
 TEST_F(BuiltScene, MatchMusicFollowsTheMusicLevel) {
   StartT20();
   EXPECT_TRUE(MatchMusic().isPlaying());
