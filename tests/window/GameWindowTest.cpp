@@ -32,6 +32,10 @@ TEST(GameWindow, AutoplayedMatchDrawsTheTableAndTheScoreStrip) {
   setenv("DISPLAY", xvfb.display().c_str(), 1);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // In a sanitizer build the leak checker can trip over the software GL
+  // driver's threads at exit; the game's own code is leak-checked by the
+  // headless tests.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 
   test::TempFolder folder;
   const std::string shot = folder / "shot.png";
