@@ -47,6 +47,11 @@ class Binder {
     Show(id, false);
     Show(screen::Menu, true);
   }
+  /// The match screens over and under the table, together.
+  void ShowMatch(bool on) const {
+    Show(screen::Match, on);
+    Show(screen::MatchBottom, on);
+  }
   void Resume() const { scene_->time().timeScale = 1.0f; }
 
  private:
@@ -74,8 +79,7 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
     reset();
     reward->interactive = true;  // one reward an innings; the innings end takes it away too
     b.Show(screen::Menu, false);
-    b.Show(screen::Match, true);
-    b.Show(screen::MatchBottom, true);
+    b.ShowMatch(true);
     PauseScript::GameisPaused = false;
     ui->ShowPauseButton(true);
     ui->ShowResumeButton(false);
@@ -98,8 +102,7 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
   b.Click("leaveMatchButton", "GameManager.NewGame", [=] {
     o.pause->Resume();
     gm->NewGame();
-    b.Show(screen::Match, false);
-    b.Show(screen::MatchBottom, false);
+    b.ShowMatch(false);
   });
   if (o.camera) b.Click("cameraButton", "CameraSwitch.cameraPositonM", [=] { o.camera->cameraPositonM(); });
   if (o.six)
@@ -114,14 +117,12 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
   b.Click("newGameButton", "GameManager.NewGame", [=] {
     gm->NewGame();
     b.Show(screen::GameOver, false);
-    b.Show(screen::Match, false);
-    b.Show(screen::MatchBottom, false);
+    b.ShowMatch(false);
   });
   b.Click("restartButton", "GameManager.RestartScene", [=] {
     gm->RestartScene();
     b.Show(screen::GameOver, false);
-    b.Show(screen::Match, false);
-    b.Show(screen::MatchBottom, false);
+    b.ShowMatch(false);
   });
   b.Click("gameOverScorecardButton", "UIManager.ShowSBPanel", [ui] { ui->ShowSBPanel(true); });
   b.Click("scorecardButton", "UIManager.ShowSBPanel", [ui] { ui->ShowSBPanel(true); });

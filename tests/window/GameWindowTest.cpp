@@ -1,29 +1,17 @@
 // Runs the game itself in a window on a private X server, lets the
 // autoplay player bat for a few seconds, and checks the screenshot it saves.
 #include <cstdlib>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include "platform/TempFolder.h"
 #include "support/ProgramRun.h"
+#include "window/Picture.h"
 #include "window/XvfbDisplay.h"
 
 namespace fc {
 namespace {
-
-// Distinct colours in a band of rows, given as fractions of the height.
-std::size_t Colours(const unsigned char* rgb, int w, int h, float top, float bottom) {
-  std::set<unsigned> seen;
-  for (int y = static_cast<int>(top * h); y < static_cast<int>(bottom * h); ++y)
-    for (int x = 0; x < w; ++x) {
-      const unsigned char* p = rgb + (static_cast<std::size_t>(y) * w + x) * 3;
-      seen.insert(static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]);
-    }
-  return seen.size();
-}
 
 TEST(GameWindow, AutoplayedMatchDrawsTheTableAndTheScoreStrip) {
   test::XvfbDisplay xvfb;
@@ -43,16 +31,14 @@ TEST(GameWindow, AutoplayedMatchDrawsTheTableAndTheScoreStrip) {
                                     shot, "--log", folder / "device.log"});
   ASSERT_EQ(r.exitCode, 0) << r.err << test::TempFolder::ReadFile(folder / "device.log");
 
-  int w = 0, h = 0, channels = 0;
-  unsigned char* rgb = stbi_load(shot.c_str(), &w, &h, &channels, 3);
-  ASSERT_NE(rgb, nullptr) << "no screenshot at " << shot;
+  const test::Picture pic = test::Picture::Load(shot);
+  ASSERT_FALSE(pic.rgb.empty()) << "no screenshot at " << shot;
   // The picture may be drawn at a lower resolution scale; it keeps the
   // window's portrait shape.
-  EXPECT_NEAR(static_cast<double>(h) / w, 960.0 / 540.0, 0.02);
-  EXPECT_GT(Colours(rgb, w, h, 0.0f, 1.0f), 500u) << "the frame looks blank";
-  EXPECT_GT(Colours(rgb, w, h, 0.0f, 0.12f), 40u) << "the score strip is missing";
-  EXPECT_GT(Colours(rgb, w, h, 0.3f, 0.7f), 200u) << "the table is missing";
-  stbi_image_free(rgb);
+  EXPECT_NEAR(static_cast<double>(pic.height) / pic.width, 960.0 / 540.0, 0.02);
+  EXPECT_GT(pic.Colours(0.0f, 1.0f), 500u) << "the frame looks blank";
+  EXPECT_GT(pic.Colours(0.0f, 0.12f), 40u) << "the score strip is missing";
+  EXPECT_GT(pic.Colours(0.3f, 0.7f), 200u) << "the table is missing";
 }
 
 }  // namespace

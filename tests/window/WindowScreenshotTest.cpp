@@ -2,13 +2,11 @@
 // screens, and checks the picture that comes back.
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include "engine/Scene.h"
 #include "platform/core/MemoryPrefsStore.h"
@@ -16,39 +14,13 @@
 #include "platform/window/WindowPlatform.h"
 #include "engine/Services.h"
 #include "support/SceneFixture.h"
+#include "window/Picture.h"
 #include "window/XvfbDisplay.h"
 
 namespace fc {
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-
-  /// Distinct colours in the rows [top, bottom) given as fractions of the height.
-  std::size_t Colours(float top, float bottom) const {
-    std::set<unsigned> seen;
-    const int y0 = static_cast<int>(top * static_cast<float>(height));
-    const int y1 = static_cast<int>(bottom * static_cast<float>(height));
-    for (int y = y0; y < y1; ++y)
-      for (int x = 0; x < width; ++x) {
-        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-        seen.insert(static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]);
-      }
-    return seen.size();
-  }
-};
-
-Picture Load(const std::string& path) {
-  Picture pic;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &pic.width, &pic.height, &channels, 3);
-  if (data) {
-    pic.rgb.assign(data, data + static_cast<std::size_t>(pic.width) * pic.height * 3);
-    stbi_image_free(data);
-  }
-  return pic;
-}
+using test::Picture;
 
 class WindowTest : public testing::Test {
  protected:
@@ -91,7 +63,7 @@ class WindowTest : public testing::Test {
     const std::string path = testing::TempDir() + name;
     std::string error;
     EXPECT_TRUE(window_.SaveScreenshot(path, &error)) << error;
-    return Load(path);
+    return Picture::Load(path);
   }
 
   static std::unique_ptr<test::XvfbDisplay> xvfb_;
