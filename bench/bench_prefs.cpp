@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "platform/core/SqlitePrefsStore.h"
-#include "platform/core/StreamLog.h"
+#include "platform/files/SqlitePrefsStore.h"
+#include "platform/files/StreamLog.h"
 // The temporary folder the store tests use (header only).
 #include "../tests/platform/TempFolder.h"
 

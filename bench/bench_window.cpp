@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Scene.h"
-#include "platform/core/MemoryPrefsStore.h"
+#include "platform/files/MemoryPrefsStore.h"
 
 #ifdef FC_HAVE_WINDOW
 #include "platform/window/TableView.h"
@@ -22,7 +22,7 @@
 #include "platform/window/WindowPlatform.h"
 #include "app/Autoplayer.h"
 #include "app/MenuPilot.h"
-#include "scene/SceneBuilder.h"
+#include "assembly/SceneBuilder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 //
 // Not part of the default build. Build and run with clang:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src \
-//     fuzz/fuzz_store_open.cpp src/platform/core/{SqlitePrefsStore,SqliteStatement,DataDir,FileAside}.cpp \
+//     fuzz/fuzz_store_open.cpp src/platform/files/{SqlitePrefsStore,SqliteStatement,DataDir,FileAside}.cpp \
 //     -lsqlite3 -o fuzz_store_open
 //   ./fuzz_store_open -max_len=65536 corpus/
 #include <cstddef>
@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "engine/Services.h"
-#include "platform/core/SqlitePrefsStore.h"
+#include "platform/files/SqlitePrefsStore.h"
 // The temporary folder the store tests use (header only).
 #include "../tests/platform/TempFolder.h"
 

@@ -9,7 +9,7 @@
 #include "match/GameManager.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
-#include "scene/ScreenLayout.h"
+#include "assembly/ScreenLayout.h"
 
 namespace fc {
 

@@ -5,10 +5,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
+#include "engine/Shape.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
-#include "engine/Rigidbody.h"
+#include "engine/Body.h"
 #include "engine/Scene.h"
 #include "playfield/AxisFlipperBat.h"
 #include "playfield/BallRescue.h"
@@ -22,18 +22,18 @@ namespace {
 constexpr const char* kBallTags[] = {"Ball", "LeftBat", "RightBat"};
 
 /// The input axis of an axis bat ("" for a button bat).
-std::string AxisOf(const GameObject& o) {
-  if (auto* b = o.GetComponent<LeftFlipperBatScript>()) return b->inputName;
-  if (auto* b = o.GetComponent<RightFlipperBatScript>()) return b->inputName;
-  if (auto* b = o.GetComponent<FlipperBatScript>()) return b->inputName;
+std::string AxisOf(const SceneObject& o) {
+  if (auto* b = o.Find<LeftFlipperBatScript>()) return b->inputName;
+  if (auto* b = o.Find<RightFlipperBatScript>()) return b->inputName;
+  if (auto* b = o.Find<FlipperBatScript>()) return b->inputName;
   return "";
 }
 
 /// How far the bat reaches from its pivot, and to which side of its x axis.
-void Reach(const GameObject& o, float* length, float* along) {
+void Reach(const SceneObject& o, float* length, float* along) {
   float lo = 0.0f, hi = 0.0f;
-  for (const Collider* c : o.GetComponents<Collider>()) {
-    if (c->shape == Collider::Shape::Box) {
+  for (const Shape* c : o.FindAll<Shape>()) {
+    if (c->form == Shape::Form::Box) {
       lo = std::min(lo, c->offset.x - c->halfExtents.x);
       hi = std::max(hi, c->offset.x + c->halfExtents.x);
     }
@@ -56,8 +56,8 @@ void Autoplayer::FindTable(Scene& scene) {
   bats_.clear();
   plunger_ = nullptr;
   for (const auto& o : scene.objects()) {
-    if (auto* p = o->GetComponent<PlungerBowlScript>()) plunger_ = p;
-    auto* bat = o->GetComponent<FlipperBat>();
+    if (auto* p = o->Find<PlungerBowlScript>()) plunger_ = p;
+    auto* bat = o->Find<FlipperBat>();
     if (!bat) continue;
     BatState b;
     b.object = o.get();
@@ -71,9 +71,9 @@ void Autoplayer::FindTable(Scene& scene) {
   tableFound_ = !bats_.empty();
 }
 
-GameObject* Autoplayer::FindBall(Scene& scene) const {
+SceneObject* Autoplayer::FindBall(Scene& scene) const {
   for (const char* tag : kBallTags)
-    if (GameObject* b = scene.FindWithTag(tag); b && !b->destroyed()) return b;
+    if (SceneObject* b = scene.FirstTagged(tag); b && !b->removed()) return b;
   return nullptr;
 }
 
@@ -91,7 +91,7 @@ bool Autoplayer::Approaching(const BatState& b, glm::vec2 ball, glm::vec2 v) con
   return ly < 0.6f && lx > 0.5f * b.length;
 }
 
-void Autoplayer::WorkBat(Scene& scene, BatState& b, GameObject* ball, float now) {
+void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now) {
   Input& in = scene.input();
   if (b.held && now >= b.releaseAt) {
     in.SetAxis(b.axis, 0.0f);
@@ -105,7 +105,7 @@ void Autoplayer::WorkBat(Scene& scene, BatState& b, GameObject* ball, float now)
     b.pressAt = -1.0f;
   }
   if (b.held || b.pressAt >= 0.0f || now < b.ignoreUntil || !ball) return;
-  auto* rb = ball->GetComponent<Rigidbody>();
+  auto* rb = ball->Find<Body>();
   if (!rb) return;
   if (!Approaching(b, {ball->position.x, ball->position.y}, rb->velocity())) return;
   if (Uniform(0.0f, 1.0f) < missChance) {
@@ -117,19 +117,19 @@ void Autoplayer::WorkBat(Scene& scene, BatState& b, GameObject* ball, float now)
   ++summary_.presses;
 }
 
-void Autoplayer::WorkPlunger(Scene& scene, GameObject* ball, float now) {
+void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
   if (!plunger_) return;
   Input& in = scene.input();
-  const bool resting = ball && plunger_->ballReady() && glm::length(ball->GetComponent<Rigidbody>()->velocity()) < 0.5f;
+  const bool resting = ball && plunger_->ballReady() && glm::length(ball->Find<Body>()->velocity()) < 0.5f;
   if (!charging_) {
     if (!resting) return;
-    in.PressKey(Key::Down);
+    in.PressKey(KeyName::Down);
     charging_ = true;
     chargeUntil_ = now + Uniform(chargeMin, chargeMax);
     return;
   }
   if (now >= chargeUntil_ || !plunger_->ballReady()) {
-    in.ReleaseKey(Key::Down);
+    in.ReleaseKey(KeyName::Down);
     charging_ = false;
     ++summary_.launches;
   }
@@ -139,8 +139,8 @@ void Autoplayer::Step(Scene& scene) {
   if (!tableFound_) FindTable(scene);
   ++summary_.frames;
   summary_.rescues = BallRescue::rescues;
-  const float now = static_cast<float>(scene.time().time());
-  GameObject* ball = FindBall(scene);
+  const float now = static_cast<float>(scene.clock().gameSeconds());
+  SceneObject* ball = FindBall(scene);
   for (BatState& b : bats_) WorkBat(scene, b, ball, now);
   WorkPlunger(scene, ball, now);
 }

@@ -10,7 +10,7 @@
 namespace fc {
 
 class FlipperBat;
-class GameObject;
+class SceneObject;
 class PlungerBowlScript;
 class Scene;
 
@@ -52,7 +52,7 @@ class Autoplayer {
 
  private:
   struct BatState {
-    GameObject* object = nullptr;
+    SceneObject* object = nullptr;
     FlipperBat* bat = nullptr;
     std::string axis;
     glm::vec2 pivot{0.0f};
@@ -65,11 +65,11 @@ class Autoplayer {
     bool held = false;
   };
   void FindTable(Scene& scene);
-  GameObject* FindBall(Scene& scene) const;
+  SceneObject* FindBall(Scene& scene) const;
   /// True when the ball is coming onto this bat's face.
   bool Approaching(const BatState& b, glm::vec2 ball, glm::vec2 velocity) const;
-  void WorkBat(Scene& scene, BatState& b, GameObject* ball, float now);
-  void WorkPlunger(Scene& scene, GameObject* ball, float now);
+  void WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now);
+  void WorkPlunger(Scene& scene, SceneObject* ball, float now);
   float Uniform(float lo, float hi);
 
   std::mt19937_64 random_;

@@ -4,7 +4,7 @@
 #include "engine/Ui.h"
 #include "match/GameManager.h"
 #include "match/ScoreManager.h"
-#include "platform/core/MemoryPrefsStore.h"
+#include "platform/files/MemoryPrefsStore.h"
 #include "playfield/BallRescue.h"
 #include "screens/UIManager.h"
 
@@ -20,9 +20,9 @@ AutoplayerRig::AutoplayerRig(const std::string& dataDir, const std::string& tabl
   services.prefs = prefs_.get();
   scene_ = std::make_unique<Scene>(services, seed);
   for (const auto& w : UIManager::WidgetTable()) scene_->ui().Add(w.id, w.kind);
-  scene_->CreateObject("UIManager").AddComponent<UIManager>();
-  scene_->CreateObject("ScoreManager").AddComponent<ScoreManager>();
-  auto& gm = scene_->CreateObject("GameManager").AddComponent<GameManager>();
+  scene_->CreateObject("UIManager").Attach<UIManager>();
+  scene_->CreateObject("ScoreManager").Attach<ScoreManager>();
+  auto& gm = scene_->CreateObject("GameManager").Attach<GameManager>();
   // The team inputs the match start reads (the menu's, without the menu).
   auto input = [this](const std::string& id) {
     Widget* w = scene_->ui().Find(id);
@@ -35,7 +35,7 @@ AutoplayerRig::AutoplayerRig(const std::string& dataDir, const std::string& tabl
   for (std::size_t i = 0; i < gm.inputBat.size(); ++i) gm.inputBat[i] = input("inputBat" + std::to_string(i + 1));
   ok_ = TableLoader().LoadFile(*scene_, TableLoader::PathFor(dataDir, table), &table_, &error_);
   gm.ballTemplate = table_.ball;
-  scene_->time().timeScale = 0.0f;  // the menu: nothing moves until an innings starts
+  scene_->clock().scale = 0.0f;  // the menu: nothing moves until an innings starts
   scene_->Frame(1.0f / 60.0f);
 }
 
@@ -57,6 +57,6 @@ void AutoplayerRig::Frame(bool autoplay) {
   scene_->Frame(1.0f / 60.0f);
 }
 
-bool AutoplayerRig::InningsOver() const { return started_ && scene_->time().timeScale == 0.0f; }
+bool AutoplayerRig::InningsOver() const { return started_ && scene_->clock().scale == 0.0f; }
 
 }  // namespace fc

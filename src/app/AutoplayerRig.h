@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Autoplayer.h"
-#include "scene/TableLoader.h"
+#include "assembly/TableLoader.h"
 
 namespace fc {
 

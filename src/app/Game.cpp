@@ -7,13 +7,13 @@
 
 #include "app/Autoplayer.h"
 #include "app/AutoplayRunner.h"
-#include "app/HeadlessApp.h"
-#include "platform/core/DataDir.h"
-#include "platform/core/FileLog.h"
-#include "platform/core/MemoryPrefsStore.h"
-#include "platform/core/SqlitePrefsStore.h"
-#include "platform/core/StreamLog.h"
-#include "scene/SceneBuilder.h"
+#include "app/ProcessApp.h"
+#include "platform/files/DataDir.h"
+#include "platform/files/FileLog.h"
+#include "platform/files/MemoryPrefsStore.h"
+#include "platform/files/SqlitePrefsStore.h"
+#include "platform/files/StreamLog.h"
+#include "assembly/SceneBuilder.h"
 
 #ifndef FC_DATA_DIR
 #define FC_DATA_DIR "data"
@@ -58,7 +58,7 @@ bool Game::Init(std::string* error) {
     std::string dir = DataDir::DataFolder(options_.dataDir);
     prefs_ = std::make_unique<SqlitePrefsStore>(dir, log_.get());
   }
-  app_ = std::make_unique<HeadlessApp>(DataDir::CacheFolder());
+  app_ = std::make_unique<ProcessApp>(DataDir::CacheFolder());
 
   Services services;
   services.prefs = prefs_.get();

@@ -11,7 +11,7 @@
 namespace fc {
 
 class Autoplayer;
-class HeadlessApp;
+class ProcessApp;
 class WindowPlatform;
 
 /// One run of the program: the services, the scene and the frame loop,
@@ -58,7 +58,7 @@ class Game : public ScriptHost {
   std::unique_ptr<WindowPlatform> window_;
   std::unique_ptr<Log> log_;
   std::unique_ptr<PrefsStore> prefs_;
-  std::unique_ptr<HeadlessApp> app_;
+  std::unique_ptr<ProcessApp> app_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Autoplayer> autoplayer_;
   bool autoplay_ = false;

@@ -3,7 +3,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/Game.h"
-#include "app/HeadlessApp.h"
+#include "app/ProcessApp.h"
 #include "app/MenuPilot.h"
 
 #ifdef FC_HAVE_WINDOW

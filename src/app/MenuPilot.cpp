@@ -1,7 +1,7 @@
 #include "app/MenuPilot.h"
 
 #include "engine/Ui.h"
-#include "scene/ScreenLayout.h"
+#include "assembly/ScreenLayout.h"
 
 namespace fc {
 

@@ -4,7 +4,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
-#include "scene/SceneBuilder.h"
+#include "assembly/SceneBuilder.h"
 
 namespace fc {
 

@@ -4,8 +4,8 @@
 
 namespace fc {
 
-void Behaviour::Invoke(std::function<void()> fn, float seconds) { scene().Invoke(this, std::move(fn), seconds); }
-void Behaviour::CancelInvoke() { scene().CancelInvoke(this); }
-void Behaviour::StartRoutine(Routine routine) { scene().StartRoutine(&gameObject(), std::move(routine)); }
+void Behaviour::CallLater(float seconds, std::function<void()> fn) { scene().CallLater(this, seconds, std::move(fn)); }
+void Behaviour::CancelCallsLater() { scene().CancelCallsLater(this); }
+void Behaviour::StartRoutine(Routine routine) { scene().StartRoutine(&object(), std::move(routine)); }
 
 }  // namespace fc

@@ -3,45 +3,52 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/Part.h"
 
 namespace fc {
 
-struct Collision;
-class Collider;
+struct Contact;
+class Shape;
 class Routine;
 
 /// A game behaviour: the unit every game class derives from. The scene
-/// calls the notifications in this order: Awake (when the object is
-/// created, after all its components are attached), OnEnable, Start (once,
-/// before the first frame step of the object), Update (every frame while
-/// active), OnDisable, OnDestroy. Contact notifications arrive after the
-/// physics step in which they happened, never inside it.
-class Behaviour : public Component {
+/// calls the notifications in this order:
+///   OnCreated     once, when the object is woken, after all its parts are
+///                 attached (a behaviour attached to a woken object gets it
+///                 at the next settle point);
+///   OnShown       after OnCreated when the object is shown, and whenever
+///                 it is shown again;
+///   OnFirstFrame  once, before the object's first frame step;
+///   OnFrame       every frame while the object is shown;
+///   OnHidden      when the object (or a parent) is hidden;
+///   OnRemoved     when the object leaves the scene at the end of a frame.
+/// Contact notifications arrive after the physics step in which they
+/// happened, never inside it.
+class Behaviour : public Part {
  public:
-  virtual void Awake() {}
-  virtual void OnEnable() {}
-  virtual void Start() {}
-  virtual void Update() {}
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
-  virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionExit(const Collision&) {}
-  virtual void OnTriggerEnter(const Collider&) {}
-  virtual void OnTriggerExit(const Collider&) {}
+  virtual void OnCreated() {}
+  virtual void OnShown() {}
+  virtual void OnFirstFrame() {}
+  virtual void OnFrame() {}
+  virtual void OnHidden() {}
+  virtual void OnRemoved() {}
+  virtual void OnContactBegin(const Contact&) {}
+  virtual void OnContactEnd(const Contact&) {}
+  virtual void OnSensorEnter(const Shape&) {}
+  virtual void OnSensorExit(const Shape&) {}
 
   bool enabled = true;
 
   /// Runs `fn` after `seconds` of scaled game time (a stopped game waits).
-  void Invoke(std::function<void()> fn, float seconds);
-  /// Cancels every pending Invoke of this behaviour.
-  void CancelInvoke();
+  void CallLater(float seconds, std::function<void()> fn);
+  /// Cancels every pending CallLater of this behaviour.
+  void CancelCallsLater();
   /// Starts a routine owned by this behaviour's object; it ends with it.
   void StartRoutine(Routine routine);
 
  private:
   friend class Scene;
-  friend class GameObject;
+  friend class SceneObject;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;

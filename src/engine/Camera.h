@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Part.h"
 
 namespace fc {
 
 /// A view of the scene from its object's position and rotation. The window
 /// draws through the first camera whose object is active.
-class Camera : public Component {
+class Camera : public Part {
  public:
   float fieldOfViewDegrees = 55.0f;
   float nearPlane = 0.1f;

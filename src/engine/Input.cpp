@@ -2,7 +2,7 @@
 
 namespace fc {
 
-float Input::GetAxis(const std::string& name) const {
+float Input::Axis(const std::string& name) const {
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.0f : it->second;
 }

@@ -10,7 +10,7 @@ namespace fc {
 
 /// Names of the keys the game reads. The window maps physical keys to
 /// these; scripts name them directly (`key down Down`).
-namespace Key {
+namespace KeyName {
 inline constexpr const char* Down = "Down";
 inline constexpr const char* Escape = "Escape";
 inline constexpr const char* C = "C";
@@ -19,7 +19,7 @@ inline constexpr const char* RightAlt = "RightAlt";
 }  // namespace Key
 
 /// Names of the input axes the bats read.
-namespace Axis {
+namespace AxisName {
 inline constexpr const char* LeftBat = "LeftBat";
 inline constexpr const char* RightBat = "RightBat";
 }  // namespace Axis
@@ -30,12 +30,12 @@ inline constexpr const char* RightBat = "RightBat";
 class Input {
  public:
   // --- read by behaviours ---
-  float GetAxis(const std::string& name) const;
-  bool GetKey(const std::string& name) const { return held_.count(name) > 0; }
-  bool GetKeyDown(const std::string& name) const { return down_.count(name) > 0; }
-  bool GetKeyUp(const std::string& name) const { return up_.count(name) > 0; }
-  bool GetMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
-  bool GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
+  float Axis(const std::string& name) const;
+  bool Held(const std::string& name) const { return held_.count(name) > 0; }
+  bool Pressed(const std::string& name) const { return down_.count(name) > 0; }
+  bool Released(const std::string& name) const { return up_.count(name) > 0; }
+  bool MouseHeld(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
+  bool Clicked(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
   /// Mouse position in screen pixels, origin bottom-left.
   glm::vec2 mousePosition() const { return mouse_; }
   /// Screen size in pixels, for converting to viewport units.

@@ -6,14 +6,14 @@
 
 namespace fc {
 
-class GameObject;
+class SceneObject;
 
 /// A recipe for objects made during play (the ball, the floating texts).
-/// `build` attaches the components; the scene then wakes the new object.
+/// `build` attaches the parts; the scene then wakes the new object.
 struct ObjectTemplate {
   std::string name;
   std::string tag;
-  std::function<void(GameObject&)> build;
+  std::function<void(SceneObject&)> build;
 };
 
 using TemplateRef = std::shared_ptr<const ObjectTemplate>;

@@ -19,8 +19,8 @@ bool PhysicsWorld::hasEvents() const { return !impl_->events.empty(); }
 
 std::size_t PhysicsWorld::bodyCount() const {
   std::size_t n = 0;
-  for (const Rigidbody* rb : impl_->bodies) n += rb->body_ ? 1 : 0;
-  for (const Collider* c : impl_->colliders) n += c->ownBody_ ? 1 : 0;
+  for (const Body* rb : impl_->bodies) n += rb->body_ ? 1 : 0;
+  for (const Shape* c : impl_->shapes) n += c->ownBody_ ? 1 : 0;
   return n;
 }
 
@@ -32,32 +32,32 @@ std::vector<ContactEvent> PhysicsWorld::TakeEvents() {
 
 // --- registration ---
 
-void PhysicsWorld::Register(Rigidbody& rb) {
+void PhysicsWorld::Register(Body& rb) {
   impl_->bodies.push_back(&rb);
   impl_->pendingBodies.push_back(&rb);
 }
-void PhysicsWorld::Register(Collider& c) {
-  impl_->colliders.push_back(&c);
-  impl_->pendingColliders.push_back(&c);
+void PhysicsWorld::Register(Shape& c) {
+  impl_->shapes.push_back(&c);
+  impl_->pendingShapes.push_back(&c);
 }
-void PhysicsWorld::Register(HingeJoint& h) {
+void PhysicsWorld::Register(Hinge& h) {
   impl_->hinges.push_back(&h);
   impl_->pendingHinges.push_back(&h);
 }
 
-void PhysicsWorld::Unregister(Rigidbody& rb) {
+void PhysicsWorld::Unregister(Body& rb) {
   Erase(impl_->bodies, &rb);
   Erase(impl_->pendingBodies, &rb);
   if (!rb.body_) return;
   b2Body* body = rb.body_;
   rb.body_ = nullptr;
-  impl_->Freeing(rb.gameObject(), [&] { impl_->world.DestroyBody(body); });
+  impl_->Freeing(rb.object(), [&] { impl_->world.DestroyBody(body); });
 }
 
-void PhysicsWorld::Unregister(Collider& c) {
-  Erase(impl_->colliders, &c);
-  Erase(impl_->pendingColliders, &c);
-  impl_->Freeing(c.gameObject(), [&] {
+void PhysicsWorld::Unregister(Shape& c) {
+  Erase(impl_->shapes, &c);
+  Erase(impl_->pendingShapes, &c);
+  impl_->Freeing(c.object(), [&] {
     if (c.ownBody_) {
       impl_->world.DestroyBody(c.ownBody_);  // its fixture goes with it
       c.ownBody_ = nullptr;
@@ -65,23 +65,23 @@ void PhysicsWorld::Unregister(Collider& c) {
       b2Fixture* f = c.fixture_;
       b2Body* body = f->GetBody();
       body->DestroyFixture(f);
-      if (Rigidbody* rb = RigidbodyOf(body)) impl_->ApplyMass(*rb);
+      if (Body* rb = RigidbodyOf(body)) impl_->ApplyMass(*rb);
     }
   });
   c.fixture_ = nullptr;
 }
 
-void PhysicsWorld::Unregister(HingeJoint& h) {
+void PhysicsWorld::Unregister(Hinge& h) {
   Erase(impl_->hinges, &h);
   Erase(impl_->pendingHinges, &h);
   if (h.joint_) impl_->world.DestroyJoint(h.joint_);
   h.joint_ = nullptr;
 }
 
-void PhysicsWorld::SetActive(Rigidbody& rb, bool active) {
+void PhysicsWorld::SetShown(Body& rb, bool active) {
   if (!rb.body_) return;
-  GameObject& o = rb.gameObject();
-  if (active && !o.destroyed()) {
+  SceneObject& o = rb.object();
+  if (active && !o.removed()) {
     rb.body_->SetTransform(ToB2(Planar(o)), Yaw(o));
     rb.lastCopied_ = Planar(o);
     rb.body_->SetEnabled(true);
@@ -90,13 +90,13 @@ void PhysicsWorld::SetActive(Rigidbody& rb, bool active) {
   }
 }
 
-void PhysicsWorld::SetActive(Collider& c, bool active) {
-  if (c.ownBody_) c.ownBody_->SetEnabled(active && !c.gameObject().destroyed());
+void PhysicsWorld::SetShown(Shape& c, bool active) {
+  if (c.ownBody_) c.ownBody_->SetEnabled(active && !c.object().removed());
 }
 
 // --- the step ---
 
-void PhysicsWorld::Impl::ApplyFields(Rigidbody& rb, bool all) {
+void PhysicsWorld::Impl::ApplyFields(Body& rb, bool all) {
   b2Body* b = rb.body_;
   if (all || rb.type != rb.builtType_) {
     b->SetType(ToB2(rb.builtType_ = rb.type));
@@ -111,11 +111,11 @@ void PhysicsWorld::Impl::ApplyFields(Rigidbody& rb, bool all) {
   if (all || rb.fixedRotation != rb.builtFixedRotation_) b->SetFixedRotation(rb.builtFixedRotation_ = rb.fixedRotation);
 }
 
-void PhysicsWorld::Impl::Sync(Rigidbody& rb) {
+void PhysicsWorld::Impl::Sync(Body& rb) {
   b2Body* b = rb.body_;
   if (!b) return;
-  GameObject& o = rb.gameObject();
-  if (o.destroyed()) {
+  SceneObject& o = rb.object();
+  if (o.removed()) {
     if (b->IsEnabled()) b->SetEnabled(false);
     return;
   }
@@ -127,10 +127,10 @@ void PhysicsWorld::Impl::Sync(Rigidbody& rb) {
   }
 }
 
-void PhysicsWorld::Impl::Sync(Collider& c) {
+void PhysicsWorld::Impl::Sync(Shape& c) {
   if (!c.ownBody_) return;
-  GameObject& o = c.gameObject();
-  if (o.destroyed()) {
+  SceneObject& o = c.object();
+  if (o.removed()) {
     if (c.ownBody_->IsEnabled()) c.ownBody_->SetEnabled(false);
     return;
   }
@@ -140,21 +140,21 @@ void PhysicsWorld::Impl::Sync(Collider& c) {
   }
 }
 
-void PhysicsWorld::Impl::Drive(HingeJoint& h) {
+void PhysicsWorld::Impl::Drive(Hinge& h) {
   b2RevoluteJoint* j = h.joint_;
   if (!j) return;
   const float s = h.axis < 0.0f ? -1.0f : 1.0f;
-  if (h.useLimits) {
+  if (h.limited) {
     float lo = s * h.limits.min * kDegToRad, hi = s * h.limits.max * kDegToRad;
     if (lo > hi) std::swap(lo, hi);
     if (j->GetLowerLimit() != lo || j->GetUpperLimit() != hi) j->SetLimits(lo, hi);
   }
-  if (j->IsLimitEnabled() != h.useLimits) j->EnableLimit(h.useLimits);
-  if (!h.useSpring) return;
+  if (j->IsLimitEnabled() != h.limited) j->EnableLimit(h.limited);
+  if (!h.driven) return;
   const float angle = s * j->GetJointAngle();
   const float speed = s * j->GetJointSpeed();
-  const float torque = HingeJoint::kTorquePerUnit *
-                       (h.spring.spring * (h.spring.targetPosition * kDegToRad - angle) - h.spring.damper * speed);
+  const float torque = Hinge::kTorquePerUnit *
+                       (h.spring.strength * (h.spring.targetAngle * kDegToRad - angle) - h.spring.damping * speed);
   j->GetBodyB()->ApplyTorque(s * torque, true);
   if (j->GetBodyA()->GetType() == b2_dynamicBody) j->GetBodyA()->ApplyTorque(-s * torque, true);
 }
@@ -162,14 +162,14 @@ void PhysicsWorld::Impl::Drive(HingeJoint& h) {
 void PhysicsWorld::Step(float dt) {
   Impl& m = *impl_;
   BuildPending();
-  for (Rigidbody* rb : m.bodies) m.Sync(*rb);
-  for (Collider* c : m.colliders) m.Sync(*c);
-  for (HingeJoint* h : m.hinges) m.Drive(*h);
+  for (Body* rb : m.bodies) m.Sync(*rb);
+  for (Shape* c : m.shapes) m.Sync(*c);
+  for (Hinge* h : m.hinges) m.Drive(*h);
   m.world.Step(dt, velocityIterations, positionIterations);
-  for (Rigidbody* rb : m.bodies) {
+  for (Body* rb : m.bodies) {
     b2Body* b = rb->body_;
     if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
-    GameObject& o = rb->gameObject();
+    SceneObject& o = rb->object();
     const b2Vec2 p = b->GetPosition();
     o.position.x = p.x;
     o.position.y = p.y;

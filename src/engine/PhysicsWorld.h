@@ -6,22 +6,22 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Collision.h"
+#include "engine/Contact.h"
 
 class b2World;
 class b2Body;
 
 namespace fc {
 
-class GameObject;
-class Rigidbody;
-class HingeJoint;
+class SceneObject;
+class Body;
+class Hinge;
 
 /// A contact event queued during a physics step, dispatched after it.
 struct ContactEvent {
-  enum class Kind { CollisionEnter, CollisionExit, TriggerEnter, TriggerExit };
+  enum class Kind { CollisionEnter, CollisionExit, SensorEnter, SensorExit };
   Kind kind;
-  Collision collision;  ///< as seen from `collision.thisCollider`'s object
+  Contact contact;  ///< as seen from `contact.ownShape`'s object
 };
 
 /// The rigid-body world on the table plane (Box2D). The scene steps it at a
@@ -31,14 +31,14 @@ struct ContactEvent {
 /// Contact rules:
 /// - every begin and end of a touch between two fixtures is one event for
 ///   each of the two objects (an enter, later an exit); a touch with a
-///   trigger is a trigger event for both;
-/// - `Collision.normal` points from the other body towards the receiver;
+///   sensor is a sensor event for both;
+/// - `Contact.normal` points from the other body towards the receiver;
 /// - an object marked for removal, or hidden, leaves the world at the next
 ///   step: it is told nothing more, the objects it touched get their exit;
 /// - when an object is freed while still touching (removed after the last
 ///   step of a frame), the exit told to the others carries no pointers to
-///   it (`gameObject`, `collider` and `rigidbody` are nullptr), and a
-///   trigger exit of that kind is not sent at all.
+///   it (`gameObject`, `shape` and `rigidbody` are nullptr), and a
+///   sensor exit of that kind is not sent at all.
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -62,25 +62,25 @@ class PhysicsWorld {
   std::vector<ContactEvent> TakeEvents();
   bool hasEvents() const;
 
-  /// Makes the bodies, fixtures and joints of the components attached
+  /// Makes the bodies, fixtures and joints of the parts attached
   /// since the last call (of one object only, or of all).
-  void BuildPending(const GameObject* only = nullptr);
-  /// Live bodies (rigid bodies and the static bodies of bare colliders).
+  void BuildPending(const SceneObject* only = nullptr);
+  /// Live bodies (rigid bodies and the static bodies of bare shapes).
   std::size_t bodyCount() const;
 
   b2World& world();
   /// The static body that world-anchored hinges hold on to.
   b2Body& ground();
 
-  // --- called by the physics components, not by behaviours ---
-  void Register(Rigidbody& rb);
-  void Register(Collider& c);
-  void Register(HingeJoint& h);
-  void Unregister(Rigidbody& rb);
-  void Unregister(Collider& c);
-  void Unregister(HingeJoint& h);
-  void SetActive(Rigidbody& rb, bool active);
-  void SetActive(Collider& c, bool active);
+  // --- called by the physics parts, not by behaviours ---
+  void Register(Body& rb);
+  void Register(Shape& c);
+  void Register(Hinge& h);
+  void Unregister(Body& rb);
+  void Unregister(Shape& c);
+  void Unregister(Hinge& h);
+  void SetShown(Body& rb, bool active);
+  void SetShown(Shape& c, bool active);
 
  private:
   struct Impl;

@@ -1,4 +1,4 @@
-// Making the Box2D bodies, fixtures and joints of the physics components.
+// Making the Box2D bodies, fixtures and joints of the physics parts.
 
 #include "engine/PhysicsWorldImpl.h"
 
@@ -6,9 +6,9 @@ namespace fc {
 
 // --- building ---
 
-void PhysicsWorld::BuildPending(const GameObject* only) {
+void PhysicsWorld::BuildPending(const SceneObject* only) {
   Impl& m = *impl_;
-  auto mine = [only](const Component* c) { return !only || &c->gameObject() == only; };
+  auto mine = [only](const Part* c) { return !only || &c->object() == only; };
   auto take = [&](auto& pending) {
     auto split = std::stable_partition(pending.begin(), pending.end(), [&](auto* c) { return !mine(c); });
     std::remove_reference_t<decltype(pending)> out(split, pending.end());
@@ -16,34 +16,34 @@ void PhysicsWorld::BuildPending(const GameObject* only) {
     return out;
   };
   auto bodies = take(m.pendingBodies);
-  auto colliders = take(m.pendingColliders);
+  auto shapes = take(m.pendingShapes);
   auto hinges = take(m.pendingHinges);
-  for (Rigidbody* rb : bodies) m.BuildBody(*rb);
-  std::vector<Rigidbody*> massChanged;
-  for (Collider* c : colliders) {
+  for (Body* rb : bodies) m.BuildBody(*rb);
+  std::vector<Body*> massChanged;
+  for (Shape* c : shapes) {
     m.BuildFixture(*c);
     if (c->fixture_)
-      if (Rigidbody* rb = RigidbodyOf(c->fixture_->GetBody())) massChanged.push_back(rb);
+      if (Body* rb = RigidbodyOf(c->fixture_->GetBody())) massChanged.push_back(rb);
   }
-  for (Rigidbody* rb : bodies) massChanged.push_back(rb);
-  for (Rigidbody* rb : massChanged) m.ApplyMass(*rb);
-  for (HingeJoint* h : hinges) m.BuildJoint(*h);
+  for (Body* rb : bodies) massChanged.push_back(rb);
+  for (Body* rb : massChanged) m.ApplyMass(*rb);
+  for (Hinge* h : hinges) m.BuildJoint(*h);
 }
 
-void PhysicsWorld::Impl::BuildBody(Rigidbody& rb) {
+void PhysicsWorld::Impl::BuildBody(Body& rb) {
   if (rb.body_ || rb.detached_) return;
-  GameObject& o = rb.gameObject();
+  SceneObject& o = rb.object();
   b2BodyDef def;
   def.position = ToB2(Planar(o));
   def.angle = Yaw(o);
-  def.enabled = o.activeInHierarchy() && !o.destroyed();
+  def.enabled = o.shown() && !o.removed();
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb.body_ = world.CreateBody(&def);
   rb.lastCopied_ = Planar(o);
   ApplyFields(rb, true);
-  // Colliders that were made before the body (on static bodies of their
+  // Shapes that were made before the body (on static bodies of their
   // own) move onto it.
-  for (Collider* c : o.GetComponents<Collider>()) {
+  for (Shape* c : o.FindAll<Shape>()) {
     if (!c->ownBody_) continue;
     Freeing(o, [&] { world.DestroyBody(c->ownBody_); });
     c->ownBody_ = nullptr;
@@ -52,10 +52,10 @@ void PhysicsWorld::Impl::BuildBody(Rigidbody& rb) {
   }
 }
 
-void PhysicsWorld::Impl::BuildFixture(Collider& c) {
-  GameObject& o = c.gameObject();
+void PhysicsWorld::Impl::BuildFixture(Shape& c) {
+  SceneObject& o = c.object();
   b2Body* body = nullptr;
-  Rigidbody* rb = o.GetComponent<Rigidbody>();
+  Body* rb = o.Find<Body>();
   if (rb && !rb->detached_) {
     if (!rb->body_) {
       Erase(pendingBodies, rb);
@@ -66,7 +66,7 @@ void PhysicsWorld::Impl::BuildFixture(Collider& c) {
     b2BodyDef def;
     def.position = ToB2(Planar(o));
     def.angle = Yaw(o);
-    def.enabled = o.activeInHierarchy() && !o.destroyed();
+    def.enabled = o.shown() && !o.removed();
     c.ownBody_ = world.CreateBody(&def);
     c.ownBodyPlace_ = Planar(o);
     body = c.ownBody_;
@@ -77,29 +77,29 @@ void PhysicsWorld::Impl::BuildFixture(Collider& c) {
   fd.friction = c.friction;
   fd.restitution = c.restitution;
   fd.density = c.density;
-  fd.isSensor = c.isTrigger;
+  fd.isSensor = c.sensor;
   fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   b2CircleShape circle;
   b2PolygonShape polygon;
   b2ChainShape chain;
   std::vector<b2Vec2> pts;
   for (glm::vec2 p : c.points) pts.push_back(ToB2(p + c.offset));
-  switch (c.shape) {
-    case Collider::Shape::Circle:
+  switch (c.form) {
+    case Shape::Form::Circle:
       circle.m_p = ToB2(c.offset);
       circle.m_radius = c.radius;
       fd.shape = &circle;
       break;
-    case Collider::Shape::Box:
+    case Shape::Form::Box:
       polygon.SetAsBox(c.halfExtents.x, c.halfExtents.y, ToB2(c.offset), c.boxAngle);
       fd.shape = &polygon;
       break;
-    case Collider::Shape::Polygon:
+    case Shape::Form::Polygon:
       if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return;  // the loader refuses these
       polygon.Set(pts.data(), static_cast<int32>(pts.size()));
       fd.shape = &polygon;
       break;
-    case Collider::Shape::Chain:
+    case Shape::Form::Chain:
       if (pts.size() < (c.loop ? 3u : 2u)) return;
       if (c.loop) {
         chain.CreateLoop(pts.data(), static_cast<int32>(pts.size()));
@@ -115,11 +115,11 @@ void PhysicsWorld::Impl::BuildFixture(Collider& c) {
   c.fixture_ = body->CreateFixture(&fd);
 }
 
-void PhysicsWorld::Impl::ApplyMass(Rigidbody& rb) {
+void PhysicsWorld::Impl::ApplyMass(Body& rb) {
   if (!rb.body_) return;
   rb.body_->ResetMassData();
   rb.builtMass_ = rb.mass;
-  if (rb.type != Rigidbody::Type::Dynamic || rb.mass <= 0.0f) return;
+  if (rb.type != Body::Type::Dynamic || rb.mass <= 0.0f) return;
   b2MassData md;
   rb.body_->GetMassData(&md);
   if (md.mass <= 0.0f) return;
@@ -129,13 +129,13 @@ void PhysicsWorld::Impl::ApplyMass(Rigidbody& rb) {
   rb.body_->SetMassData(&md);
 }
 
-void PhysicsWorld::Impl::BuildJoint(HingeJoint& h) {
-  GameObject& o = h.gameObject();
-  Rigidbody* rb = o.GetComponent<Rigidbody>();
+void PhysicsWorld::Impl::BuildJoint(Hinge& h) {
+  SceneObject& o = h.object();
+  Body* rb = o.Find<Body>();
   if (!rb || !rb->body_) return;  // a hinge needs a body to turn
   b2Body* a = ground;
-  if (h.connectedBody)
-    if (Rigidbody* other = h.connectedBody->GetComponent<Rigidbody>(); other && other->body()) a = other->body_;
+  if (h.joinedTo)
+    if (Body* other = h.joinedTo->Find<Body>(); other && other->body()) a = other->body_;
   b2RevoluteJointDef def;
   def.Initialize(a, rb->body_, rb->body_->GetWorldPoint(ToB2(h.anchor)));
   def.collideConnected = false;

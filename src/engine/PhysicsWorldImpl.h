@@ -10,11 +10,11 @@
 #include <box2d/box2d.h>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/HingeJoint.h"
+#include "engine/Shape.h"
+#include "engine/SceneObject.h"
+#include "engine/Hinge.h"
 #include "engine/PhysicsWorld.h"
-#include "engine/Rigidbody.h"
+#include "engine/Body.h"
 
 namespace fc {
 
@@ -23,18 +23,18 @@ namespace physics_detail {
 inline constexpr float kDegToRad = 0.017453292519943295f;
 
 inline b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-inline glm::vec2 Planar(const GameObject& o) { return {o.position.x, o.position.y}; }
+inline glm::vec2 Planar(const SceneObject& o) { return {o.position.x, o.position.y}; }
 /// The object's turn about z (the only one the table plane knows).
-inline float Yaw(const GameObject& o) { return 2.0f * std::atan2(o.rotation.z, o.rotation.w); }
+inline float Yaw(const SceneObject& o) { return 2.0f * std::atan2(o.rotation.z, o.rotation.w); }
 
-inline Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
-inline Rigidbody* RigidbodyOf(b2Body* b) { return reinterpret_cast<Rigidbody*>(b->GetUserData().pointer); }
+inline Shape* ColliderOf(b2Fixture* f) { return reinterpret_cast<Shape*>(f->GetUserData().pointer); }
+inline Body* RigidbodyOf(b2Body* b) { return reinterpret_cast<Body*>(b->GetUserData().pointer); }
 
-inline b2BodyType ToB2(Rigidbody::Type t) {
+inline b2BodyType ToB2(Body::Type t) {
   switch (t) {
-    case Rigidbody::Type::Static: return b2_staticBody;
-    case Rigidbody::Type::Kinematic: return b2_kinematicBody;
-    case Rigidbody::Type::Dynamic: return b2_dynamicBody;
+    case Body::Type::Static: return b2_staticBody;
+    case Body::Type::Kinematic: return b2_kinematicBody;
+    case Body::Type::Dynamic: return b2_dynamicBody;
   }
   return b2_dynamicBody;
 }
@@ -54,14 +54,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   b2World world{b2Vec2(0.0f, -9.81f)};
   b2Body* ground = nullptr;
   std::vector<ContactEvent> events;
-  std::vector<Rigidbody*> bodies;
-  std::vector<Collider*> colliders;
-  std::vector<HingeJoint*> hinges;
-  std::vector<Rigidbody*> pendingBodies;
-  std::vector<Collider*> pendingColliders;
-  std::vector<HingeJoint*> pendingHinges;
+  std::vector<Body*> bodies;
+  std::vector<Shape*> shapes;
+  std::vector<Hinge*> hinges;
+  std::vector<Body*> pendingBodies;
+  std::vector<Shape*> pendingShapes;
+  std::vector<Hinge*> pendingHinges;
   /// The object whose bodies or fixtures are being freed right now.
-  const GameObject* dying = nullptr;
+  const SceneObject* dying = nullptr;
 
   Impl() {
     world.SetContactListener(this);
@@ -73,19 +73,19 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   void BeginContact(b2Contact* c) override { Queue(c, true); }
   void EndContact(b2Contact* c) override { Queue(c, false); }
   void SayGoodbye(b2Joint* j) override {
-    if (auto* h = reinterpret_cast<HingeJoint*>(j->GetUserData().pointer)) h->joint_ = nullptr;
+    if (auto* h = reinterpret_cast<Hinge*>(j->GetUserData().pointer)) h->joint_ = nullptr;
   }
   void SayGoodbye(b2Fixture* f) override {
-    if (Collider* c = ColliderOf(f)) c->fixture_ = nullptr;
+    if (Shape* c = ColliderOf(f)) c->fixture_ = nullptr;
   }
 
   void Queue(b2Contact* contact, bool begin) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
-    Collider* ca = ColliderOf(fa);
-    Collider* cb = ColliderOf(fb);
+    Shape* ca = ColliderOf(fa);
+    Shape* cb = ColliderOf(fb);
     if (!ca || !cb) return;
-    const bool trigger = fa->IsSensor() || fb->IsSensor();
+    const bool sensor = fa->IsSensor() || fb->IsSensor();
     // A sensor touch, or a touch that has just ended, may have no points:
     // then there is no normal either.
     b2WorldManifold wm;
@@ -93,26 +93,26 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     const bool hasPoint = contact->GetManifold()->pointCount > 0;
     if (hasPoint) contact->GetWorldManifold(&wm);
     const glm::vec2 normal(wm.normal.x, wm.normal.y);  // from A towards B
-    ContactEvent::Kind kind = trigger ? (begin ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::TriggerExit)
+    ContactEvent::Kind kind = sensor ? (begin ? ContactEvent::Kind::SensorEnter : ContactEvent::Kind::SensorExit)
                                       : (begin ? ContactEvent::Kind::CollisionEnter : ContactEvent::Kind::CollisionExit);
-    auto tell = [&](Collider* self, Collider* other, b2Fixture* otherFixture, glm::vec2 n) {
-      const GameObject& receiver = self->gameObject();
-      if (receiver.destroyed() || &receiver == dying) return;
+    auto tell = [&](Shape* self, Shape* other, b2Fixture* otherFixture, glm::vec2 n) {
+      const SceneObject& receiver = self->object();
+      if (receiver.removed() || &receiver == dying) return;
       ContactEvent e{kind, {}};
-      e.collision.thisCollider = self;
-      if (&other->gameObject() != dying) {
-        e.collision.gameObject = &other->gameObject();
-        e.collision.collider = other;
-        e.collision.rigidbody = RigidbodyOf(otherFixture->GetBody());
-      } else if (trigger) {
-        return;  // a trigger event needs the other collider
+      e.contact.ownShape = self;
+      if (&other->object() != dying) {
+        e.contact.object = &other->object();
+        e.contact.shape = other;
+        e.contact.body = RigidbodyOf(otherFixture->GetBody());
+      } else if (sensor) {
+        return;  // a sensor event needs the other shape
       }
-      e.collision.normal = n;
+      e.contact.normal = n;
       if (hasPoint) {
-        e.collision.point = {wm.points[0].x, wm.points[0].y};
-        e.collision.separation = wm.separations[0];
+        e.contact.point = {wm.points[0].x, wm.points[0].y};
+        e.contact.separation = wm.separations[0];
       } else {
-        e.collision.point = Planar(e.collision.gameObject ? *e.collision.gameObject : receiver);
+        e.contact.point = Planar(e.contact.object ? *e.contact.object : receiver);
       }
       events.push_back(e);
     };
@@ -121,20 +121,20 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   }
 
   /// Before freeing an object's bodies: no queued event may point at it.
-  void Scrub(const GameObject& o) {
+  void Scrub(const SceneObject& o) {
     events.erase(std::remove_if(events.begin(), events.end(),
-                                [&](const ContactEvent& e) { return &e.collision.thisCollider->gameObject() == &o; }),
+                                [&](const ContactEvent& e) { return &e.contact.ownShape->object() == &o; }),
                  events.end());
     for (ContactEvent& e : events)
-      if (e.collision.gameObject == &o) {
-        e.collision.gameObject = nullptr;
-        e.collision.collider = nullptr;
-        e.collision.rigidbody = nullptr;
+      if (e.contact.object == &o) {
+        e.contact.object = nullptr;
+        e.contact.shape = nullptr;
+        e.contact.body = nullptr;
       }
     events.erase(std::remove_if(events.begin(), events.end(),
                                 [](const ContactEvent& e) {
-                                  return !e.collision.collider && (e.kind == ContactEvent::Kind::TriggerEnter ||
-                                                                   e.kind == ContactEvent::Kind::TriggerExit);
+                                  return !e.contact.shape && (e.kind == ContactEvent::Kind::SensorEnter ||
+                                                                   e.kind == ContactEvent::Kind::SensorExit);
                                 }),
                  events.end());
   }
@@ -142,23 +142,23 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   /// Runs `fn` (which frees Box2D things of `o`) with the contact rules for
   /// an object that is going away.
   template <class Fn>
-  void Freeing(const GameObject& o, Fn fn) {
+  void Freeing(const SceneObject& o, Fn fn) {
     Scrub(o);
-    const GameObject* before = dying;
+    const SceneObject* before = dying;
     dying = &o;
     fn();
     dying = before;
   }
 
-  void BuildBody(Rigidbody& rb);
-  void BuildFixture(Collider& c);
-  void BuildJoint(HingeJoint& h);
-  void ApplyMass(Rigidbody& rb);
+  void BuildBody(Body& rb);
+  void BuildFixture(Shape& c);
+  void BuildJoint(Hinge& h);
+  void ApplyMass(Body& rb);
   /// Passes the body's fields on to Box2D: those changed since, or all.
-  void ApplyFields(Rigidbody& rb, bool all);
-  void Sync(Rigidbody& rb);
-  void Sync(Collider& c);
-  void Drive(HingeJoint& h);
+  void ApplyFields(Body& rb, bool all);
+  void Sync(Body& rb);
+  void Sync(Shape& c);
+  void Drive(Hinge& h);
 };
 
 }  // namespace fc

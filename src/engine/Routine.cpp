@@ -5,21 +5,21 @@
 
 namespace fc {
 
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+void RealSeconds::await_suspend(Routine::Handle h) const {
   Scene* s = h.promise().scene;
-  double until = s->time().realTime() + seconds;
-  h.promise().ready = [s, until] { return s->time().realTime() >= until; };
+  double until = s->clock().realSeconds() + seconds;
+  h.promise().ready = [s, until] { return s->clock().realSeconds() >= until; };
 }
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const {
+void GameSeconds::await_suspend(Routine::Handle h) const {
   Scene* s = h.promise().scene;
-  double until = s->time().time() + seconds;
-  h.promise().ready = [s, until] { return s->time().time() >= until; };
+  double until = s->clock().gameSeconds() + seconds;
+  h.promise().ready = [s, until] { return s->clock().gameSeconds() >= until; };
 }
 
-bool WaitForRequest::await_ready() const noexcept { return !request || request->done; }
+bool Response::await_ready() const noexcept { return !request || request->done; }
 
-void WaitForRequest::await_suspend(Routine::Handle h) const {
+void Response::await_suspend(Routine::Handle h) const {
   auto req = request;
   h.promise().ready = [req] { return req->done; };
 }

@@ -15,7 +15,7 @@ struct HttpRequest;
 /// thread. It starts at once when handed to `Behaviour::StartRoutine` and
 /// runs until its first wait; the scene resumes it when the wait is over.
 ///
-///   Routine Share() { co_await WaitForEndOfFrame{}; ... }
+///   Routine Share() { co_await FrameEnd{}; ... }
 class Routine {
  public:
   struct promise_type {
@@ -61,14 +61,14 @@ class Routine {
 };
 
 /// Waits until the current frame has been drawn.
-struct WaitForEndOfFrame {
+struct FrameEnd {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept { h.promise().waitEndOfFrame = true; }
   void await_resume() const noexcept {}
 };
 
 /// Waits `seconds` of real time, whatever the time scale.
-struct WaitForSecondsRealtime {
+struct RealSeconds {
   double seconds;
   bool await_ready() const noexcept { return seconds <= 0.0; }
   void await_suspend(Routine::Handle h) const;
@@ -76,7 +76,7 @@ struct WaitForSecondsRealtime {
 };
 
 /// Waits `seconds` of scaled game time (a stopped game waits forever).
-struct WaitForSeconds {
+struct GameSeconds {
   double seconds;
   bool await_ready() const noexcept { return seconds <= 0.0; }
   void await_suspend(Routine::Handle h) const;
@@ -84,7 +84,7 @@ struct WaitForSeconds {
 };
 
 /// Waits until an HTTP request has completed (successfully or not).
-struct WaitForRequest {
+struct Response {
   std::shared_ptr<HttpRequest> request;
   bool await_ready() const noexcept;
   void await_suspend(Routine::Handle h) const;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/AudioSource.h"
+#include "engine/SoundSource.h"
 #include "engine/Behaviour.h"
-#include "engine/Collider.h"
+#include "engine/Shape.h"
 
 namespace fc {
 
@@ -15,20 +15,20 @@ Scene::~Scene() {
   // Routines hold frames that may refer to objects: end them first.
   routines_.clear();
   for (auto& o : objects_)
-    for (auto& c : o->components_) c->OnDetached();
+    for (auto& c : o->parts_) c->OnDetached();
   objects_.clear();
 }
 
-GameObject& Scene::CreateObject(const std::string& name, const std::string& tag, GameObject* parent) {
-  objects_.push_back(std::make_unique<GameObject>(*this, name, tag));
-  GameObject& o = *objects_.back();
+SceneObject& Scene::CreateObject(const std::string& name, const std::string& tag, SceneObject* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, name, tag));
+  SceneObject& o = *objects_.back();
   if (parent) o.SetParent(parent);
   unsettled_.push_back(&o);
   return o;
 }
 
-GameObject& Scene::Instantiate(const ObjectTemplate& t, glm::vec3 position, glm::quat rotation) {
-  GameObject& o = CreateObject(t.name, t.tag);
+SceneObject& Scene::Spawn(const ObjectTemplate& t, glm::vec3 position, glm::quat rotation) {
+  SceneObject& o = CreateObject(t.name, t.tag);
   o.position = position;
   o.rotation = rotation;
   if (t.build) t.build(o);
@@ -38,22 +38,22 @@ GameObject& Scene::Instantiate(const ObjectTemplate& t, glm::vec3 position, glm:
 
 void Scene::Settle() {
   while (!unsettled_.empty()) {
-    std::vector<GameObject*> batch;
+    std::vector<SceneObject*> batch;
     batch.swap(unsettled_);
-    for (GameObject* o : batch)
-      for (auto& c : o->components_)
+    for (SceneObject* o : batch)
+      for (auto& c : o->parts_)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->awoken_) {
           b->awoken_ = true;
-          b->Awake();
+          b->OnCreated();
         }
-    for (GameObject* o : batch) {
-      if (!o->activeInHierarchy()) continue;
-      for (auto& c : o->components_) {
+    for (SceneObject* o : batch) {
+      if (!o->shown()) continue;
+      for (auto& c : o->parts_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && !b->enabledNotified_) {
           b->enabledNotified_ = true;
-          b->OnEnable();
+          b->OnShown();
         }
-        if (auto* a = dynamic_cast<AudioSource*>(c.get()); a && a->playOnAwake) a->Play();
+        if (auto* a = dynamic_cast<SoundSource*>(c.get()); a && a->playOnCreate) a->Play();
       }
     }
   }
@@ -61,26 +61,26 @@ void Scene::Settle() {
   physics_->BuildPending();
 }
 
-void Scene::Destroy(GameObject& object) {
-  if (object.destroyed_) return;
-  object.destroyed_ = true;
-  for (GameObject* c : object.children_) Destroy(*c);
+void Scene::Remove(SceneObject& object) {
+  if (object.removed_) return;
+  object.removed_ = true;
+  for (SceneObject* c : object.children_) Remove(*c);
 }
 
-GameObject* Scene::FindWithTag(const std::string& tag) const {
+SceneObject* Scene::FirstTagged(const std::string& tag) const {
   for (auto& o : objects_)
     if (o->tag() == tag) return o.get();
   return nullptr;
 }
 
-std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
-  std::vector<GameObject*> out;
+std::vector<SceneObject*> Scene::AllTagged(const std::string& tag) const {
+  std::vector<SceneObject*> out;
   for (auto& o : objects_)
     if (o->tag() == tag) out.push_back(o.get());
   return out;
 }
 
-GameObject* Scene::FindByName(const std::string& name) const {
+SceneObject* Scene::FindByName(const std::string& name) const {
   for (auto& o : objects_)
     if (o->name() == name) return o.get();
   return nullptr;
@@ -89,26 +89,26 @@ GameObject* Scene::FindByName(const std::string& name) const {
 void Scene::CollectBehaviours(std::vector<Behaviour*>& out) const {
   out.clear();
   for (auto& o : objects_) {
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    for (auto& c : o->components_)
+    if (o->removed_ || !o->shown()) continue;
+    for (auto& c : o->parts_)
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && b->enabled) out.push_back(b);
   }
 }
 
 void Scene::DispatchContacts() {
   for (const ContactEvent& e : physics_->TakeEvents()) {
-    if (!e.collision.thisCollider) continue;
-    GameObject& self = e.collision.thisCollider->gameObject();
-    if (!self.activeInHierarchy() || self.destroyed()) continue;
-    const bool trigger = e.kind == ContactEvent::Kind::TriggerEnter || e.kind == ContactEvent::Kind::TriggerExit;
-    if (trigger && !e.collision.collider) continue;
-    for (Behaviour* b : self.GetComponents<Behaviour>()) {
+    if (!e.contact.ownShape) continue;
+    SceneObject& self = e.contact.ownShape->object();
+    if (!self.shown() || self.removed()) continue;
+    const bool sensor = e.kind == ContactEvent::Kind::SensorEnter || e.kind == ContactEvent::Kind::SensorExit;
+    if (sensor && !e.contact.shape) continue;
+    for (Behaviour* b : self.FindAll<Behaviour>()) {
       if (!b->awoken_ || !b->enabled) continue;
       switch (e.kind) {
-        case ContactEvent::Kind::CollisionEnter: b->OnCollisionEnter(e.collision); break;
-        case ContactEvent::Kind::CollisionExit: b->OnCollisionExit(e.collision); break;
-        case ContactEvent::Kind::TriggerEnter: b->OnTriggerEnter(*e.collision.collider); break;
-        case ContactEvent::Kind::TriggerExit: b->OnTriggerExit(*e.collision.collider); break;
+        case ContactEvent::Kind::CollisionEnter: b->OnContactBegin(e.contact); break;
+        case ContactEvent::Kind::CollisionExit: b->OnContactEnd(e.contact); break;
+        case ContactEvent::Kind::SensorEnter: b->OnSensorEnter(*e.contact.shape); break;
+        case ContactEvent::Kind::SensorExit: b->OnSensorExit(*e.contact.shape); break;
       }
     }
   }
@@ -116,7 +116,7 @@ void Scene::DispatchContacts() {
 
 void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   Settle();
-  time_.Advance(realSeconds);
+  clock_.Advance(realSeconds);
   if (services_.http) services_.http->Poll();
 
   std::vector<Behaviour*> behaviours;
@@ -124,7 +124,7 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   for (Behaviour* b : behaviours)
     if (!b->started_) {
       b->started_ = true;
-      b->Start();
+      b->OnFirstFrame();
     }
   Settle();
 
@@ -134,13 +134,13 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   // Contacts ended outside a step (an object hidden or removed since the
   // last one) are told first, so nobody keeps a ball that has gone.
   DispatchContacts();
-  physicsAccumulator_ += std::min(time_.deltaTime(), 0.1f);
+  physicsAccumulator_ += std::min(clock_.frameSeconds(), 0.1f);
   const float step = physics_->fixedTimeStep;
   while (physicsAccumulator_ >= step) {
     physicsAccumulator_ -= step;
     physics_->Step(step);
     DispatchContacts();
-    if (time_.timeScale == 0.0f) {
+    if (clock_.scale == 0.0f) {
       physicsAccumulator_ = 0.0f;  // an event stopped the game: no further steps
       break;
     }
@@ -150,19 +150,19 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   for (Behaviour* b : behaviours) {
     if (!b->started_) {  // created by a contact handler in this frame
       b->started_ = true;
-      b->Start();
+      b->OnFirstFrame();
     }
-    if (b->awoken_ && b->enabled && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy()) b->Update();
+    if (b->awoken_ && b->enabled && !b->object().removed_ && b->object().shown()) b->OnFrame();
   }
 
-  // Due invokes, earliest first, in the order they were asked for.
+  // Due calls later, earliest first, in the order they were asked for.
   for (;;) {
-    auto due = std::min_element(invokes_.begin(), invokes_.end(), [](const PendingInvoke& a, const PendingInvoke& b) {
+    auto due = std::min_element(laterCalls_.begin(), laterCalls_.end(), [](const LaterCall& a, const LaterCall& b) {
       return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    if (due == invokes_.end() || due->due > time_.time()) break;
+    if (due == laterCalls_.end() || due->due > clock_.gameSeconds()) break;
     auto fn = std::move(due->fn);
-    invokes_.erase(due);
+    laterCalls_.erase(due);
     fn();
   }
 
@@ -189,54 +189,54 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
 }
 
 void Scene::RemoveDestroyed() {
-  bool any = std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; });
+  bool any = std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; });
   if (!any) return;
   for (auto& o : objects_) {
-    if (!o->destroyed_) continue;
-    for (auto& c : o->components_)
+    if (!o->removed_) continue;
+    for (auto& c : o->parts_)
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) {
         if (b->enabledNotified_) {
           b->enabledNotified_ = false;
-          b->OnDisable();
+          b->OnHidden();
         }
-        b->OnDestroy();
+        b->OnRemoved();
       }
-    for (auto& c : o->components_) c->OnDetached();
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [&](const PendingInvoke& p) {
-                                    for (auto& c : o->components_)
+    for (auto& c : o->parts_) c->OnDetached();
+    laterCalls_.erase(std::remove_if(laterCalls_.begin(), laterCalls_.end(),
+                                  [&](const LaterCall& p) {
+                                    for (auto& c : o->parts_)
                                       if (p.owner == c.get()) return true;
                                     return false;
                                   }),
-                   invokes_.end());
+                   laterCalls_.end());
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [&](const std::unique_ptr<RunningRoutine>& r) { return r->owner == o.get(); }),
                     routines_.end());
-    if (o->parent_ && !o->parent_->destroyed_) {
+    if (o->parent_ && !o->parent_->removed_) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
     }
   }
-  unsettled_.erase(std::remove_if(unsettled_.begin(), unsettled_.end(), [](GameObject* o) { return o->destroyed_; }),
+  unsettled_.erase(std::remove_if(unsettled_.begin(), unsettled_.end(), [](SceneObject* o) { return o->removed_; }),
                    unsettled_.end());
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; }),
                  objects_.end());
 }
 
-void Scene::Invoke(const Behaviour* owner, std::function<void()> fn, float seconds) {
-  invokes_.push_back({owner, time_.time() + seconds, invokeOrder_++, std::move(fn)});
+void Scene::CallLater(const Behaviour* owner, float seconds, std::function<void()> fn) {
+  laterCalls_.push_back({owner, clock_.gameSeconds() + seconds, laterCallOrder_++, std::move(fn)});
 }
 
-void Scene::CancelInvoke(const Behaviour* owner) {
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& p) { return p.owner == owner; }),
-                 invokes_.end());
+void Scene::CancelCallsLater(const Behaviour* owner) {
+  laterCalls_.erase(std::remove_if(laterCalls_.begin(), laterCalls_.end(), [&](const LaterCall& p) { return p.owner == owner; }),
+                 laterCalls_.end());
 }
 
-bool Scene::HasPendingInvoke(const Behaviour* owner) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& p) { return p.owner == owner; });
+bool Scene::HasCallsLater(const Behaviour* owner) const {
+  return std::any_of(laterCalls_.begin(), laterCalls_.end(), [&](const LaterCall& p) { return p.owner == owner; });
 }
 
-void Scene::StartRoutine(GameObject* owner, Routine routine) {
+void Scene::StartRoutine(SceneObject* owner, Routine routine) {
   if (!routine.valid()) return;
   auto r = std::make_unique<RunningRoutine>(RunningRoutine{owner, std::move(routine)});
   r->routine.promise().scene = this;

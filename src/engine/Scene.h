@@ -9,14 +9,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Services.h"
-#include "engine/Time.h"
+#include "engine/Clock.h"
 #include "engine/Ui.h"
 
 namespace fc {
@@ -27,12 +27,12 @@ class Behaviour;
 /// the input state, the physics world and the random generator, and runs
 /// the frame.
 ///
-/// A frame (`Frame`) runs, in order: wake new objects (Awake, OnEnable);
-/// advance the clock; poll HTTP; Start for behaviours not yet started;
+/// A frame (`Frame`) runs, in order: wake new objects (OnCreated, OnShown);
+/// advance the clock; poll HTTP; OnFirstFrame for behaviours not yet started;
 /// the contact ends that happened outside a step (objects hidden or removed
 /// since); fixed physics steps for the scaled time, each followed by its
-/// contact notifications; Update; due Invokes; routines whose wait is over; the
-/// draw callback; end-of-frame routines; removal of destroyed objects;
+/// contact notifications; OnFrame; due calls later; routines whose wait is over; the
+/// draw callback; end-of-frame routines; removal of removed objects;
 /// clearing the one-frame input flags.
 class Scene {
  public:
@@ -43,22 +43,22 @@ class Scene {
 
   // --- objects ---
   /// Creates an empty object. Its behaviours wake at the next settle point
-  /// (`Settle`, the next frame, or the end of `Instantiate`).
-  GameObject& CreateObject(const std::string& name, const std::string& tag = "", GameObject* parent = nullptr);
+  /// (`Settle`, the next frame, or the end of `Spawn`).
+  SceneObject& CreateObject(const std::string& name, const std::string& tag = "", SceneObject* parent = nullptr);
   /// Creates an object from a template at a position and wakes it at once.
-  GameObject& Instantiate(const ObjectTemplate& t, glm::vec3 position,
+  SceneObject& Spawn(const ObjectTemplate& t, glm::vec3 position,
                           glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   /// Marks the object and its children for removal at the end of the frame.
   /// Until then it is still found by tag.
-  void Destroy(GameObject& object);
+  void Remove(SceneObject& object);
   /// The first object with the tag (active or not; pending removal included).
-  GameObject* FindWithTag(const std::string& tag) const;
-  std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
-  GameObject* FindByName(const std::string& name) const;
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  SceneObject* FirstTagged(const std::string& tag) const;
+  std::vector<SceneObject*> AllTagged(const std::string& tag) const;
+  SceneObject* FindByName(const std::string& name) const;
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
-  /// Wakes every object created since the last settle point (Awake on all
-  /// their behaviours, then OnEnable on the active ones).
+  /// Wakes every object created since the last settle point (OnCreated on all
+  /// their behaviours, then OnShown on the active ones).
   void Settle();
 
   // --- the frame ---
@@ -71,15 +71,15 @@ class Scene {
   void RunBackgroundHooks();
 
   // --- delayed calls and routines (normally through Behaviour) ---
-  void Invoke(const Behaviour* owner, std::function<void()> fn, float seconds);
-  void CancelInvoke(const Behaviour* owner);
-  bool HasPendingInvoke(const Behaviour* owner) const;
-  void StartRoutine(GameObject* owner, Routine routine);
+  void CallLater(const Behaviour* owner, float seconds, std::function<void()> fn);
+  void CancelCallsLater(const Behaviour* owner);
+  bool HasCallsLater(const Behaviour* owner) const;
+  void StartRoutine(SceneObject* owner, Routine routine);
   std::size_t routineCount() const { return routines_.size(); }
 
   // --- shared state ---
-  Time& time() { return time_; }
-  const Time& time() const { return time_; }
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
   Input& input() { return input_; }
   UiModel& ui() { return ui_; }
   const UiModel& ui() const { return ui_; }
@@ -93,32 +93,32 @@ class Scene {
   }
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   void DispatchContacts();
   void RemoveDestroyed();
   void CollectBehaviours(std::vector<Behaviour*>& out) const;
 
   Services services_;
-  Time time_;
+  Clock clock_;
   Input input_;
   UiModel ui_;
   Random random_;
   std::unique_ptr<PhysicsWorld> physics_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> unsettled_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<SceneObject*> unsettled_;
   float physicsAccumulator_ = 0.0f;
 
-  struct PendingInvoke {
+  struct LaterCall {
     const Behaviour* owner;
     double due;
     std::uint64_t order;
     std::function<void()> fn;
   };
-  std::vector<PendingInvoke> invokes_;
-  std::uint64_t invokeOrder_ = 0;
+  std::vector<LaterCall> laterCalls_;
+  std::uint64_t laterCallOrder_ = 0;
 
   struct RunningRoutine {
-    GameObject* owner;
+    SceneObject* owner;
     Routine routine;
   };
   std::vector<std::unique_ptr<RunningRoutine>> routines_;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/Colour.h"
-#include "engine/Component.h"
+#include "engine/Part.h"
 
 namespace fc {
 
 /// A text drawn in the 3D scene at its object's position.
-class Text3D : public Component {
+class Text3D : public Part {
  public:
   std::string text;
   Colour colour = Colour::White();

@@ -7,8 +7,8 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/SoundSource.h"
+#include "engine/SceneObject.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "match/ScoreManager.h"
@@ -100,9 +100,9 @@ void GameManager::ResetClassState() {
   targetBalls = 0;
 }
 
-void GameManager::Awake() {
+void GameManager::OnCreated() {
   instance = this;
-  audioData = gameObject().GetComponent<AudioSource>();
+  audioData = object().Find<SoundSource>();
   // The hooks hold the scene, not this object, so they stay safe to run
   // whatever happens to the object before the app quits.
   Scene* s = &scene();
@@ -111,7 +111,7 @@ void GameManager::Awake() {
   scene().AddBackgroundHook([s] { s->prefs().Flush(); });
 }
 
-void GameManager::Start() {
+void GameManager::OnFirstFrame() {
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = Ui();
   ResetScoreBoard();
@@ -227,7 +227,7 @@ void GameManager::StartMatch(Format format) {
   ResetScoreBoard();
   ui.ShowInningsPanels(true);
   ui.ShowSelectTeamBanner(false);
-  scene().time().timeScale = 1.0f;
+  scene().clock().scale = 1.0f;
 
   int& best = format == Format::ODI ? highScoreODI : highScore;
   best = scene().prefs().GetInt(f.bestKey);
@@ -273,11 +273,11 @@ void GameManager::ClearTable(bool sideBalls) {
   static const char* const kAllTags[] = {"Ball", "LeftBat", "RightBat"};
   const int count = sideBalls ? 3 : 1;
   for (int i = 0; i < count; ++i)
-    if (GameObject* ball = scene().FindWithTag(kAllTags[i])) scene().Destroy(*ball);
+    if (SceneObject* ball = scene().FirstTagged(kAllTags[i])) scene().Remove(*ball);
 }
 
 void GameManager::LeaveMatch(bool sideBalls) {
-  scene().time().timeScale = 0.0f;
+  scene().clock().scale = 0.0f;
   GameOver();
   ClearTable(sideBalls);
   activeBallsOnPlayfield = 0;
@@ -348,23 +348,23 @@ void GameManager::ResetScoreBoard() {
 
 void GameManager::CreateNewBall() {
   if (activeBallsOnPlayfield == 0 && currentBallAmount >= 1) {
-    spawnLocations = scene().FindAllWithTag("Runup");
+    spawnLocations = scene().AllTagged("Runup");
     // A scene without run-up points or ball cannot supply a ball: leave the
     // supply as it is rather than count a ball that never came.
     if (spawnLocations.empty() || !ballTemplate) return;
     const int pick = scene().random().Range(0, static_cast<int>(spawnLocations.size()));
-    scene().Instantiate(*ballTemplate, spawnLocations[static_cast<std::size_t>(pick)]->position);
+    scene().Spawn(*ballTemplate, spawnLocations[static_cast<std::size_t>(pick)]->position);
     UpdateBallsOnPlayfield(1);
     currentBallAmount -= 1;
   } else if (activeBallsOnPlayfield == 0 && currentBallAmount == 0) {
     GameOver();
-    scene().time().timeScale = 0.0f;
+    scene().clock().scale = 0.0f;
   }
 }
 
 void GameManager::UpdateBallsOnPlayfield(int change) { activeBallsOnPlayfield += change; }
 
-void GameManager::GameOver() { CancelInvoke(); }
+void GameManager::GameOver() { CancelCallsLater(); }
 
 // -------------------------------------------------------------------- music
 

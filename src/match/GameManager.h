@@ -9,8 +9,8 @@
 
 namespace fc {
 
-class AudioSource;
-class GameObject;
+class SoundSource;
+class SceneObject;
 class TargetBar;
 class Widget;
 
@@ -23,7 +23,7 @@ class Widget;
 /// background.
 ///
 /// The scene sets `ballTemplate`, `targetBar` and the input widgets; the
-/// object carries its own `AudioSource` (the menu music).
+/// object carries its own `SoundSource` (the menu music).
 class GameManager : public Behaviour {
  public:
   // ------------------------------------------------------------ class-wide
@@ -54,8 +54,8 @@ class GameManager : public Behaviour {
   int highScore = 0;        ///< best T20 total, read when a target is chosen
   int highScoreODI = 0;     ///< best ODI total, likewise
   std::string rightBatName, leftBatName;  ///< the openers, read at start-up
-  std::vector<GameObject*> spawnLocations;  ///< run-up points of the last ball
-  AudioSource* audioData = nullptr;         ///< own audio source: menu music
+  std::vector<SceneObject*> spawnLocations;  ///< run-up points of the last ball
+  SoundSource* audioData = nullptr;         ///< own audio source: menu music
   // The team editor's values last saved by EditTeam.
   std::string editTeam;
   std::array<std::string, 11> editBat;
@@ -66,8 +66,8 @@ class GameManager : public Behaviour {
   int fiftyScore = 0, hundredScore = 0, achGames = 0, highBatScore = 0, achRuns = 0, achWins = 0,
       achWinPct = 0;
 
-  void Awake() override;
-  void Start() override;
+  void OnCreated() override;
+  void OnFirstFrame() override;
 
   // --------------------------------------------------------------- targets
   /// Chooses the T20 target from the T20 best and prepares the menu display.

@@ -96,7 +96,7 @@ void GameManager::onUserClickYesNoAch(int choice) {
     prefs.Flush();
   }
   ui.resetAchPanel->shown = false;
-  scene().time().timeScale = 1.0f;
+  scene().clock().scale = 1.0f;
 }
 
 void GameManager::ResetAchievements() {

@@ -97,9 +97,9 @@ void ScoreManager::ResetClassState() {
 
 UIManager& ScoreManager::ui() const { return *UIManager::instance; }
 
-void ScoreManager::Awake() { instance = this; }
+void ScoreManager::OnCreated() { instance = this; }
 
-void ScoreManager::Start() {
+void ScoreManager::OnFirstFrame() {
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
   theTeamName = prefs.GetString(keys::TeamName);
@@ -245,7 +245,7 @@ void ScoreManager::AddBall(int amount) {
   ui.UpdateStrikeRate(strikeRate);
   // Only the last ball itself ends the innings; stepping past it does not.
   if (ballsRemain == 0) {
-    scene().time().timeScale = 0.0f;
+    scene().clock().scale = 0.0f;
     GameManager::currentBallAmount = 0;
     GameOver();
   }

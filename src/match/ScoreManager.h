@@ -82,10 +82,10 @@ class ScoreManager : public Behaviour {
   std::array<std::string, kRanks> OTeamHS{}, OResHS{}, OMarHS{};
   std::array<int, kRanks> OHS{}, OWkHS{};
 
-  void Awake() override;
+  void OnCreated() override;
   /// Shows the saved state: the pair, the innings figures, the best
   /// totals, the career figures, both high-score tables and the card.
-  void Start() override;
+  void OnFirstFrame() override;
 
   // ---------------------------------------------------------------- tallies
   void AddSixRun(int amount) { sixRun += amount; }

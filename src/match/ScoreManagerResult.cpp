@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Scene.h"
 #include "match/GameManager.h"
 #include "match/HighScoreTable.h"
@@ -85,7 +85,7 @@ void ScoreManager::GameOver() {
 
 void ScoreManager::DecideLost() {
   UIManager& ui = this->ui();
-  scene().time().timeScale = 0.0f;
+  scene().clock().scale = 0.0f;
   gameLostRuns = targetScore - score;
   for (const LostComment& c : kLostComments)
     if (gameLostRuns <= c.maxRunsShort) {
@@ -105,7 +105,7 @@ void ScoreManager::DecideLost() {
 void ScoreManager::DecideWon() {
   UIManager& ui = this->ui();
   GameManager::currentBallAmount = 0;
-  scene().time().timeScale = 0.0f;
+  scene().clock().scale = 0.0f;
   gameWonWkts = kWickets - wicket;
   for (const WonComment& c : kWonComments)
     if (c.holds(gameWonWkts, ballsRemain)) {
@@ -130,7 +130,7 @@ void ScoreManager::CommonClose() {
   // Removed at the end of the frame, so the card close below still finds
   // the ball by the tag of the bat that hit it last.
   for (const char* tag : {"Ball", "LeftBat", "RightBat"})
-    if (GameObject* o = scene().FindWithTag(tag)) scene().Destroy(*o);
+    if (SceneObject* o = scene().FirstTagged(tag)) scene().Remove(*o);
   GameManager::activeBallsOnPlayfield = 0;
   GameManager::currentBallAmount = 0;
   if (rewardAdButton) rewardAdButton->interactive = false;
@@ -164,7 +164,7 @@ void ScoreManager::FinishInnings(const char* result, const char* by, int margin,
   ui.UpdateSBMatchScore(matchScore);
   // Close the card through the side of the bat that hit the ball last.
   cardClosed_ = false;
-  if (scene().FindWithTag("RightBat"))
+  if (scene().FirstTagged("RightBat"))
     RightBatOut();
   else
     LeftBatOut();

@@ -17,7 +17,7 @@ class AxisFlipperBat : public FlipperBat {
 
   std::string inputName;
 
-  bool pressed() const override { return scene().input().GetAxis(inputName) == 1.0f; }
+  bool pressed() const override { return scene().input().Axis(inputName) == 1.0f; }
 };
 
 /// Sounds for an untouched ball only and never marks it.

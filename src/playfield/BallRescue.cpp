@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Collision.h"
-#include "engine/GameObject.h"
-#include "engine/Rigidbody.h"
+#include "engine/Contact.h"
+#include "engine/SceneObject.h"
+#include "engine/Body.h"
 #include "engine/Scene.h"
 #include "playfield/Bot.h"
 #include "playfield/PlungerBowlScript.h"
@@ -14,28 +14,28 @@
 namespace fc {
 
 namespace {
-bool IsBowler(const GameObject& o) { return o.GetComponent<Bot>() || o.GetComponent<PlungerBowlScript>(); }
+bool IsBowler(const SceneObject& o) { return o.Find<Bot>() || o.Find<PlungerBowlScript>(); }
 }  // namespace
 
-glm::vec2 BallRescue::here() const { return {gameObject().position.x, gameObject().position.y}; }
+glm::vec2 BallRescue::here() const { return {object().position.x, object().position.y}; }
 
-void BallRescue::Start() { restPlace_ = here(); }
+void BallRescue::OnFirstFrame() { restPlace_ = here(); }
 
-void BallRescue::OnCollisionEnter(const Collision& contact) {
-  if (contact.gameObject && IsBowler(*contact.gameObject)) bowlers_.push_back(contact.gameObject);
+void BallRescue::OnContactBegin(const Contact& contact) {
+  if (contact.object && IsBowler(*contact.object)) bowlers_.push_back(contact.object);
 }
 
-void BallRescue::OnCollisionExit(const Collision& contact) {
-  if (!contact.gameObject) {  // the other object is gone: it cannot hold the ball
+void BallRescue::OnContactEnd(const Contact& contact) {
+  if (!contact.object) {  // the other object is gone: it cannot hold the ball
     bowlers_.clear();
     return;
   }
-  auto it = std::find(bowlers_.begin(), bowlers_.end(), contact.gameObject);
+  auto it = std::find(bowlers_.begin(), bowlers_.end(), contact.object);
   if (it != bowlers_.end()) bowlers_.erase(it);
 }
 
-void BallRescue::Update() {
-  const float dt = scene().time().deltaTime();
+void BallRescue::OnFrame() {
+  const float dt = scene().clock().frameSeconds();
   if (dt <= 0.0f) return;
   if (onBowler() || glm::length(here() - restPlace_) > stillDistance) {
     restPlace_ = here();
@@ -48,7 +48,7 @@ void BallRescue::Update() {
   ++rescues;
   // Down the table, a little to one side so a ball balanced on a post falls off.
   const float side = scene().random().Range(0, 2) == 0 ? -0.5f : 0.5f;
-  if (auto* rb = gameObject().GetComponent<Rigidbody>()) rb->AddImpulse(glm::vec2(side, -1.0f) * nudge);
+  if (auto* rb = object().Find<Body>()) rb->Push(glm::vec2(side, -1.0f) * nudge);
   scene().Log("Ball nudged after resting " + std::to_string(static_cast<int>(stillSeconds)) + " s");
 }
 

@@ -8,7 +8,7 @@
 
 namespace fc {
 
-class GameObject;
+class SceneObject;
 
 /// On the ball: a ball that has barely moved for `stillSeconds` of game
 /// time, and is not resting on a bowler, gets a small nudge down the table
@@ -23,10 +23,10 @@ class BallRescue : public Behaviour {
   float stillDistance = 0.1f;  ///< moving less than this counts as still
   float nudge = 0.06f;         ///< impulse of the nudge (mass times velocity)
 
-  void Start() override;
-  void Update() override;
-  void OnCollisionEnter(const Collision& contact) override;
-  void OnCollisionExit(const Collision& contact) override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactEnd(const Contact& contact) override;
 
   bool onBowler() const { return !bowlers_.empty(); }
 
@@ -34,7 +34,7 @@ class BallRescue : public Behaviour {
   glm::vec2 here() const;
   glm::vec2 restPlace_{0.0f};
   float stillFor_ = 0.0f;
-  std::vector<const GameObject*> bowlers_;  ///< bowlers the ball touches now
+  std::vector<const SceneObject*> bowlers_;  ///< bowlers the ball touches now
 };
 
 }  // namespace fc

@@ -5,7 +5,7 @@
 
 namespace fc {
 
-class AudioSource;
+class SoundSource;
 
 /// The automatic bowler: kicks a ball that touches it in every frame of the
 /// touch, with a power drawn afresh in [0.5, 1] each frame, restarting its
@@ -20,15 +20,15 @@ class Bot : public Behaviour {
   float maxPowerAI = 1.0f;           ///< bound of the power drawn on arrival
   float powerCountPerTickAI = 0.5f;  ///< redrawn every frame; no effect
 
-  void Start() override;
-  void OnCollisionEnter(const Collision& contact) override;
-  void OnCollisionExit(const Collision& contact) override;
-  void Update() override;
+  void OnFirstFrame() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactEnd(const Contact& contact) override;
+  void OnFrame() override;
 
   bool ballReady() const { return ballReady_; }
 
  private:
-  AudioSource* audio_ = nullptr;
+  SoundSource* audio_ = nullptr;
   BowlerContact contact_;
   bool ballReady_ = false;
 };

@@ -1,14 +1,14 @@
 #include "playfield/BowlerContact.h"
 
-#include "engine/Collision.h"
-#include "engine/Rigidbody.h"
+#include "engine/Contact.h"
+#include "engine/Body.h"
 
 namespace fc {
 
-BowlerContact BowlerContact::From(const Collision& c) { return {c.point, c.normal, c.separation, c.rigidbody}; }
+BowlerContact BowlerContact::From(const Contact& c) { return {c.point, c.normal, c.separation, c.body}; }
 
 void BowlerContact::Launch(float power) const {
-  if (ball) ball->AddImpulse(normal * -power);
+  if (ball) ball->Push(normal * -power);
 }
 
 }  // namespace fc

@@ -4,8 +4,8 @@
 
 namespace fc {
 
-class Rigidbody;
-struct Collision;
+class Body;
+struct Contact;
 
 /// What a bowler keeps of the touch that brought a ball to it: the first
 /// contact point and the ball's rigid body. Copied out of the transient
@@ -14,9 +14,9 @@ struct BowlerContact {
   glm::vec2 point{0.0f};
   glm::vec2 normal{0.0f};  ///< from the ball towards the bowler
   float separation = 0.0f;
-  Rigidbody* ball = nullptr;
+  Body* ball = nullptr;
 
-  static BowlerContact From(const Collision& c);
+  static BowlerContact From(const Contact& c);
   /// Kicks the stored ball away from the bowler with `power` (an impulse).
   void Launch(float power) const;
 };

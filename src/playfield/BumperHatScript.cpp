@@ -4,7 +4,7 @@
 
 namespace fc {
 
-void BumperHatScript::OnCollisionEnter(const Collision& contact) {
+void BumperHatScript::OnContactBegin(const Contact& contact) {
   ScoreContact(contact, explosionStrength, ScoringRow(score, ball).Shows(FloatingTextTemplate, std::to_string(score)));
 }
 

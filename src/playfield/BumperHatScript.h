@@ -13,7 +13,7 @@ class BumperHatScript : public TargetScript {
   int ball = 0;
   TemplateRef FloatingTextTemplate;
 
-  void OnCollisionEnter(const Collision& contact) override;
+  void OnContactBegin(const Contact& contact) override;
 };
 
 }  // namespace fc

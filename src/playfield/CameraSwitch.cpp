@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/AudioListener.h"
-#include "engine/GameObject.h"
+#include "engine/Listener.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "prefs/Keys.h"
@@ -11,20 +11,20 @@
 namespace fc {
 
 namespace {
-constexpr const char* kSwitchKeys[] = {Key::C, Key::LeftAlt, Key::RightAlt};
+constexpr const char* kSwitchKeys[] = {KeyName::C, KeyName::LeftAlt, KeyName::RightAlt};
 }  // namespace
 
-void CameraSwitch::Start() {
-  cameraOneAudioLis = cameraOne ? cameraOne->GetComponent<AudioListener>() : nullptr;
-  cameraTwoAudioLis = cameraTwo ? cameraTwo->GetComponent<AudioListener>() : nullptr;
+void CameraSwitch::OnFirstFrame() {
+  cameraOneAudioLis = cameraOne ? cameraOne->Find<Listener>() : nullptr;
+  cameraTwoAudioLis = cameraTwo ? cameraTwo->Find<Listener>() : nullptr;
   cameraPositionChange(scene().prefs().GetInt(keys::CameraPosition));
 }
 
-void CameraSwitch::Update() { switchCamera(); }
+void CameraSwitch::OnFrame() { switchCamera(); }
 
 void CameraSwitch::switchCamera() {
   for (const char* key : kSwitchKeys)
-    if (scene().input().GetKeyDown(key)) {
+    if (scene().input().Pressed(key)) {
       cameraChangeCounter();
       return;
     }
@@ -51,14 +51,14 @@ void CameraSwitch::cameraPositionChange(int camPosition) {
   }
 }
 
-void CameraSwitch::Show(GameObject* camera, AudioListener* listener) {
-  if (camera) camera->SetActive(true);
+void CameraSwitch::Show(SceneObject* camera, Listener* listener) {
+  if (camera) camera->SetShown(true);
   if (listener) listener->enabled = true;
 }
 
-void CameraSwitch::Hide(GameObject* camera, AudioListener* listener) {
+void CameraSwitch::Hide(SceneObject* camera, Listener* listener) {
   if (listener) listener->enabled = false;
-  if (camera) camera->SetActive(false);
+  if (camera) camera->SetShown(false);
 }
 
 }  // namespace fc

@@ -4,8 +4,8 @@
 
 namespace fc {
 
-class AudioListener;
-class GameObject;
+class Listener;
+class SceneObject;
 
 /// Switches between the table's two fixed views (C or either Alt key, or a
 /// control), and remembers the view in the store: the stored view is the
@@ -16,13 +16,13 @@ class GameObject;
 /// one to it until the views come back at 0.
 class CameraSwitch : public Behaviour {
  public:
-  GameObject* cameraOne = nullptr;  ///< set by the scene
-  GameObject* cameraTwo = nullptr;  ///< set by the scene
-  AudioListener* cameraOneAudioLis = nullptr;  ///< found at start
-  AudioListener* cameraTwoAudioLis = nullptr;  ///< found at start
+  SceneObject* cameraOne = nullptr;  ///< set by the scene
+  SceneObject* cameraTwo = nullptr;  ///< set by the scene
+  Listener* cameraOneAudioLis = nullptr;  ///< found at start
+  Listener* cameraTwoAudioLis = nullptr;  ///< found at start
 
-  void Start() override;
-  void Update() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
 
   /// The control: switches to the other view, as the keys do.
   void cameraPositonM();
@@ -35,8 +35,8 @@ class CameraSwitch : public Behaviour {
   void cameraPositionChange(int camPosition);
 
  private:
-  static void Show(GameObject* camera, AudioListener* listener);
-  static void Hide(GameObject* camera, AudioListener* listener);
+  static void Show(SceneObject* camera, Listener* listener);
+  static void Hide(SceneObject* camera, Listener* listener);
 };
 
 }  // namespace fc

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/Collision.h"
+#include "engine/Contact.h"
 #include "match/ScoreManager.h"
 
 namespace fc {
@@ -25,7 +25,7 @@ const CatchPowerPlayScript::DropRule* CatchPowerPlayScript::RuleFor(const std::s
   return nullptr;
 }
 
-void CatchPowerPlayScript::Start() { StartColour(Colour::Red()); }
+void CatchPowerPlayScript::OnFirstFrame() { StartColour(Colour::Red()); }
 
 bool CatchPowerPlayScript::DropDue(const DropRule& rule) {
   powerPlay = rule.firstBall;
@@ -36,9 +36,9 @@ bool CatchPowerPlayScript::DropDue(const DropRule& rule) {
   return ballBowled >= rule.firstBall && ballBowled <= rule.lastBall && targetRuns > rule.targetAbove;
 }
 
-void CatchPowerPlayScript::OnCollisionEnter(const Collision& contact) {
+void CatchPowerPlayScript::OnContactBegin(const Contact& contact) {
   const DropRule* rule = RuleFor(ScoreManager::currentFormat);
-  if (!rule || TakenOff(contact.gameObject)) return;
+  if (!rule || TakenOff(contact.object)) return;
   if (DropDue(*rule)) {
     SetColour(Colour::Blue());
     score = rule->runs;
@@ -51,11 +51,11 @@ void CatchPowerPlayScript::OnCollisionEnter(const Collision& contact) {
                      .Shows(FloatingTextTemplate, "Dropped " + std::to_string(score)));
   } else {
     SetColour(Colour::Red());
-    WicketContact(*contact.gameObject, wicket, ball, FloatingTextCaughtTemplate, howout, AudioClip);
+    WicketContact(*contact.object, wicket, ball, FloatingTextCaughtTemplate, howout, AudioClip);
   }
 }
 
-void CatchPowerPlayScript::OnCollisionExit(const Collision&) {
+void CatchPowerPlayScript::OnContactEnd(const Contact&) {
   const DropRule* rule = RuleFor(ScoreManager::currentFormat);
   if (!rule) return;
   if (DropDue(*rule))

@@ -38,9 +38,9 @@ class CatchPowerPlayScript : public TargetScript {
   /// The rule of a format; nullptr for a format without catches.
   static const DropRule* RuleFor(const std::string& format);
 
-  void Start() override;
-  void OnCollisionEnter(const Collision& contact) override;
-  void OnCollisionExit(const Collision& contact) override;
+  void OnFirstFrame() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactEnd(const Contact& contact) override;
 
  private:
   /// Compares the balls bowled and the target with the rule; true when a

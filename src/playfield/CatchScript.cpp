@@ -1,11 +1,11 @@
 #include "playfield/CatchScript.h"
 
-#include "engine/Collider.h"
+#include "engine/Shape.h"
 
 namespace fc {
 
-void CatchScript::OnTriggerEnter(const Collider& other) {
-  WicketContact(other.gameObject(), wicket, ball, FloatingTextCaughtTemplate, howout);
+void CatchScript::OnSensorEnter(const Shape& other) {
+  WicketContact(other.object(), wicket, ball, FloatingTextCaughtTemplate, howout);
 }
 
 }  // namespace fc

@@ -16,7 +16,7 @@ class CatchScript : public TargetScript {
   std::string howout;
   TemplateRef FloatingTextCaughtTemplate;
 
-  void OnTriggerEnter(const Collider& other) override;
+  void OnSensorEnter(const Shape& other) override;
 };
 
 }  // namespace fc

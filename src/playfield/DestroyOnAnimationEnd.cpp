@@ -1,12 +1,12 @@
 #include "playfield/DestroyOnAnimationEnd.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Scene.h"
 
 namespace fc {
 
 void DestroyOnAnimationEnd::DestroyParent() {
-  if (GameObject* parent = gameObject().parent()) scene().Destroy(*parent);
+  if (SceneObject* parent = object().parent()) scene().Remove(*parent);
 }
 
 }  // namespace fc

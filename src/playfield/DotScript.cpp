@@ -6,7 +6,7 @@
 
 namespace fc {
 
-void DotScript::OnCollisionEnter(const Collision& contact) {
+void DotScript::OnContactBegin(const Contact& contact) {
   ScoreContact(contact, explosionStrength,
                ScoringRow(score, ball)
                    .Counts(&ScoreManager::AddDotBall, dotBall)

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Collision.h"
-#include "engine/GameObject.h"
-#include "engine/HingeJoint.h"
+#include "engine/SoundSource.h"
+#include "engine/Contact.h"
+#include "engine/SceneObject.h"
+#include "engine/Hinge.h"
 
 namespace fc {
 
@@ -31,31 +31,31 @@ const MarkRule& RuleOf(BatMark mark) {
 
 }  // namespace
 
-void FlipperBat::Start() {
-  hinge = gameObject().GetComponent<HingeJoint>();
-  audio = gameObject().GetComponent<AudioSource>();
-  if (hinge) hinge->useSpring = true;
+void FlipperBat::OnFirstFrame() {
+  hinge = object().Find<Hinge>();
+  audio = object().Find<SoundSource>();
+  if (hinge) hinge->driven = true;
 }
 
-void FlipperBat::Update() {
+void FlipperBat::OnFrame() {
   const bool down = pressed();
   if (hinge) {
-    hinge->spring.spring = hitstrength;
-    hinge->spring.damper = flipperDamper;
-    hinge->spring.targetPosition = down ? pressedPosition : restPosition;
-    hinge->useLimits = true;
+    hinge->spring.strength = hitstrength;
+    hinge->spring.damping = flipperDamper;
+    hinge->spring.targetAngle = down ? pressedPosition : restPosition;
+    hinge->limited = true;
   }
   if (down && kind_.soundWhilePressed && audio) audio->Play();
 }
 
-void FlipperBat::OnCollisionEnter(const Collision& contact) {
-  if (!contact.gameObject) return;
+void FlipperBat::OnContactBegin(const Contact& contact) {
+  if (!contact.object) return;
   const MarkRule& rule = RuleOf(kind_.mark);
-  const std::string& tag = contact.gameObject->tag();
+  const std::string& tag = contact.object->tag();
   bool counts = false;
   for (const char* t : rule.counts) counts = counts || (t && tag == t);
   if (!counts) return;
-  if (rule.sets) contact.gameObject->SetTag(rule.sets);
+  if (rule.sets) contact.object->SetTag(rule.sets);
   if (audio) audio->Play();
 }
 

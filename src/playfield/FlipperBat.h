@@ -4,8 +4,8 @@
 
 namespace fc {
 
-class AudioSource;
-class HingeJoint;
+class SoundSource;
+class Hinge;
 
 /// What a bat does with a ball that touches it: which tags it reacts to,
 /// and the tag it leaves on the ball (the side that hit it last).
@@ -35,9 +35,9 @@ class FlipperBat : public Behaviour {
   float hitstrength = 10000.0f;
   float flipperDamper = 150.0f;
 
-  void Start() override;
-  void Update() override;
-  void OnCollisionEnter(const Collision& contact) override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnContactBegin(const Contact& contact) override;
 
   const BatKind& kind() const { return kind_; }
   /// True when the bat counts as pressed in this frame.
@@ -45,8 +45,8 @@ class FlipperBat : public Behaviour {
 
  protected:
   explicit FlipperBat(BatKind kind) : kind_(kind) {}
-  HingeJoint* hinge = nullptr;
-  AudioSource* audio = nullptr;
+  Hinge* hinge = nullptr;
+  SoundSource* audio = nullptr;
 
  private:
   BatKind kind_;

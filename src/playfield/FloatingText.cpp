@@ -1,12 +1,12 @@
 #include "playfield/FloatingText.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Scene.h"
 
 namespace fc {
 
-void FloatingText::Start() {
-  Invoke([this] { scene().Destroy(gameObject()); }, DestroyTime);
+void FloatingText::OnFirstFrame() {
+  CallLater(DestroyTime, [this] { scene().Remove(object()); });
 }
 
 }  // namespace fc

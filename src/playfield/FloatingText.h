@@ -10,7 +10,7 @@ class FloatingText : public Behaviour {
  public:
   float DestroyTime = 3.0f;
 
-  void Start() override;
+  void OnFirstFrame() override;
 };
 
 }  // namespace fc

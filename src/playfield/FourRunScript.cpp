@@ -4,7 +4,7 @@
 
 namespace fc {
 
-void FourRunScript::OnCollisionEnter(const Collision& contact) {
+void FourRunScript::OnContactBegin(const Contact& contact) {
   ScoreContact(contact, explosionStrength,
                ScoringRow(score, ball)
                    .Counts(&ScoreManager::AddFourRun, fourRun)

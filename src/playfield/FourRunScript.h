@@ -18,7 +18,7 @@ class FourRunScript : public TargetScript {
   TemplateRef FloatingTextTemplate;
   TemplateRef FlashingTextTemplate;
 
-  void OnCollisionEnter(const Collision& contact) override;
+  void OnContactBegin(const Contact& contact) override;
 };
 
 }  // namespace fc

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 
@@ -24,18 +24,18 @@ glm::vec3 MoveCamera::DragOffset() const {
   return glm::vec3(d, 0.0f);
 }
 
-void MoveCamera::Update() {
+void MoveCamera::OnFrame() {
   const Input& in = scene().input();
   bool* drags[3] = {&isRotating, &isPanning, &isZooming};
   for (int b = 0; b < 3; ++b)
-    if (in.GetMouseButtonDown(b)) {
+    if (in.Clicked(b)) {
       mouseOrigin = glm::vec3(in.mousePosition(), 0.0f);
       *drags[b] = true;
     }
   for (int b = 0; b < 3; ++b)
-    if (!in.GetMouseButton(b)) *drags[b] = false;
+    if (!in.MouseHeld(b)) *drags[b] = false;
 
-  GameObject& self = gameObject();
+  SceneObject& self = object();
   if (isRotating) {
     const glm::vec3 d = DragOffset();
     // Dragging up tilts the view up, dragging right turns it right. Both

@@ -28,7 +28,7 @@ class MoveCamera : public Behaviour {
   bool isRotating = false;
   bool isZooming = false;
 
-  void Update() override;
+  void OnFrame() override;
 
  private:
   /// The mouse's offset from `mouseOrigin`, in viewport units.

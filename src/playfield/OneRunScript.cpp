@@ -6,7 +6,7 @@
 
 namespace fc {
 
-void OneRunScript::OnCollisionEnter(const Collision& contact) {
+void OneRunScript::OnContactBegin(const Contact& contact) {
   ScoreContact(contact, explosionStrength,
                ScoringRow(score, ball)
                    .Counts(&ScoreManager::AddOneRun, oneRun)

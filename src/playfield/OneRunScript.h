@@ -14,7 +14,7 @@ class OneRunScript : public TargetScript {
   int ball = 0;
   TemplateRef FloatingTextTemplate;
 
-  void OnCollisionEnter(const Collision& contact) override;
+  void OnContactBegin(const Contact& contact) override;
 };
 
 }  // namespace fc

@@ -5,23 +5,23 @@
 
 namespace fc {
 
-void PlungerBowlScript::OnCollisionEnter(const Collision& contact) {
+void PlungerBowlScript::OnContactBegin(const Contact& contact) {
   ballReady_ = true;
   power = 0.0f;
   contact_ = BowlerContact::From(contact);
 }
 
-void PlungerBowlScript::OnCollisionExit(const Collision&) {
+void PlungerBowlScript::OnContactEnd(const Contact&) {
   ballReady_ = false;
   contact_.ball = nullptr;
 }
 
-void PlungerBowlScript::Update() {
+void PlungerBowlScript::OnFrame() {
   if (!ballReady_) return;
   const Input& in = scene().input();
   // The test comes before the addition: the charge ends one step past maxPower.
-  if (in.GetKey(Key::Down) && power <= maxPower) power += powerCountPerTick * scene().time().deltaTime();
-  if (in.GetKeyUp(Key::Down)) contact_.Launch(power);
+  if (in.Held(KeyName::Down) && power <= maxPower) power += powerCountPerTick * scene().clock().frameSeconds();
+  if (in.Released(KeyName::Down)) contact_.Launch(power);
 }
 
 }  // namespace fc

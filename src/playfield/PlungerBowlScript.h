@@ -14,9 +14,9 @@ class PlungerBowlScript : public Behaviour {
   float maxPower = 2.0f;          ///< charging stops once past this
   float powerCountPerTick = 1.0f; ///< charge per second of held key
 
-  void OnCollisionEnter(const Collision& contact) override;
-  void OnCollisionExit(const Collision& contact) override;
-  void Update() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactEnd(const Contact& contact) override;
+  void OnFrame() override;
 
   bool ballReady() const { return ballReady_; }
 

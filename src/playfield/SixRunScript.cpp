@@ -13,10 +13,10 @@ TargetScript::ScoringRow SixRunScript::Row() const {
       .ThenShows(FlashingTextTemplate, displaySix);
 }
 
-void SixRunScript::OnCollisionEnter(const Collision& contact) { ScoreContact(contact, explosionStrength, Row()); }
+void SixRunScript::OnContactBegin(const Contact& contact) { ScoreContact(contact, explosionStrength, Row()); }
 
 void SixRunScript::SixRunReward() {
-  scene().time().timeScale = 0.0f;
+  scene().clock().scale = 0.0f;
   ScoreManager& sm = *ScoreManager::instance;
   sm.AddScore(score);
   sm.AddSixRun(sixRun);

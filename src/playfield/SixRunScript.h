@@ -18,7 +18,7 @@ class SixRunScript : public TargetScript {
   TemplateRef FloatingTextTemplate;
   TemplateRef FlashingTextTemplate;
 
-  void OnCollisionEnter(const Collision& contact) override;
+  void OnContactBegin(const Contact& contact) override;
 
   /// The rewarded six: stops the game, adds this target's runs and six
   /// count, plays its sound and shows its texts. No ball is counted and no

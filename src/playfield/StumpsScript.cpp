@@ -1,11 +1,11 @@
 #include "playfield/StumpsScript.h"
 
-#include "engine/Collider.h"
+#include "engine/Shape.h"
 
 namespace fc {
 
-void StumpsScript::OnTriggerEnter(const Collider& other) {
-  WicketContact(other.gameObject(), wicket, ball, FlashingTextBowledTemplate, howout);
+void StumpsScript::OnSensorEnter(const Shape& other) {
+  WicketContact(other.object(), wicket, ball, FlashingTextBowledTemplate, howout);
 }
 
 }  // namespace fc

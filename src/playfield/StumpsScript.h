@@ -16,7 +16,7 @@ class StumpsScript : public TargetScript {
   TemplateRef FlashingTextBowledTemplate;
   std::string batOut;  ///< kept for the scene; the dismissal goes to the score manager
 
-  void OnTriggerEnter(const Collider& other) override;
+  void OnSensorEnter(const Shape& other) override;
 };
 
 }  // namespace fc

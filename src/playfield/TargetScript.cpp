@@ -2,11 +2,11 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/AudioSource.h"
-#include "engine/Collision.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Rigidbody.h"
+#include "engine/SoundSource.h"
+#include "engine/Contact.h"
+#include "engine/SceneObject.h"
+#include "engine/Look.h"
+#include "engine/Body.h"
 #include "engine/Scene.h"
 #include "engine/Text3D.h"
 #include "match/GameManager.h"
@@ -35,16 +35,16 @@ TargetScript::Side TargetScript::SideOfTag(const std::string& tag) {
   return Side::None;
 }
 
-bool TargetScript::TakenOff(const GameObject* ball) { return ball == nullptr || ball->destroyed(); }
+bool TargetScript::TakenOff(const SceneObject* ball) { return ball == nullptr || ball->removed(); }
 
-void TargetScript::ScoreContact(const Collision& contact, float explosionStrength, const ScoringRow& row) {
-  if (TakenOff(contact.gameObject)) return;
+void TargetScript::ScoreContact(const Contact& contact, float explosionStrength, const ScoringRow& row) {
+  if (TakenOff(contact.object)) return;
   ScoreManager& sm = *ScoreManager::instance;
-  const glm::vec2 centre(gameObject().position.x, gameObject().position.y);
-  if (contact.rigidbody) contact.rigidbody->AddExplosionForce(explosionStrength, centre, kPushRadius);
+  const glm::vec2 centre(object().position.x, object().position.y);
+  if (contact.body) contact.body->Blast(centre, explosionStrength, kPushRadius);
 
   if (row.creditBatsman) {
-    switch (SideOfTag(contact.gameObject->tag())) {
+    switch (SideOfTag(contact.object->tag())) {
       case Side::Right: sm.AddScoreRightBat(row.runs); break;
       case Side::Left: sm.AddScoreLeftBat(row.runs); break;
       case Side::None: break;
@@ -57,13 +57,13 @@ void TargetScript::ScoreContact(const Collision& contact, float explosionStrengt
   ShowTexts(row);
 }
 
-void TargetScript::WicketContact(GameObject& ball, int wickets, int balls, const TemplateRef& howoutTemplate,
+void TargetScript::WicketContact(SceneObject& ball, int wickets, int balls, const TemplateRef& howoutTemplate,
                                  const std::string& howout, const std::string& clip) {
   if (TakenOff(&ball)) return;
   // The removal only marks the ball (it goes at the end of the frame); the
   // tag that names the batsman is kept from before anything is counted.
   const std::string tag = ball.tag();
-  scene().Destroy(ball);
+  scene().Remove(ball);
   GameManager::instance->UpdateBallsOnPlayfield(-1);
   GameManager::instance->CreateNewBall();
   ScoreManager& sm = *ScoreManager::instance;
@@ -86,7 +86,7 @@ void TargetScript::WicketContact(GameObject& ball, int wickets, int balls, const
 
 void TargetScript::PlaySound(const std::string& clip) {
   // Looked up at each contact: the scene may swap the object's source.
-  auto* source = gameObject().GetComponent<AudioSource>();
+  auto* source = object().Find<SoundSource>();
   if (!source) return;
   if (!clip.empty()) source->clip = clip;
   source->Play();
@@ -100,12 +100,12 @@ void TargetScript::ShowTexts(const ScoringRow& row) {
 
 void TargetScript::ShowText(const TemplateRef& templ, const std::string& text) {
   if (!templ) return;
-  GameObject& copy = scene().Instantiate(*templ, gameObject().position);
-  if (auto* t = copy.GetComponent<Text3D>()) t->text = text;
+  SceneObject& copy = scene().Spawn(*templ, object().position);
+  if (auto* t = copy.Find<Text3D>()) t->text = text;
 }
 
 void TargetScript::StartColour(Colour colour) {
-  renderer_ = gameObject().GetComponent<MeshRenderer>();
+  renderer_ = object().Find<Look>();
   if (renderer_) renderer_->enabled = true;
   SetColour(colour);
 }

@@ -9,10 +9,10 @@
 
 namespace fc {
 
-class GameObject;
-class MeshRenderer;
+class SceneObject;
+class Look;
 class ScoreManager;
-struct Collision;
+struct Contact;
 
 /// What every target on the table shares: turning a contact with the ball
 /// into a cricket event. A target describes its event as one row (which
@@ -86,12 +86,12 @@ class TargetScript : public Behaviour {
   /// Push, credit, runs, ball, tally, sound, texts. The batsman is credited
   /// before the runs are reported, because the runs may end the innings
   /// and close the batting card: the winning hit must be on the card.
-  void ScoreContact(const Collision& contact, float explosionStrength, const ScoringRow& row);
+  void ScoreContact(const Contact& contact, float explosionStrength, const ScoringRow& row);
   /// Takes the ball off, asks for the next ball, counts the wickets and the
   /// balls, plays the sound (with `clip` put on the source first, unless it
   /// is empty), shows `howout` when its template is set, and dismisses the
   /// batsman named by the ball's tag (setting the score manager's `batOut`).
-  void WicketContact(GameObject& ball, int wickets, int balls, const TemplateRef& howoutTemplate,
+  void WicketContact(SceneObject& ball, int wickets, int balls, const TemplateRef& howoutTemplate,
                      const std::string& howout, const std::string& clip = "");
 
   /// Runs the shared sound and text steps alone (the rewarded six).
@@ -107,10 +107,10 @@ class TargetScript : public Behaviour {
   /// A ball already taken off the table (by a wicket earlier in this frame,
   /// or the innings end) still moves until the frame ends; it counts for
   /// nothing more.
-  static bool TakenOff(const GameObject* ball);
+  static bool TakenOff(const SceneObject* ball);
 
  private:
-  MeshRenderer* renderer_ = nullptr;
+  Look* renderer_ = nullptr;
 };
 
 }  // namespace fc

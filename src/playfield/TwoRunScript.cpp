@@ -1,6 +1,6 @@
 #include "playfield/TwoRunScript.h"
 
-#include "engine/Collision.h"
+#include "engine/Contact.h"
 #include "engine/Ui.h"
 #include "match/ScoreManager.h"
 #include "screens/UIManager.h"
@@ -25,7 +25,7 @@ int TwoRunScript::PowerPlayLimit(const std::string& format) {
   return kOtherFormatPowerPlay;
 }
 
-void TwoRunScript::Start() { StartColour(Colour::Yellow()); }
+void TwoRunScript::OnFirstFrame() { StartColour(Colour::Yellow()); }
 
 bool TwoRunScript::ShowPowerPlayState() {
   powerPlay = PowerPlayLimit(ScoreManager::currentFormat);
@@ -37,8 +37,8 @@ bool TwoRunScript::ShowPowerPlayState() {
   return within;
 }
 
-void TwoRunScript::OnCollisionEnter(const Collision& contact) {
-  if (TakenOff(contact.gameObject)) return;
+void TwoRunScript::OnContactBegin(const Contact& contact) {
+  if (TakenOff(contact.object)) return;
   // Within the power play the contact is a four in all but the place.
   const bool power = ShowPowerPlayState();
   ScoreContact(contact, explosionStrength,
@@ -49,6 +49,6 @@ void TwoRunScript::OnCollisionEnter(const Collision& contact) {
                    .Shows(FloatingTextTemplate, (power ? "Power " : "") + std::to_string(score)));
 }
 
-void TwoRunScript::OnCollisionExit(const Collision&) { ShowPowerPlayState(); }
+void TwoRunScript::OnContactEnd(const Contact&) { ShowPowerPlayState(); }
 
 }  // namespace fc

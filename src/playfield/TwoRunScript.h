@@ -25,9 +25,9 @@ class TwoRunScript : public TargetScript {
   /// Balls of the power play in a format.
   static int PowerPlayLimit(const std::string& format);
 
-  void Start() override;
-  void OnCollisionEnter(const Collision& contact) override;
-  void OnCollisionExit(const Collision& contact) override;
+  void OnFirstFrame() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactEnd(const Contact& contact) override;
 
  private:
   /// Compares the balls bowled with the limit and sets the colour, `score`

@@ -2,7 +2,7 @@
 
 namespace fc {
 
-void WideBallScript::OnCollisionEnter(const Collision& contact) {
+void WideBallScript::OnContactBegin(const Contact& contact) {
   ScoreContact(contact, explosionStrength, ScoringRow(score, ball).Shows(FloatingTextTemplate, wideball));
 }
 

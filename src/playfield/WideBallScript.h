@@ -16,7 +16,7 @@ class WideBallScript : public TargetScript {
   std::string wideball;
   TemplateRef FloatingTextTemplate;
 
-  void OnCollisionEnter(const Collision& contact) override;
+  void OnContactBegin(const Contact& contact) override;
 };
 
 }  // namespace fc

@@ -28,7 +28,7 @@ const std::array<DropDownHelp::Topic, 16>& DropDownHelp::Topics() {
   return topics;
 }
 
-void DropDownHelp::Start() {
+void DropDownHelp::OnFirstFrame() {
   Widget& list = *dropdown;
   list.options.clear();
   for (const Topic& t : Topics()) list.options.emplace_back(t.text);

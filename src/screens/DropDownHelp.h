@@ -30,7 +30,7 @@ class DropDownHelp : public Behaviour {
 
   /// Fills the list, shows the page of its current item, listens for
   /// choices and sets the list's caption.
-  void Start() override;
+  void OnFirstFrame() override;
 
   /// Shows the page of the list's selected item and hides every other; an
   /// index outside the table changes nothing.

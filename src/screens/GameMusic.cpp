@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Scene.h"
 #include "prefs/Keys.h"
 
@@ -14,12 +14,12 @@ namespace {
 constexpr float kPercent = 100.0f;
 }  // namespace
 
-AudioSource& GameMusic::Source() {
-  if (!m_MyAudioSource) m_MyAudioSource = gameObject().GetComponent<AudioSource>();
+SoundSource& GameMusic::Source() {
+  if (!m_MyAudioSource) m_MyAudioSource = object().Find<SoundSource>();
   return *m_MyAudioSource;
 }
 
-void GameMusic::Start() {
+void GameMusic::OnFirstFrame() {
   m_MySliderValue = 0.5f;
   PrefsStore& prefs = scene().prefs();
   if (prefs.HasKey(keys::MusicLevel)) {
@@ -35,7 +35,7 @@ void GameMusic::SetLevel(float level) {
     return;
   }
   m_MySliderValue = std::clamp(level, 0.0f, 1.0f);
-  AudioSource& source = Source();
+  SoundSource& source = Source();
   if (m_MySliderValue == 0.0f) {
     if (source.isPlaying()) source.Stop();
   } else {

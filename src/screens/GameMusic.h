@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/AudioSource.h"
+#include "engine/SoundSource.h"
 #include "engine/Behaviour.h"
 
 namespace fc {
 
-/// Plays the scene's music: the AudioSource on its own object, on that
+/// Plays the scene's music: the SoundSource on its own object, on that
 /// source's clip, loop and volume. Pausing the game leaves the music alone.
 ///
 /// The music level (0 to 1) can be set from a slider with `SetLevel`; it is
@@ -14,7 +14,7 @@ namespace fc {
 class GameMusic : public Behaviour {
  public:
   /// Starts the music (or applies the saved level: 0 keeps it silent).
-  void Start() override;
+  void OnFirstFrame() override;
 
   /// 0 stops the music; above 0 plays it at that volume (a playing track
   /// goes on, it is not restarted). Values are clamped to 0..1; a value
@@ -23,8 +23,8 @@ class GameMusic : public Behaviour {
   float level() const { return m_MySliderValue; }
 
  private:
-  AudioSource& Source();
-  AudioSource* m_MyAudioSource = nullptr;
+  SoundSource& Source();
+  SoundSource* m_MyAudioSource = nullptr;
   float m_MySliderValue = 0.5f;
 };
 

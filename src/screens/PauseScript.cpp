@@ -4,8 +4,8 @@
 
 namespace fc {
 
-void PauseScript::Update() {
-  if (!scene().input().GetKeyDown(Key::Escape)) return;
+void PauseScript::OnFrame() {
+  if (!scene().input().Pressed(KeyName::Escape)) return;
   if (GameisPaused)
     Resume();
   else
@@ -13,12 +13,12 @@ void PauseScript::Update() {
 }
 
 void PauseScript::Pause() {
-  scene().time().timeScale = 0.0f;
+  scene().clock().scale = 0.0f;
   GameisPaused = true;
 }
 
 void PauseScript::Resume() {
-  scene().time().timeScale = 1.0f;
+  scene().clock().scale = 1.0f;
   GameisPaused = false;
 }
 

@@ -18,7 +18,7 @@ class PauseScript : public Behaviour {
 
   /// Escape toggles between paused and running. The check does not look at
   /// the time scale, so it also works after an innings end stopped the game.
-  void Update() override;
+  void OnFrame() override;
 
   void Pause();
   void Resume();

@@ -7,7 +7,7 @@
 
 namespace fc {
 
-void SettingsMenu::Start() {
+void SettingsMenu::OnFirstFrame() {
   if (scene().prefs().HasKey(keys::QualityLevel)) SetQuality(scene().prefs().GetInt(keys::QualityLevel));
 }
 

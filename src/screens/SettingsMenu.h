@@ -9,7 +9,7 @@ namespace fc {
 class SettingsMenu : public Behaviour {
  public:
   /// Applies the level saved by an earlier run, if any.
-  void Start() override;
+  void OnFirstFrame() override;
 
   /// Selects level `qualityIndex` (0 = the first of the engine's list) and
   /// applies the expensive changes at once. An index the engine does not

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <tuple>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Scene.h"
 
 namespace fc {
@@ -111,7 +111,7 @@ const std::vector<UIManager::WidgetEntry>& UIManager::WidgetTable() {
   return table;
 }
 
-void UIManager::Awake() {
+void UIManager::OnCreated() {
   instance = this;
   UiModel& ui = scene().ui();
   for (const Group& g : Groups()) {

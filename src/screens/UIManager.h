@@ -15,7 +15,7 @@ namespace fc {
 /// widget and the wording, the caller passes only the value. The facade
 /// keeps no game state: it writes widgets and never reads them back.
 ///
-/// Widgets are borrowed from the scene's UiModel, wired by id in `Awake()`
+/// Widgets are borrowed from the scene's UiModel, wired by id in `OnCreated()`
 /// (the id of each widget is its field name; numbered families such as
 /// `Batrun` hold rows 1..N at indices 0..N-1). A missing widget is a fault
 /// of the scene set-up and aborts with the id.
@@ -24,7 +24,7 @@ namespace fc {
 /// the family writes a log line and changes nothing.
 class UIManager : public Behaviour {
  public:
-  /// The last created facade (set in Awake; not cleared on destroy).
+  /// The last created facade (set in OnCreated; not cleared on destroy).
   static inline UIManager* instance = nullptr;
   static void ResetClassState() { instance = nullptr; }
 
@@ -38,7 +38,7 @@ class UIManager : public Behaviour {
   /// banners that are only shown and hidden are listed as Panels.
   static const std::vector<WidgetEntry>& WidgetTable();
 
-  void Awake() override;
+  void OnCreated() override;
 
   // ---------------------------------------------------------------- widgets
   // Labels.

@@ -22,13 +22,13 @@ constexpr int kSlots = 8;
 constexpr int kBats = 11;
 
 void StopAndShow(Scene& scene, Widget* question) {
-  scene.time().timeScale = 0.0f;
+  scene.clock().scale = 0.0f;
   question->shown = true;
 }
 
 void HideAndResume(Scene& scene, Widget* question) {
   question->shown = false;
-  scene.time().timeScale = 1.0f;
+  scene.clock().scale = 1.0f;
 }
 
 }  // namespace

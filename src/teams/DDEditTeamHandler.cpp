@@ -8,7 +8,7 @@ namespace fc {
 
 bool DDEditTeamHandler::TeamGateOpen() { return editTeam != teamscreens::kSelectTeam; }
 
-void DDEditTeamHandler::Start() {
+void DDEditTeamHandler::OnFirstFrame() {
   list->options.clear();
   for (int m = 0; m <= 8; ++m) list->options.push_back(keys::Num(m));
   DropdownItemSelected(*list);

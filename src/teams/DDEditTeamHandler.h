@@ -26,7 +26,7 @@ class DDEditTeamHandler : public TeamEditorList {
   /// its placeholder.
   static bool TeamGateOpen();
 
-  void Start() override;
+  void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);
   /// Blanks the current slot to default names and reloads the playing team.
   void ResetTeamSelected();

@@ -35,7 +35,7 @@ void HideTargetPanels(UIManager& ui) {
 
 }  // namespace
 
-void DropDownFormatSelect::Start() {
+void DropDownFormatSelect::OnFirstFrame() {
   list->options.clear();
   for (const FormatEntry& e : kEntries) list->options.push_back(e.shown);
   DropdownItemSelected(*list);

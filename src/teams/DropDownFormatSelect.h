@@ -16,7 +16,7 @@ class DropDownFormatSelect : public Behaviour {
  public:
   Widget* list = nullptr;
 
-  void Start() override;
+  void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);
   /// Shown but not choosable.
   void DropDownHide();

@@ -8,7 +8,7 @@
 
 namespace fc {
 
-void DropDownHandler::Start() {
+void DropDownHandler::OnFirstFrame() {
   list->options = {"1", "2"};
   DropdownItemSelected(*list);
   list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });

@@ -17,7 +17,7 @@ class DropDownHandler : public Behaviour {
   std::string MyTeam;
   std::array<std::string, 11> TBat;  ///< batsman N at N-1
 
-  void Start() override;
+  void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);
 };
 

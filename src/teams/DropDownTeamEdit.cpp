@@ -8,7 +8,7 @@
 
 namespace fc {
 
-void DropDownTeamEdit::Start() {
+void DropDownTeamEdit::OnFirstFrame() {
   list->options = teamscreens::SlotListEntries(scene().prefs());
   DropdownItemSelected(*list);
   list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });

@@ -18,7 +18,7 @@ class DropDownTeamEdit : public TeamEditorList {
   /// The team name last shown by this list.
   std::string editTeam;
 
-  void Start() override;
+  void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);
   /// Shows the current slot and rebuilds the entries (value unchanged).
   void UpdateTeam();

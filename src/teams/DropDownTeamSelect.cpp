@@ -12,7 +12,7 @@
 
 namespace fc {
 
-void DropDownTeamSelect::Start() {
+void DropDownTeamSelect::OnFirstFrame() {
   DefaultTeamLoad();
   list->options = teamscreens::SlotListEntries(scene().prefs());
   DropdownItemSelected(*list);

@@ -20,7 +20,7 @@ class DropDownTeamSelect : public Behaviour {
   /// The team shown by the last placeholder choice or UpdateTeam.
   std::string editTeam;
 
-  void Start() override;
+  void OnFirstFrame() override;
   /// Writes the ready-made team into every slot whose name key is missing.
   void DefaultTeamLoad();
   void DropdownItemSelected(Widget& dropdown);

@@ -75,7 +75,7 @@ TEST(ScriptRunner, RunsAGoodScript) {
   EXPECT_EQ(r.out,
             "label=Total: 0  for  \nname=Harbour Herons\nlist=two\nresult=hidden\nresult=shown\n");
   EXPECT_TRUE(host.autoplay);
-  EXPECT_EQ(host.f.scene().input().GetAxis("LeftBat"), 1.0f);
+  EXPECT_EQ(host.f.scene().input().Axis("LeftBat"), 1.0f);
 }
 
 TEST(ScriptRunner, BadLinesStopWithTheirNumberAndMessage) {

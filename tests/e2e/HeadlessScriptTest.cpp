@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/TempFolder.h"
-#include "platform/core/SqlitePrefsStore.h"
+#include "platform/files/SqlitePrefsStore.h"
 #include "support/ProgramRun.h"
 #include "support/SceneFixture.h"
 

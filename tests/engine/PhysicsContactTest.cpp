@@ -14,10 +14,10 @@ using Strings = std::vector<std::string>;
 
 struct Drop {
   test::SceneFixture f;
-  GameObject& ground = test::MakeBox(f.scene(), "ground", {0, 0}, {3, 0.5f});
-  GameObject& ball = test::MakeBall(f.scene(), {0, 2});
-  ContactLog& groundLog = ground.AddComponent<ContactLog>();
-  ContactLog& ballLog = ball.AddComponent<ContactLog>();
+  SceneObject& ground = test::MakeBox(f.scene(), "ground", {0, 0}, {3, 0.5f});
+  SceneObject& ball = test::MakeBall(f.scene(), {0, 2});
+  ContactLog& groundLog = ground.Attach<ContactLog>();
+  ContactLog& ballLog = ball.Attach<ContactLog>();
   Drop() { f.scene().physics().SetGravity({0, -10}); }
 };
 
@@ -30,7 +30,7 @@ TEST(PhysicsContacts, ADroppedBallTouchesOnceAndLeavesOnce) {
   EXPECT_NEAR(d.ballLog.entries[0].normal.y, 1.0f, 1e-4f);
   EXPECT_NEAR(d.groundLog.entries[0].normal.y, -1.0f, 1e-4f);
 
-  d.ball.GetComponent<Rigidbody>()->AddImpulse({0, 0.3f});  // 10 units/s up
+  d.ball.Find<Body>()->Push({0, 0.3f});  // 10 units/s up
   d.f.Frames(30);
   EXPECT_EQ(d.ballLog.whats(), (Strings{"enter:ground", "exit:ground"}));
   EXPECT_EQ(d.groundLog.whats(), (Strings{"enter:ball", "exit:ball"}));
@@ -40,8 +40,8 @@ TEST(PhysicsContacts, ABouncingBallIsOneEnterAndOneExitPerBounce) {
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, -10});
   test::MakeBox(f.scene(), "ground", {0, 0}, {3, 0.5f});
-  GameObject& ball = test::MakeBall(f.scene(), {0, 3}, 0.25f, 0.9f);
-  auto& log = ball.AddComponent<ContactLog>();
+  SceneObject& ball = test::MakeBall(f.scene(), {0, 3}, 0.25f, 0.9f);
+  auto& log = ball.Attach<ContactLog>();
   f.Frames(240);
   ASSERT_GE(log.entries.size(), 4u) << "it bounced at least twice";
   for (std::size_t i = 0; i < log.entries.size(); ++i)
@@ -51,28 +51,28 @@ TEST(PhysicsContacts, ABouncingBallIsOneEnterAndOneExitPerBounce) {
 TEST(PhysicsContacts, ATriggerTellsBothSidesAndDoesNotStopTheBall) {
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, -10});
-  GameObject& zone = test::MakeBox(f.scene(), "zone", {0, 0}, {2, 0.5f}, true);
-  GameObject& ball = test::MakeBall(f.scene(), {0, 2});
-  auto& zoneLog = zone.AddComponent<ContactLog>();
-  auto& ballLog = ball.AddComponent<ContactLog>();
+  SceneObject& zone = test::MakeBox(f.scene(), "zone", {0, 0}, {2, 0.5f}, true);
+  SceneObject& ball = test::MakeBall(f.scene(), {0, 2});
+  auto& zoneLog = zone.Attach<ContactLog>();
+  auto& ballLog = ball.Attach<ContactLog>();
   f.Frames(60);
-  EXPECT_EQ(zoneLog.whats(), (Strings{"trigger-enter:ball", "trigger-exit:ball"}));
-  EXPECT_EQ(ballLog.whats(), (Strings{"trigger-enter:zone", "trigger-exit:zone"}));
-  EXPECT_LT(ball.position.y, -1.0f) << "a trigger does not collide";
+  EXPECT_EQ(zoneLog.whats(), (Strings{"sensor-enter:ball", "sensor-exit:ball"}));
+  EXPECT_EQ(ballLog.whats(), (Strings{"sensor-enter:zone", "sensor-exit:zone"}));
+  EXPECT_LT(ball.position.y, -1.0f) << "a sensor does not collide";
 }
 
 TEST(PhysicsContacts, ARemovedBallIsForgottenByWhatItTouched) {
   // Removed in a frame step, after the frame's last physics step: the ball
   // is freed while it still touches the ground.
   struct Remover : Behaviour {
-    GameObject* target = nullptr;
-    void Update() override {
-      if (target) scene().Destroy(*target);
+    SceneObject* target = nullptr;
+    void OnFrame() override {
+      if (target) scene().Remove(*target);
       target = nullptr;
     }
   };
   Drop d;
-  auto& remover = d.ground.AddComponent<Remover>();
+  auto& remover = d.ground.Attach<Remover>();
   d.f.Frames(60);
   remover.target = &d.ball;
   d.f.Frames(2);
@@ -84,23 +84,23 @@ TEST(PhysicsContacts, ARemovedBallIsForgottenByWhatItTouched) {
 TEST(PhysicsContacts, AMarkedBallLeavesAtTheNextStepAndHearsNothing) {
   Drop d;
   d.f.Frames(60);
-  d.f.scene().Destroy(d.ball);
+  d.f.scene().Remove(d.ball);
   d.f.scene().physics().Step(1.0f / 480.0f);  // a step before the frame ends
   auto events = d.f.scene().physics().TakeEvents();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].kind, ContactEvent::Kind::CollisionExit);
-  EXPECT_EQ(&events[0].collision.thisCollider->gameObject(), &d.ground);
-  EXPECT_EQ(events[0].collision.gameObject, &d.ball) << "still there until the frame ends";
+  EXPECT_EQ(&events[0].contact.ownShape->object(), &d.ground);
+  EXPECT_EQ(events[0].contact.object, &d.ball) << "still there until the frame ends";
 }
 
 TEST(PhysicsContacts, AHiddenBallEndsItsTouchAndComesBackWhereItWas) {
   Drop d;
   d.f.Frames(60);
-  d.ball.SetActive(false);
+  d.ball.SetShown(false);
   d.f.Frames(2);
   EXPECT_EQ(d.groundLog.whats(), (Strings{"enter:ball", "exit:ball"}));
   d.ball.position = {2, 2, 0};
-  d.ball.SetActive(true);
+  d.ball.SetShown(true);
   d.f.Frames(60);
   EXPECT_NEAR(d.ball.position.x, 2.0f, 1e-3f);
   EXPECT_EQ(d.groundLog.whats(), (Strings{"enter:ball", "exit:ball", "enter:ball"}));
@@ -109,8 +109,8 @@ TEST(PhysicsContacts, AHiddenBallEndsItsTouchAndComesBackWhereItWas) {
 TEST(PhysicsContacts, HandlersMayCreateAndRemoveBodies) {
   // The stumps take the ball and ask for the next one inside the handler.
   struct Taker : Behaviour {
-    void OnTriggerEnter(const Collider& other) override {
-      scene().Destroy(other.gameObject());
+    void OnSensorEnter(const Shape& other) override {
+      scene().Remove(other.object());
       test::MakeBall(scene(), {5, 5}, 0.25f, 0.0f, "next");
       ++taken;
     }
@@ -118,7 +118,7 @@ TEST(PhysicsContacts, HandlersMayCreateAndRemoveBodies) {
   };
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, -10});
-  auto& taker = test::MakeBox(f.scene(), "stumps", {0, 0}, {1, 0.5f}, true).AddComponent<Taker>();
+  auto& taker = test::MakeBox(f.scene(), "stumps", {0, 0}, {1, 0.5f}, true).Attach<Taker>();
   test::MakeBall(f.scene(), {0, 1.5f});
   f.Frames(40);
   EXPECT_EQ(taker.taken, 1);
@@ -138,11 +138,11 @@ TEST(PhysicsForces, ExplosionFallsOffLinearlyToTheRadius) {
   for (const Case& c : cases) {
     test::SceneFixture f;
     f.scene().physics().SetGravity({0, 0});
-    GameObject& ball = test::MakeBall(f.scene(), {c.distance, 0});
-    auto& rb = *ball.GetComponent<Rigidbody>();
+    SceneObject& ball = test::MakeBall(f.scene(), {c.distance, 0});
+    auto& rb = *ball.Find<Body>();
     f.scene().Settle();
     const float dt = f.scene().physics().fixedTimeStep;
-    rb.AddExplosionForce(30.0f, {0, 0}, 5.0f);
+    rb.Blast({0, 0}, 30.0f, 5.0f);
     f.scene().physics().Step(dt);
     const float want = 30.0f * c.share * dt / rb.mass;
     EXPECT_NEAR(rb.velocity().x, want, 1e-3f) << "distance " << c.distance;
@@ -155,8 +155,8 @@ TEST(PhysicsForces, ExplosionFallsOffLinearlyToTheRadius) {
 TEST(PhysicsForces, AnImpulseIsMassTimesVelocity) {
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, 0});
-  auto& rb = *test::MakeBall(f.scene(), {0, 0}).GetComponent<Rigidbody>();
-  rb.AddImpulse({0.03f, -0.06f});
+  auto& rb = *test::MakeBall(f.scene(), {0, 0}).Find<Body>();
+  rb.Push({0.03f, -0.06f});
   EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-5f);
   EXPECT_NEAR(rb.velocity().y, -2.0f, 1e-5f);
 }
@@ -164,13 +164,13 @@ TEST(PhysicsForces, AnImpulseIsMassTimesVelocity) {
 TEST(PhysicsWorldSteps, TimeScaleZeroTakesNoStep) {
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, -10});
-  GameObject& ball = test::MakeBall(f.scene(), {0, 0});
+  SceneObject& ball = test::MakeBall(f.scene(), {0, 0});
   f.Frames(1);
   const float y = ball.position.y;
-  f.scene().time().timeScale = 0.0f;
+  f.scene().clock().scale = 0.0f;
   f.Frames(10);
   EXPECT_EQ(ball.position.y, y);
-  f.scene().time().timeScale = 1.0f;
+  f.scene().clock().scale = 1.0f;
   f.Frames(1);
   EXPECT_LT(ball.position.y, y);
 }
@@ -178,10 +178,10 @@ TEST(PhysicsWorldSteps, TimeScaleZeroTakesNoStep) {
 TEST(PhysicsWorldSteps, ABodyAddedAfterItsColliderTakesTheColliderAlong) {
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, -10});
-  GameObject& o = f.scene().CreateObject("late");
-  o.AddComponent<Collider>().shape = Collider::Shape::Circle;
-  f.scene().Settle();  // the collider is made on a static body of its own
-  o.AddComponent<Rigidbody>();
+  SceneObject& o = f.scene().CreateObject("late");
+  o.Attach<Shape>().form = Shape::Form::Circle;
+  f.scene().Settle();  // the shape is made on a static body of its own
+  o.Attach<Body>();
   f.Frames(30);
   EXPECT_LT(o.position.y, -1.0f) << "it falls as one dynamic body";
   EXPECT_EQ(f.scene().physics().bodyCount(), 1u);
@@ -190,11 +190,11 @@ TEST(PhysicsWorldSteps, ABodyAddedAfterItsColliderTakesTheColliderAlong) {
 TEST(PhysicsWorldSteps, MovingAnObjectByHandMovesItsBody) {
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, 0});
-  GameObject& ball = test::MakeBall(f.scene(), {0, 0});
+  SceneObject& ball = test::MakeBall(f.scene(), {0, 0});
   f.Frames(1);
   ball.position.x = 3.0f;
   f.Frames(1);
-  EXPECT_NEAR(ball.GetComponent<Rigidbody>()->position().x, 3.0f, 1e-6f);
+  EXPECT_NEAR(ball.Find<Body>()->position().x, 3.0f, 1e-6f);
 }
 
 }  // namespace

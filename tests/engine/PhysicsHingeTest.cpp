@@ -22,26 +22,26 @@ TEST(PhysicsHinge, TheSpringSettlesOnItsTargetWithinTheLimits) {
   };
   for (const Case& c : cases) {
     test::SceneFixture f;
-    GameObject& bat = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f, c.axis);
-    auto& hinge = *bat.GetComponent<HingeJoint>();
-    hinge.spring.targetPosition = c.target;
+    SceneObject& bat = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f, c.axis);
+    auto& hinge = *bat.Find<Hinge>();
+    hinge.spring.targetAngle = c.target;
     f.Frames(30);
     EXPECT_NEAR(hinge.angle(), c.settles, 1.0f) << "target " << c.target << " axis " << c.axis;
     // The sense of `axis`: +1 turns counter-clockwise seen from above.
-    const float bodyDegrees = bat.GetComponent<Rigidbody>()->rotation() * 180.0f / kPi;
+    const float bodyDegrees = bat.Find<Body>()->rotation() * 180.0f / kPi;
     EXPECT_NEAR(bodyDegrees, c.axis * c.settles, 1.0f);
   }
 }
 
 TEST(PhysicsHinge, TheGameSpringSwingsABatOverLikeAFlipper) {
   test::SceneFixture f;
-  GameObject& bat = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f);
-  auto& hinge = *bat.GetComponent<HingeJoint>();
+  SceneObject& bat = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f);
+  auto& hinge = *bat.Find<Hinge>();
   f.Frames(2);
-  hinge.spring.targetPosition = 45.0f;
+  hinge.spring.targetAngle = 45.0f;
   f.Frames(5);  // a twelfth of a second
   EXPECT_GT(hinge.angle(), 40.0f);
-  hinge.spring.targetPosition = 0.0f;
+  hinge.spring.targetAngle = 0.0f;
   f.Frames(5);
   EXPECT_LT(hinge.angle(), 5.0f) << "the same spring swings it back";
 }
@@ -49,11 +49,11 @@ TEST(PhysicsHinge, TheGameSpringSwingsABatOverLikeAFlipper) {
 TEST(PhysicsHinge, AHingeOnAMovingBodyTurnsWithIt) {
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, 0});
-  GameObject& base = test::MakeBall(f.scene(), {0, 0}, 0.5f, 0.0f, "base");
-  GameObject& bat = test::MakeBat(f.scene(), {0, 0}, 2.0f, -10.0f, 10.0f);
-  bat.GetComponent<HingeJoint>()->connectedBody = &base;
+  SceneObject& base = test::MakeBall(f.scene(), {0, 0}, 0.5f, 0.0f, "base");
+  SceneObject& bat = test::MakeBat(f.scene(), {0, 0}, 2.0f, -10.0f, 10.0f);
+  bat.Find<Hinge>()->joinedTo = &base;
   f.Frames(1);
-  base.GetComponent<Rigidbody>()->SetVelocity({1, 0});
+  base.Find<Body>()->SetVelocity({1, 0});
   f.Frames(60);
   EXPECT_NEAR(bat.position.x, base.position.x, 0.05f) << "the pivot stays on the base";
 }
@@ -70,23 +70,23 @@ TEST(PhysicsHinge, NothingTunnelsThroughASwingingBat) {
       for (float slant : {0.0f, 0.5f}) {
         test::SceneFixture f;
         f.scene().physics().SetGravity({0, -14});
-        GameObject& bat = test::MakeBat(f.scene(), {0, 0}, kLength, 0.0f, 45.0f);
+        SceneObject& bat = test::MakeBat(f.scene(), {0, 0}, kLength, 0.0f, 45.0f);
         bat.rotation = glm::angleAxis(rest, glm::vec3(0, 0, 1));
-        auto& hinge = *bat.GetComponent<HingeJoint>();
+        auto& hinge = *bat.Find<Hinge>();
         const float x = 0.3f + along * (kLength - 0.5f) / 11.0f;
         const glm::vec2 aim(x * std::cos(rest), x * std::sin(rest));
         const glm::vec2 dir = glm::normalize(glm::vec2(slant, -1.0f));
-        GameObject& ball = test::MakeBall(f.scene(), aim - dir * 3.0f);
+        SceneObject& ball = test::MakeBall(f.scene(), aim - dir * 3.0f);
         f.scene().Settle();
-        ball.GetComponent<Rigidbody>()->SetVelocity(dir * kSpeed);
+        ball.Find<Body>()->SetVelocity(dir * kSpeed);
         PhysicsWorld& w = f.scene().physics();
         bool touched = false;
         for (int step = 0; step < 160; ++step) {
-          if (step == delay * 2) hinge.spring.targetPosition = 45.0f;
+          if (step == delay * 2) hinge.spring.targetAngle = 45.0f;
           w.Step(w.fixedTimeStep);
           touched = touched || !w.TakeEvents().empty();
           // The ball in the bat's own frame: x along it, y across it.
-          const float a = bat.GetComponent<Rigidbody>()->rotation();
+          const float a = bat.Find<Body>()->rotation();
           const glm::vec2 d = glm::vec2(ball.position) - glm::vec2(bat.position);
           const float lx = d.x * std::cos(a) + d.y * std::sin(a);
           const float ly = -d.x * std::sin(a) + d.y * std::cos(a);

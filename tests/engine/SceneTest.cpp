@@ -13,15 +13,15 @@ namespace {
 class Recorder : public Behaviour {
  public:
   explicit Recorder(std::vector<std::string>* out) : out_(out) {}
-  void Awake() override { Note("Awake"); }
-  void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); }
-  void Update() override { Note("Update"); }
-  void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
+  void OnCreated() override { Note("OnCreated"); }
+  void OnShown() override { Note("OnShown"); }
+  void OnFirstFrame() override { Note("Start"); }
+  void OnFrame() override { Note("Update"); }
+  void OnHidden() override { Note("OnHidden"); }
+  void OnRemoved() override { Note("OnRemoved"); }
 
  private:
-  void Note(const char* what) { out_->push_back(gameObject().name() + ":" + what); }
+  void Note(const char* what) { out_->push_back(object().name() + ":" + what); }
   std::vector<std::string>* out_;
 };
 
@@ -29,15 +29,15 @@ TEST(Scene, NotificationOrderFromCreationToDestruction) {
   test::SceneFixture f;
   std::vector<std::string> log;
   auto& o = f.scene().CreateObject("a");
-  o.AddComponent<Recorder>(&log);
+  o.Attach<Recorder>(&log);
   f.Frames(2);
-  f.scene().Destroy(o);
+  f.scene().Remove(o);
   EXPECT_NE(f.scene().FindByName("a"), nullptr) << "destruction waits for the end of the frame";
   f.Frames(1);
   EXPECT_EQ(f.scene().FindByName("a"), nullptr);
   // A destroyed object gets no further frame step before it goes.
-  std::vector<std::string> want = {"a:Awake",  "a:OnEnable",  "a:Start",    "a:Update",
-                                   "a:Update", "a:OnDisable", "a:OnDestroy"};
+  std::vector<std::string> want = {"a:OnCreated",  "a:OnShown",  "a:Start",    "a:Update",
+                                   "a:Update", "a:OnHidden", "a:OnRemoved"};
   EXPECT_EQ(log, want);
 }
 
@@ -45,65 +45,65 @@ TEST(Scene, HiddenObjectsGetNoFrameStepAndComeBackEnabled) {
   test::SceneFixture f;
   std::vector<std::string> log;
   auto& o = f.scene().CreateObject("a");
-  o.AddComponent<Recorder>(&log);
+  o.Attach<Recorder>(&log);
   f.Frames(1);
   log.clear();
-  o.SetActive(false);
+  o.SetShown(false);
   f.Frames(2);
-  o.SetActive(true);
+  o.SetShown(true);
   f.Frames(1);
-  std::vector<std::string> want = {"a:OnDisable", "a:OnEnable", "a:Update"};
+  std::vector<std::string> want = {"a:OnHidden", "a:OnShown", "a:Update"};
   EXPECT_EQ(log, want);
 }
 
 TEST(Scene, FindsByTagAndInstantiatesFromTemplates) {
   test::SceneFixture f;
-  ObjectTemplate ball{"ball", "Ball", [](GameObject& o) { o.scale = glm::vec3(2.0f); }};
-  auto& a = f.scene().Instantiate(ball, {1, 2, 0});
-  f.scene().Instantiate(ball, {3, 4, 0});
-  EXPECT_EQ(f.scene().FindWithTag("Ball"), &a);
-  EXPECT_EQ(f.scene().FindAllWithTag("Ball").size(), 2u);
+  ObjectTemplate ball{"ball", "Ball", [](SceneObject& o) { o.scale = glm::vec3(2.0f); }};
+  auto& a = f.scene().Spawn(ball, {1, 2, 0});
+  f.scene().Spawn(ball, {3, 4, 0});
+  EXPECT_EQ(f.scene().FirstTagged("Ball"), &a);
+  EXPECT_EQ(f.scene().AllTagged("Ball").size(), 2u);
   EXPECT_EQ(a.position, glm::vec3(1, 2, 0));
   EXPECT_EQ(a.scale, glm::vec3(2.0f));
-  EXPECT_EQ(f.scene().FindWithTag("Runup"), nullptr);
+  EXPECT_EQ(f.scene().FirstTagged("Runup"), nullptr);
 }
 
 class Delayed : public Behaviour {
  public:
   int calls = 0;
-  void Start() override { Invoke([this] { ++calls; }, 0.5f); }
+  void OnFirstFrame() override { CallLater(0.5f, [this] { ++calls; }); }
 };
 
 TEST(Scene, InvokeRunsOnScaledTimeAndCanBeCancelled) {
   test::SceneFixture f;
-  auto& d = f.scene().CreateObject("d").AddComponent<Delayed>();
-  f.scene().time().timeScale = 0.0f;
+  auto& d = f.scene().CreateObject("d").Attach<Delayed>();
+  f.scene().clock().scale = 0.0f;
   f.Frames(60);
   EXPECT_EQ(d.calls, 0) << "a stopped game does not run delayed calls";
-  f.scene().time().timeScale = 1.0f;
+  f.scene().clock().scale = 1.0f;
   f.Frames(31);
   EXPECT_EQ(d.calls, 1);
-  d.Invoke([&] { d.calls += 10; }, 0.1f);
-  d.CancelInvoke();
+  d.CallLater(0.1f, [&] { d.calls += 10; });
+  d.CancelCallsLater();
   f.Frames(30);
   EXPECT_EQ(d.calls, 1);
 }
 
 Routine Counter(int* steps, Scene* s) {
   ++*steps;
-  co_await WaitForEndOfFrame{};
+  co_await FrameEnd{};
   ++*steps;
-  co_await WaitForSecondsRealtime{1.0};
+  co_await RealSeconds{1.0};
   ++*steps;
   (void)s;
 }
 
 TEST(Scene, RoutinesWaitForEndOfFrameAndRealSeconds) {
   test::SceneFixture f;
-  auto& b = f.scene().CreateObject("r").AddComponent<Delayed>();
+  auto& b = f.scene().CreateObject("r").Attach<Delayed>();
   f.Frames(1);
   int steps = 0;
-  f.scene().time().timeScale = 0.0f;  // real-time waits ignore the time scale
+  f.scene().clock().scale = 0.0f;  // real-time waits ignore the time scale
   b.StartRoutine(Counter(&steps, &f.scene()));
   EXPECT_EQ(steps, 1) << "a routine runs at once until its first wait";
   f.Frames(1);
@@ -118,29 +118,29 @@ TEST(Scene, RoutinesWaitForEndOfFrameAndRealSeconds) {
 TEST(Scene, RoutinesEndWithTheirObject) {
   test::SceneFixture f;
   auto& o = f.scene().CreateObject("r");
-  auto& b = o.AddComponent<Delayed>();
+  auto& b = o.Attach<Delayed>();
   f.Frames(1);
   int steps = 0;
   b.StartRoutine(Counter(&steps, &f.scene()));
-  f.scene().Destroy(o);
+  f.scene().Remove(o);
   f.Frames(1);
   EXPECT_EQ(f.scene().routineCount(), 0u);
 }
 
 TEST(Input, DownAndUpLastOneFrame) {
   Input in;
-  in.PressKey(Key::Down);
-  EXPECT_TRUE(in.GetKey(Key::Down));
-  EXPECT_TRUE(in.GetKeyDown(Key::Down));
+  in.PressKey(KeyName::Down);
+  EXPECT_TRUE(in.Held(KeyName::Down));
+  EXPECT_TRUE(in.Pressed(KeyName::Down));
   in.EndFrame();
-  EXPECT_TRUE(in.GetKey(Key::Down));
-  EXPECT_FALSE(in.GetKeyDown(Key::Down));
-  in.ReleaseKey(Key::Down);
-  EXPECT_TRUE(in.GetKeyUp(Key::Down));
-  EXPECT_FALSE(in.GetKey(Key::Down));
+  EXPECT_TRUE(in.Held(KeyName::Down));
+  EXPECT_FALSE(in.Pressed(KeyName::Down));
+  in.ReleaseKey(KeyName::Down);
+  EXPECT_TRUE(in.Released(KeyName::Down));
+  EXPECT_FALSE(in.Held(KeyName::Down));
   in.EndFrame();
-  EXPECT_FALSE(in.GetKeyUp(Key::Down));
-  EXPECT_EQ(in.GetAxis("missing"), 0.0f);
+  EXPECT_FALSE(in.Released(KeyName::Down));
+  EXPECT_EQ(in.Axis("missing"), 0.0f);
 }
 
 TEST(UiModel, VisibilityFollowsParentsAndInputNeedsVisibleInteractiveWidgets) {

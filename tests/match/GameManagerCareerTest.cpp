@@ -48,7 +48,7 @@ TEST_F(CareerReset, YesResetsSavesResumesAndTheNextRunCountsAlone) {
   EXPECT_EQ(f.W("careerRuns").text, "500");  // the second label waits for the next run
   EXPECT_EQ(f.prefs.flushCount, flushes + 1);
   EXPECT_FALSE(f.W("resetAchPanel").shown);
-  EXPECT_FLOAT_EQ(f.scene().time().timeScale, 1.0f);
+  EXPECT_FLOAT_EQ(f.scene().clock().scale, 1.0f);
 
   f.game().ResetT20Game();
   f.score().AddScore(6);
@@ -65,7 +65,7 @@ TEST_F(CareerReset, AnyOtherAnswerOnlyClosesTheQuestion) {
     EXPECT_EQ(ScoreManager::achRuns, 500) << choice;
     EXPECT_EQ(f.prefs.flushCount, flushes) << choice;
     EXPECT_FALSE(f.W("resetAchPanel").shown) << choice;
-    EXPECT_FLOAT_EQ(f.scene().time().timeScale, 1.0f) << choice;
+    EXPECT_FLOAT_EQ(f.scene().clock().scale, 1.0f) << choice;
   }
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 /// Takes the ball off the table as a wicket target does.
 void TakeBallOff(GameFixture& f) {
-  for (GameObject* b : f.scene().FindAllWithTag("Ball"))
-    if (!b->destroyed()) f.scene().Destroy(*b);
+  for (SceneObject* b : f.scene().AllTagged("Ball"))
+    if (!b->removed()) f.scene().Remove(*b);
   f.game().UpdateBallsOnPlayfield(-1);
   f.game().CreateNewBall();
   f.Frames(1);
@@ -31,12 +31,12 @@ TEST(GameManagerBalls, TenBallsThenTheGameStopsAndNoBallComes) {
     EXPECT_EQ(f.BallsOnTable(), 1) << "after ball " << taken;
     EXPECT_EQ(GameManager::currentBallAmount, 9 - taken);
   }
-  EXPECT_FLOAT_EQ(f.scene().time().timeScale, 1.0f);
+  EXPECT_FLOAT_EQ(f.scene().clock().scale, 1.0f);
   TakeBallOff(f);
   EXPECT_EQ(f.BallsOnTable(), 0);
   EXPECT_EQ(GameManager::currentBallAmount, 0);
   EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
-  EXPECT_FLOAT_EQ(f.scene().time().timeScale, 0.0f);
+  EXPECT_FLOAT_EQ(f.scene().clock().scale, 0.0f);
 }
 
 TEST(GameManagerBalls, NoNewBallWhileOneIsOnTheTable) {
@@ -57,7 +57,7 @@ TEST(GameManagerBalls, TheBallAppearsOnARunupPoint) {
     f.game().CreateNewBall();
     ASSERT_EQ(f.game().spawnLocations.size(), 3u);
   }
-  for (GameObject* b : f.scene().FindAllWithTag("Ball")) {
+  for (SceneObject* b : f.scene().AllTagged("Ball")) {
     EXPECT_EQ(b->position.y, 5.0f);
     EXPECT_TRUE(b->position.x == 0.0f || b->position.x == 1.0f || b->position.x == 2.0f);
   }
@@ -78,7 +78,7 @@ TEST(GameManagerBalls, WithoutRunupOrTemplateNothingIsCreatedOrCounted) {
 TEST(GameManagerBalls, GameOverCancelsPendingCallsOnTheObject) {
   GameFixture f;
   int calls = 0;
-  f.game().Invoke([&] { ++calls; }, 0.5f);
+  f.game().CallLater(0.5f, [&] { ++calls; });
   f.game().GameOver();
   f.Frames(60);
   EXPECT_EQ(calls, 0);
@@ -94,7 +94,7 @@ TEST(GameManagerMatch, StartingAMatchLoadsTheTeamResetsTheInningsAndBowls) {
   f.W("theTeamName").text = "Typed Name";
   ScoreManager::targetScore = 280;
   ScoreManager::score = 99;
-  f.scene().time().timeScale = 0.0f;
+  f.scene().clock().scale = 0.0f;
   f.music().Play();
   auto& stale = f.scene().CreateObject("old", "LeftBat");
 
@@ -105,7 +105,7 @@ TEST(GameManagerMatch, StartingAMatchLoadsTheTeamResetsTheInningsAndBowls) {
   EXPECT_EQ(ScoreManager::rightBatName, "Four1");
   EXPECT_EQ(ScoreManager::leftBatName, "Four2");
   EXPECT_EQ(f.prefs.GetInt(keys::BatNoScore(3)), 0);
-  EXPECT_FLOAT_EQ(f.scene().time().timeScale, 1.0f);
+  EXPECT_FLOAT_EQ(f.scene().clock().scale, 1.0f);
   EXPECT_EQ(f.game().highScoreODI, 260);
   EXPECT_EQ(ScoreManager::ballsRemain, 300);
   EXPECT_EQ(GameManager::targetBalls, 300);
@@ -116,7 +116,7 @@ TEST(GameManagerMatch, StartingAMatchLoadsTheTeamResetsTheInningsAndBowls) {
   EXPECT_TRUE(f.W("scorePanel").shown);
   EXPECT_FALSE(f.W("gameOverPanel").shown);
   EXPECT_FLOAT_EQ(f.W("targetBarSlider").sliderMax, 280.0f);
-  EXPECT_TRUE(stale.destroyed());
+  EXPECT_TRUE(stale.removed());
   EXPECT_EQ(GameManager::activeBallsOnPlayfield, 1);
   EXPECT_EQ(GameManager::currentBallAmount, 9);
   EXPECT_FALSE(f.music().isPlaying());
@@ -131,11 +131,11 @@ TEST(GameManagerMatch, RestartLeavesTheOdiSetUpAndTakesOnlyTheUntouchedBall) {
   EXPECT_EQ(GameManager::currentFormat, "ODI");
   EXPECT_EQ(ScoreManager::targetBalls, 300);
   EXPECT_EQ(ScoreManager::targetScore, 225);
-  EXPECT_FLOAT_EQ(f.scene().time().timeScale, 0.0f);
+  EXPECT_FLOAT_EQ(f.scene().clock().scale, 0.0f);
   EXPECT_EQ(GameManager::currentBallAmount, 0);
   EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
-  EXPECT_TRUE(f.scene().FindWithTag("Ball")->destroyed());
-  EXPECT_FALSE(hit.destroyed());
+  EXPECT_TRUE(f.scene().FirstTagged("Ball")->removed());
+  EXPECT_FALSE(hit.removed());
   EXPECT_TRUE(f.W("gameOverDisplay").shown);
 }
 
@@ -153,7 +153,7 @@ TEST(GameManagerMatch, NewGameChoosesATargetOnlyForASavedFormat) {
     f.game().NewGame();
     const std::string label = c.saved ? c.saved : "(none)";
     EXPECT_EQ(ScoreManager::targetScore, c.target) << label;
-    EXPECT_FLOAT_EQ(f.scene().time().timeScale, 0.0f) << label;
+    EXPECT_FLOAT_EQ(f.scene().clock().scale, 0.0f) << label;
     EXPECT_EQ(f.BallsOnTable(), 0) << label;
     EXPECT_EQ(GameManager::currentBallAmount, 0) << label;
     EXPECT_TRUE(f.W("gameOverDisplay").shown) << label;

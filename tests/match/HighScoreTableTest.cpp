@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "match/HighScoreTable.h"
-#include "platform/core/MemoryPrefsStore.h"
+#include "platform/files/MemoryPrefsStore.h"
 #include "prefs/Keys.h"
 #include "ScoreFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "match/GameManager.h"
 #include "match/ScoreManager.h"
 #include "prefs/Keys.h"
@@ -52,7 +52,7 @@ class ScoreFixture : public ScreensFixture {
     for (int n = 1; n <= ScoreManager::kWickets; ++n) sm().ResetFow(n);
     GameManager::currentBallAmount = GameManager::startBallAmount - 1;
     GameManager::activeBallsOnPlayfield = 1;
-    scene().time().timeScale = 1.0f;
+    scene().clock().scale = 1.0f;
   }
 
   /// Moves the innings on without events: `wickets` down, `balls` bowled.
@@ -65,7 +65,7 @@ class ScoreFixture : public ScreensFixture {
   }
 
   /// A ball on the table last touched by the bat of this tag.
-  GameObject& BallTagged(const std::string& tag) { return scene().CreateObject("Ball", tag); }
+  SceneObject& BallTagged(const std::string& tag) { return scene().CreateObject("Ball", tag); }
 
   /// Runs on the card for batting position n.
   int Card(int n) { return prefs.GetInt(keys::BatNoScore(n)); }
@@ -74,7 +74,7 @@ class ScoreFixture : public ScreensFixture {
   void StartScoreManager() {
     ScoreManager::ResetClassState();
     GameManager::ResetClassState();
-    manager_ = &scene().CreateObject("ScoreManager").AddComponent<ScoreManager>();
+    manager_ = &scene().CreateObject("ScoreManager").Attach<ScoreManager>();
     Frames(1);
   }
 

@@ -17,7 +17,7 @@ using test::ScoreFixture;
 /// dismisses the batsman.
 struct InningsPlayer {
   ScoreFixture& f;
-  GameObject& ball;
+  SceneObject& ball;
 
   void Hit(bool right, int runs) {
     ball.SetTag(right ? "RightBat" : "LeftBat");

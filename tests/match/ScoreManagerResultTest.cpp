@@ -42,7 +42,7 @@ TEST(ScoreManagerResultTest, LostInningsCommentAndMarginByRunsShort) {
     EXPECT_EQ(ScoreManager::matchResult, "Rovers lost by " + std::to_string(shortBy) + " runs");
     EXPECT_EQ(ScoreManager::gameMargin, std::to_string(shortBy) + " runs");
     EXPECT_EQ(ScoreManager::matchScore, std::to_string(c.score) + " - 10");
-    EXPECT_EQ(f.scene().time().timeScale, 0.0f);
+    EXPECT_EQ(f.scene().clock().scale, 0.0f);
   }
 }
 
@@ -78,10 +78,10 @@ TEST(ScoreManagerResultTest, CloseEmptiesTheTableAndStopsTheRewardOffer) {
   ResultFixture f;
   Widget& reward = f.ui().Add("rewardAd", WidgetKind::Button);
   f.sm().rewardAdButton = &reward;
-  GameObject& ball = f.BallTagged("LeftBat");
+  SceneObject& ball = f.BallTagged("LeftBat");
   f.Reach(140, 3, 60);
   f.sm().AddScore(10);
-  EXPECT_TRUE(ball.destroyed());
+  EXPECT_TRUE(ball.removed());
   EXPECT_FALSE(reward.interactive);
   EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
   EXPECT_EQ(GameManager::currentBallAmount, 0);

@@ -89,7 +89,7 @@ TEST(ScoreManagerScoringTest, BestTotalRisesOnlyForItsFormatAndAStrictlyHigherSc
 
 TEST(ScoreManagerScoringTest, RunsRequiredStopAtZeroAndTheBarFollowsTheScore) {
   ScoreFixture f;
-  auto& bar = f.scene().CreateObject("TargetBar").AddComponent<TargetBar>();
+  auto& bar = f.scene().CreateObject("TargetBar").Attach<TargetBar>();
   Widget& slider = f.ui().Add("bar", WidgetKind::Slider);
   bar.slider = &slider;
   f.sm().targetBar = &bar;
@@ -134,14 +134,14 @@ TEST(ScoreManagerScoringTest, OnlyTheLastBallItselfEndsTheInnings) {
   f.sm().AddBall(2);  // from one ball left to minus one
   EXPECT_EQ(ScoreManager::ballsRemain, -1);
   EXPECT_EQ(ScoreManager::gameResult, "");
-  EXPECT_EQ(f.scene().time().timeScale, 1.0f);
+  EXPECT_EQ(f.scene().clock().scale, 1.0f);
 
   f.Innings("T20", 150);
   f.Reach(100, 2, 119);
   f.sm().AddBall(1);
   EXPECT_EQ(ScoreManager::gameResult, "Lost") << "short of the target with wickets in hand";
   EXPECT_EQ(GameManager::currentBallAmount, 0);
-  EXPECT_EQ(f.scene().time().timeScale, 0.0f);
+  EXPECT_EQ(f.scene().clock().scale, 0.0f);
 }
 
 TEST(ScoreManagerScoringTest, ResetFowEmptiesOneRow) {

@@ -1,4 +1,4 @@
-#include "platform/core/DataDir.h"
+#include "platform/files/DataDir.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/TempFolder.h"
-#include "platform/core/FileLog.h"
-#include "platform/core/StreamLog.h"
+#include "platform/files/FileLog.h"
+#include "platform/files/StreamLog.h"
 
 namespace fc {
 namespace {

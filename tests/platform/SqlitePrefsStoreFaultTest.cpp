@@ -12,8 +12,8 @@
 
 #include "platform/RawPrefsFile.h"
 #include "platform/TempFolder.h"
-#include "platform/core/FileAside.h"
-#include "platform/core/SqlitePrefsStore.h"
+#include "platform/files/FileAside.h"
+#include "platform/files/SqlitePrefsStore.h"
 #include "support/SceneFixture.h"
 
 namespace fc {

@@ -1,4 +1,4 @@
-#include "platform/core/SqlitePrefsStore.h"
+#include "platform/files/SqlitePrefsStore.h"
 
 #include <cstdint>
 #include <limits>

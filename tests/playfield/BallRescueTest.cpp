@@ -14,14 +14,14 @@ struct Pit {
   explicit Pit(bool onBowler) {
     BallRescue::ResetClassState();
     f.scene().physics().SetGravity({0, -12});
-    GameObject& floor = test::MakeBox(f.scene(), "floor", {0, 0}, {1, 0.2f});
-    if (onBowler) floor.AddComponent<PlungerBowlScript>();
+    SceneObject& floor = test::MakeBox(f.scene(), "floor", {0, 0}, {1, 0.2f});
+    if (onBowler) floor.Attach<PlungerBowlScript>();
     test::MakeBox(f.scene(), "left", {-0.5f, 1}, {0.1f, 1});
     test::MakeBox(f.scene(), "right", {0.5f, 1}, {0.1f, 1});
-    rescue = &ball.AddComponent<BallRescue>();
+    rescue = &ball.Attach<BallRescue>();
   }
   test::SceneFixture f;
-  GameObject& ball = test::MakeBall(f.scene(), {0, 1});
+  SceneObject& ball = test::MakeBall(f.scene(), {0, 1});
   BallRescue* rescue = nullptr;
 };
 
@@ -44,7 +44,7 @@ TEST(BallRescue, ABallOnABowlerIsLeftForTheBowler) {
 TEST(BallRescue, AStoppedGameDoesNotCountAsRest) {
   Pit p(false);
   p.f.Frames(60 * 4);
-  p.f.scene().time().timeScale = 0.0f;
+  p.f.scene().clock().scale = 0.0f;
   p.f.Frames(60 * 10);
   EXPECT_EQ(BallRescue::rescues, 0);
 }

@@ -21,7 +21,7 @@ class CameraMoveTest : public ::testing::Test {
     f.scene().input().SetScreenSize(kScreen);
     camera = &f.scene().CreateObject("Camera");
     camera->position = {0.0f, 0.0f, 10.0f};
-    move = &camera->AddComponent<MoveCamera>();
+    move = &camera->Attach<MoveCamera>();
     f.Frames(1);
   }
 
@@ -43,7 +43,7 @@ class CameraMoveTest : public ::testing::Test {
   glm::vec3 Forward() const { return camera->rotation * glm::vec3(0.0f, 0.0f, -1.0f); }
 
   test::SceneFixture f;
-  GameObject* camera = nullptr;
+  SceneObject* camera = nullptr;
   MoveCamera* move = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioListener.h"
+#include "engine/Listener.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "playfield/CameraSwitch.h"
@@ -21,12 +21,12 @@ class CameraSwitchTest : public ::testing::Test {
   void Start(std::optional<int> stored) {
     if (stored) f.prefs.SetInt(keys::CameraPosition, *stored);
     one = &f.scene().CreateObject("CameraOne");
-    one->AddComponent<Camera>();
-    one->AddComponent<AudioListener>();
+    one->Attach<Camera>();
+    one->Attach<Listener>();
     two = &f.scene().CreateObject("CameraTwo");
-    two->AddComponent<Camera>();
-    two->AddComponent<AudioListener>();
-    auto& sw = f.scene().CreateObject("CameraSwitch").AddComponent<CameraSwitch>();
+    two->Attach<Camera>();
+    two->Attach<Listener>();
+    auto& sw = f.scene().CreateObject("CameraSwitch").Attach<CameraSwitch>();
     sw.cameraOne = one;
     sw.cameraTwo = two;
     cameraSwitch = &sw;
@@ -41,20 +41,20 @@ class CameraSwitchTest : public ::testing::Test {
   }
 
   View Shown() const {
-    const bool first = one->activeSelf() && one->GetComponent<AudioListener>()->enabled;
-    const bool second = two->activeSelf() && two->GetComponent<AudioListener>()->enabled;
+    const bool first = one->shownSelf() && one->Find<Listener>()->enabled;
+    const bool second = two->shownSelf() && two->Find<Listener>()->enabled;
     if (first && second) return View::AsBuilt;
     EXPECT_NE(first, second) << "exactly one camera and one listener are on";
-    EXPECT_EQ(one->activeSelf(), one->GetComponent<AudioListener>()->enabled);
-    EXPECT_EQ(two->activeSelf(), two->GetComponent<AudioListener>()->enabled);
+    EXPECT_EQ(one->shownSelf(), one->Find<Listener>()->enabled);
+    EXPECT_EQ(two->shownSelf(), two->Find<Listener>()->enabled);
     return first ? View::First : View::Second;
   }
 
   int Stored() const { return f.prefs.GetInt(keys::CameraPosition); }
 
   test::SceneFixture f;
-  GameObject* one = nullptr;
-  GameObject* two = nullptr;
+  SceneObject* one = nullptr;
+  SceneObject* two = nullptr;
   CameraSwitch* cameraSwitch = nullptr;
 };
 
@@ -84,15 +84,15 @@ TEST_F(CameraSwitchTest, StartShowsTheStoredView) {
 
 TEST_F(CameraSwitchTest, EachSwitchKeyAlternatesTheViews) {
   Start(1);
-  Press({Key::C});
+  Press({KeyName::C});
   EXPECT_EQ(Stored(), 0);
   EXPECT_EQ(Shown(), View::First);
-  Press({Key::C});
+  Press({KeyName::C});
   EXPECT_EQ(Stored(), 1);
   EXPECT_EQ(Shown(), View::Second);
-  Press({Key::LeftAlt});
+  Press({KeyName::LeftAlt});
   EXPECT_EQ(Shown(), View::First);
-  Press({Key::RightAlt});
+  Press({KeyName::RightAlt});
   EXPECT_EQ(Shown(), View::Second);
   cameraSwitch->cameraPositonM();
   EXPECT_EQ(Stored(), 0);
@@ -101,31 +101,31 @@ TEST_F(CameraSwitchTest, EachSwitchKeyAlternatesTheViews) {
 
 TEST_F(CameraSwitchTest, KeysTogetherInOneFrameAdvanceOnce) {
   Start(0);
-  Press({Key::C, Key::LeftAlt, Key::RightAlt});
+  Press({KeyName::C, KeyName::LeftAlt, KeyName::RightAlt});
   EXPECT_EQ(Stored(), 1);
   EXPECT_EQ(Shown(), View::Second);
 }
 
 TEST_F(CameraSwitchTest, HeldKeyDoesNotRepeat) {
   Start(0);
-  f.scene().input().PressKey(Key::C);
+  f.scene().input().PressKey(KeyName::C);
   f.Frames(5);
   EXPECT_EQ(Stored(), 1);
 }
 
 TEST_F(CameraSwitchTest, NegativeViewCountsUpToTheFirstView) {
   Start(-2);
-  Press({Key::C});
+  Press({KeyName::C});
   EXPECT_EQ(Stored(), -1);
   EXPECT_EQ(Shown(), View::AsBuilt);
-  Press({Key::C});
+  Press({KeyName::C});
   EXPECT_EQ(Stored(), 0);
   EXPECT_EQ(Shown(), View::First);
 }
 
 TEST_F(CameraSwitchTest, ViewSurvivesARestart) {
   Start(0);
-  Press({Key::C});
+  Press({KeyName::C});
   f.Reset();  // same store, a new run of the program
   Start(std::nullopt);
   EXPECT_EQ(Stored(), 1);

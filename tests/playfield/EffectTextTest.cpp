@@ -22,11 +22,11 @@ TEST(EffectTextTest, FloatingTextGoesAfterItsTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destroyTime);
     test::SceneFixture f;
-    ObjectTemplate text{"FloatingText", "", [&](GameObject& o) {
-                          o.AddComponent<Text3D>();
-                          o.AddComponent<FloatingText>().DestroyTime = c.destroyTime;
+    ObjectTemplate text{"FloatingText", "", [&](SceneObject& o) {
+                          o.Attach<Text3D>();
+                          o.Attach<FloatingText>().DestroyTime = c.destroyTime;
                         }};
-    f.scene().Instantiate(text, {1.0f, 2.0f, 0.0f});
+    f.scene().Spawn(text, {1.0f, 2.0f, 0.0f});
     f.Frames(c.framesPresent);
     EXPECT_NE(f.scene().FindByName("FloatingText"), nullptr);
     f.Frames(c.framesGone - c.framesPresent);
@@ -36,11 +36,11 @@ TEST(EffectTextTest, FloatingTextGoesAfterItsTime) {
 
 TEST(EffectTextTest, AnimationEndRemovesTheParentWithItsChildren) {
   test::SceneFixture f;
-  GameObject& parent = f.scene().CreateObject("Parent");
-  GameObject& animated = f.scene().CreateObject("Animated", "", &parent);
+  SceneObject& parent = f.scene().CreateObject("Parent");
+  SceneObject& animated = f.scene().CreateObject("Animated", "", &parent);
   f.scene().CreateObject("Sibling", "", &parent);
   f.scene().CreateObject("Other");
-  auto& end = animated.AddComponent<DestroyOnAnimationEnd>();
+  auto& end = animated.Attach<DestroyOnAnimationEnd>();
   f.Frames(1);
   end.DestroyParent();
   f.Frames(1);
@@ -50,7 +50,7 @@ TEST(EffectTextTest, AnimationEndRemovesTheParentWithItsChildren) {
 
 TEST(EffectTextTest, AnimationEndWithoutParentRemovesNothing) {
   test::SceneFixture f;
-  auto& end = f.scene().CreateObject("Alone").AddComponent<DestroyOnAnimationEnd>();
+  auto& end = f.scene().CreateObject("Alone").Attach<DestroyOnAnimationEnd>();
   f.Frames(1);
   end.DestroyParent();
   f.Frames(1);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
+#include "engine/SoundSource.h"
 #include "engine/Input.h"
 #include "engine/PhysicsScenario.h"
 #include "playfield/AxisFlipperBat.h"
@@ -17,10 +17,10 @@ namespace {
 /// with its sound; no spring until the behaviour starts.
 template <class Kind>
 Kind& AddBat(Scene& s) {
-  GameObject& o = test::MakeBat(s, {0, 0}, 2.2f, 0.0f, 45.0f);
-  o.GetComponent<HingeJoint>()->useSpring = false;
-  o.AddComponent<AudioSource>().clip = "bat";
-  return o.AddComponent<Kind>();
+  SceneObject& o = test::MakeBat(s, {0, 0}, 2.2f, 0.0f, 45.0f);
+  o.Find<Hinge>()->driven = false;
+  o.Attach<SoundSource>().clip = "bat";
+  return o.Attach<Kind>();
 }
 
 TEST(FlipperBat, OnlyAnAxisOfExactlyOnePressesTheBat) {
@@ -32,38 +32,38 @@ TEST(FlipperBat, OnlyAnAxisOfExactlyOnePressesTheBat) {
   for (const Case& c : cases) {
     test::SceneFixture f;
     auto& bat = AddBat<LeftFlipperBatScript>(f.scene());
-    bat.inputName = Axis::LeftBat;
-    f.scene().input().SetAxis(Axis::LeftBat, c.axis);
+    bat.inputName = AxisName::LeftBat;
+    f.scene().input().SetAxis(AxisName::LeftBat, c.axis);
     f.Frames(1);
-    auto& hinge = *bat.gameObject().GetComponent<HingeJoint>();
-    EXPECT_TRUE(hinge.useSpring);
-    EXPECT_TRUE(hinge.useLimits);
-    EXPECT_EQ(hinge.spring.spring, 10000.0f);
-    EXPECT_EQ(hinge.spring.damper, 150.0f);
-    EXPECT_EQ(hinge.spring.targetPosition, c.target) << "axis " << c.axis;
+    auto& hinge = *bat.object().Find<Hinge>();
+    EXPECT_TRUE(hinge.driven);
+    EXPECT_TRUE(hinge.limited);
+    EXPECT_EQ(hinge.spring.strength, 10000.0f);
+    EXPECT_EQ(hinge.spring.damping, 150.0f);
+    EXPECT_EQ(hinge.spring.targetAngle, c.target) << "axis " << c.axis;
     f.Frames(20);
     EXPECT_NEAR(hinge.angle(), c.target, 1.0f) << "axis " << c.axis << ": the bat swings there";
-    EXPECT_EQ(bat.gameObject().GetComponent<AudioSource>()->playCount(), 0) << "an axis bat swings silently";
+    EXPECT_EQ(bat.object().Find<SoundSource>()->playCount(), 0) << "an axis bat swings silently";
   }
 }
 
 TEST(FlipperBat, AButtonHoldsTheBatAndRestartsTheSoundEveryFrame) {
   test::SceneFixture f;
   auto& bat = AddBat<RFBatButtonScript>(f.scene());
-  auto& hinge = *bat.gameObject().GetComponent<HingeJoint>();
-  auto& audio = *bat.gameObject().GetComponent<AudioSource>();
+  auto& hinge = *bat.object().Find<Hinge>();
+  auto& audio = *bat.object().Find<SoundSource>();
   f.Frames(1);
-  EXPECT_EQ(hinge.spring.targetPosition, 0.0f);
+  EXPECT_EQ(hinge.spring.targetAngle, 0.0f);
 
   bat.FlipperBatButtonPressed();
   f.Frames(1);
-  EXPECT_EQ(hinge.spring.targetPosition, 45.0f);
+  EXPECT_EQ(hinge.spring.targetAngle, 45.0f);
   f.Frames(2);
   EXPECT_EQ(audio.playCount(), 3) << "one restart a frame while held";
 
   bat.FlipperBatButtonReleased();
   f.Frames(1);
-  EXPECT_EQ(hinge.spring.targetPosition, 0.0f);
+  EXPECT_EQ(hinge.spring.targetAngle, 0.0f);
   f.Frames(2);
   EXPECT_EQ(audio.playCount(), 3);
 }
@@ -102,12 +102,12 @@ TEST(FlipperBat, ATouchMarksTheBallByTheBatsKind) {
     test::SceneFixture f;
     f.scene().physics().SetGravity({0, -10});
     FlipperBat& bat = c.make(f.scene());
-    GameObject& ball = test::MakeBall(f.scene(), {1.0f, 1.0f});
+    SceneObject& ball = test::MakeBall(f.scene(), {1.0f, 1.0f});
     ball.SetTag(c.tagBefore);
     f.Frames(30);
     SCOPED_TRACE(std::string(c.kind) + " bat, ball " + c.tagBefore);
     EXPECT_EQ(ball.tag(), c.tagAfter);
-    EXPECT_EQ(bat.gameObject().GetComponent<AudioSource>()->playCount() > 0, c.sounds);
+    EXPECT_EQ(bat.object().Find<SoundSource>()->playCount() > 0, c.sounds);
   }
 }
 

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/Collider.h"
-#include "engine/Collision.h"
-#include "engine/MeshRenderer.h"
+#include "engine/SoundSource.h"
+#include "engine/Shape.h"
+#include "engine/Contact.h"
+#include "engine/Look.h"
 #include "engine/ObjectTemplate.h"
-#include "engine/Rigidbody.h"
+#include "engine/Body.h"
 #include "engine/Text3D.h"
 #include "match/GameManager.h"
 #include "match/ScoreManager.h"
@@ -36,7 +36,7 @@ namespace test {
 ///   TargetFixture t;
 ///   t.Innings("T20", 150, 36);
 ///   auto& two = t.Target<TwoRunScript>();
-///   two.OnCollisionEnter(t.Touch(t.Ball("LeftBat")));
+///   two.OnContactBegin(t.Touch(t.Ball("LeftBat")));
 class TargetFixture {
  public:
   TargetFixture() {
@@ -44,11 +44,11 @@ class TargetFixture {
     GameManager::ResetClassState();
     Scene& s = screens.scene();
     s.physics().SetGravity({0.0f, 0.0f});
-    scoreManager = &s.CreateObject("ScoreManager").AddComponent<ScoreManager>();
-    gameManager = &s.CreateObject("GameManager").AddComponent<GameManager>();
-    gameManager->ballTemplate = std::make_shared<ObjectTemplate>(ObjectTemplate{"Ball", "Ball", [](GameObject& o) {
-      o.AddComponent<Collider>().shape = Collider::Shape::Circle;
-      o.AddComponent<Rigidbody>().bullet = true;
+    scoreManager = &s.CreateObject("ScoreManager").Attach<ScoreManager>();
+    gameManager = &s.CreateObject("GameManager").Attach<GameManager>();
+    gameManager->ballTemplate = std::make_shared<ObjectTemplate>(ObjectTemplate{"Ball", "Ball", [](SceneObject& o) {
+      o.Attach<Shape>().form = Shape::Form::Circle;
+      o.Attach<Body>().bullet = true;
     }});
     s.CreateObject("RunupPoint", "Runup").position = {4.0f, -8.0f, 0.0f};
     screens.Frames(1);
@@ -69,16 +69,16 @@ class TargetFixture {
     scoreManager->wicketRemain = 10;
     GameManager::currentBallAmount = GameManager::startBallAmount - 1;
     GameManager::activeBallsOnPlayfield = 1;
-    screens.scene().time().timeScale = 1.0f;
+    screens.scene().clock().scale = 1.0f;
   }
 
   /// A ball on the table with a body and the tag of the side that hit it.
-  GameObject& Ball(const std::string& tag, glm::vec3 at = {0.0f, -1.0f, 0.0f}) {
-    GameObject& b = screens.scene().CreateObject("Ball", tag);
+  SceneObject& Ball(const std::string& tag, glm::vec3 at = {0.0f, -1.0f, 0.0f}) {
+    SceneObject& b = screens.scene().CreateObject("Ball", tag);
     b.position = at;
-    b.AddComponent<Collider>().shape = Collider::Shape::Circle;
-    b.GetComponent<Collider>()->radius = 0.25f;
-    b.AddComponent<Rigidbody>().bullet = true;
+    b.Attach<Shape>().form = Shape::Form::Circle;
+    b.Find<Shape>()->radius = 0.25f;
+    b.Attach<Body>().bullet = true;
     screens.scene().Settle();
     return b;
   }
@@ -87,13 +87,13 @@ class TargetFixture {
   /// the fields the kind has (started, so its colour is set).
   template <class T>
   T& Target() {
-    GameObject& o = screens.scene().CreateObject("Target");
-    o.AddComponent<AudioSource>().clip = "own";
-    o.AddComponent<MeshRenderer>().enabled = false;
-    Collider& shape = o.AddComponent<Collider>();
-    shape.shape = Collider::Shape::Circle;
+    SceneObject& o = screens.scene().CreateObject("Target");
+    o.Attach<SoundSource>().clip = "own";
+    o.Attach<Look>().enabled = false;
+    Shape& shape = o.Attach<Shape>();
+    shape.form = Shape::Form::Circle;
     shape.radius = 0.5f;
-    T& t = o.AddComponent<T>();
+    T& t = o.Attach<T>();
     if constexpr (requires { t.FloatingTextTemplate; }) t.FloatingTextTemplate = Floating;
     if constexpr (requires { t.FlashingTextTemplate; }) t.FlashingTextTemplate = Flashing;
     if constexpr (requires { t.FloatingTextCaughtTemplate; }) t.FloatingTextCaughtTemplate = Floating;
@@ -103,11 +103,11 @@ class TargetFixture {
   }
 
   /// The contact of `ball` with a target, as the physics tells it.
-  static Collision Touch(GameObject& ball) {
-    Collision c;
-    c.gameObject = &ball;
-    c.collider = ball.GetComponent<Collider>();
-    c.rigidbody = ball.GetComponent<Rigidbody>();
+  static Contact Touch(SceneObject& ball) {
+    Contact c;
+    c.object = &ball;
+    c.shape = ball.Find<Shape>();
+    c.body = ball.Find<Body>();
     c.point = {ball.position.x, ball.position.y};
     return c;
   }
@@ -116,25 +116,25 @@ class TargetFixture {
   std::vector<std::string> Texts() {
     std::vector<std::string> out;
     for (auto& o : screens.scene().objects())
-      if (o->name() == "Text" && !o->destroyed())
-        if (auto* t = o->GetComponent<Text3D>()) out.push_back(t->text);
+      if (o->name() == "Text" && !o->removed())
+        if (auto* t = o->Find<Text3D>()) out.push_back(t->text);
     return out;
   }
 
   int BallsOnTable() {
     int n = 0;
     for (const char* tag : {"Ball", "LeftBat", "RightBat"})
-      for (GameObject* b : screens.scene().FindAllWithTag(tag)) n += b->destroyed() ? 0 : 1;
+      for (SceneObject* b : screens.scene().AllTagged(tag)) n += b->removed() ? 0 : 1;
     return n;
   }
 
-  static MeshRenderer& Renderer(Behaviour& target) { return *target.gameObject().GetComponent<MeshRenderer>(); }
-  static AudioSource& Sound(Behaviour& target) { return *target.gameObject().GetComponent<AudioSource>(); }
+  static Look& Renderer(Behaviour& target) { return *target.object().Find<Look>(); }
+  static SoundSource& Sound(Behaviour& target) { return *target.object().Find<SoundSource>(); }
 
   static TemplateRef TextTemplate() {
-    return std::make_shared<ObjectTemplate>(ObjectTemplate{"Text", "", [](GameObject& o) {
-      o.AddComponent<Text3D>();
-      o.AddComponent<FloatingText>();
+    return std::make_shared<ObjectTemplate>(ObjectTemplate{"Text", "", [](SceneObject& o) {
+      o.Attach<Text3D>();
+      o.Attach<FloatingText>();
     }});
   }
 

@@ -41,7 +41,7 @@ TEST(TargetPowerPlayTest, TwoRunTargetPaysFourInThePowerPlay) {
     auto& two = MakeTwoRun(t);
     EXPECT_EQ(TargetFixture::Renderer(two).colour, Colour::Yellow()) << "yellow from the start";
     EXPECT_TRUE(TargetFixture::Renderer(two).enabled);
-    two.OnCollisionEnter(t.Touch(t.Ball("LeftBat")));
+    two.OnContactBegin(t.Touch(t.Ball("LeftBat")));
 
     const int runs = c.powerPlay ? 4 : 2;
     EXPECT_EQ(two.score, runs);
@@ -77,9 +77,9 @@ TEST(TargetPowerPlayTest, TwoRunTargetShowsTheNextPayAfterAContact) {
     TargetFixture t;
     t.Innings(c.format, 300, c.bowled);
     auto& two = MakeTwoRun(t);
-    GameObject& ball = t.Ball("RightBat");
-    two.OnCollisionEnter(t.Touch(ball));
-    two.OnCollisionExit(t.Touch(ball));
+    SceneObject& ball = t.Ball("RightBat");
+    two.OnContactBegin(t.Touch(ball));
+    two.OnContactEnd(t.Touch(ball));
     EXPECT_EQ(TargetFixture::Renderer(two).colour, c.nextInPowerPlay ? Colour::Yellow() : Colour::Blue());
     EXPECT_EQ(two.score, c.nextInPowerPlay ? 4 : 2);
     EXPECT_EQ(UIManager::instance->powerPlayText->text, c.nextInPowerPlay ? "PowerPlay" : "");
@@ -124,15 +124,15 @@ TEST(TargetPowerPlayTest, CatchTargetDropsLateInABigChase) {
     t.Innings(c.format, c.target, c.bowled);
     auto& katch = MakeCatch(t);
     EXPECT_EQ(TargetFixture::Renderer(katch).colour, Colour::Red()) << "red from the start";
-    GameObject& ball = t.Ball("LeftBat");
-    katch.OnCollisionEnter(t.Touch(ball));
+    SceneObject& ball = t.Ball("LeftBat");
+    katch.OnContactBegin(t.Touch(ball));
 
     switch (c.outcome) {
       case Outcome::Taken:
         EXPECT_EQ(t.scoreManager->wicket, 1);
         EXPECT_EQ(ScoreManager::ball, c.bowled + 1);
         EXPECT_EQ(ScoreManager::score, 0);
-        EXPECT_TRUE(ball.destroyed());
+        EXPECT_TRUE(ball.removed());
         EXPECT_EQ(t.BallsOnTable(), 1) << "the next ball is on the table";
         EXPECT_EQ(ScoreManager::lBatNo, 3) << "the left batsman is out";
         EXPECT_EQ(ScoreManager::batOut, "LeftBatOut");
@@ -147,7 +147,7 @@ TEST(TargetPowerPlayTest, CatchTargetDropsLateInABigChase) {
         EXPECT_EQ(ScoreManager::ball, c.bowled + 1);
         EXPECT_EQ(t.scoreManager->fourRun, 1);
         EXPECT_EQ(ScoreManager::leftBatScore, c.runs) << "the batsman who hit it earns the drop";
-        EXPECT_FALSE(ball.destroyed()) << "the ball bounces on";
+        EXPECT_FALSE(ball.removed()) << "the ball bounces on";
         EXPECT_EQ(TargetFixture::Renderer(katch).colour, Colour::Blue());
         EXPECT_EQ(TargetFixture::Sound(katch).clip, "dropped");
         EXPECT_EQ(t.Texts(), std::vector<std::string>{"Dropped " + std::to_string(c.runs)});
@@ -156,7 +156,7 @@ TEST(TargetPowerPlayTest, CatchTargetDropsLateInABigChase) {
         EXPECT_EQ(t.scoreManager->wicket, 0);
         EXPECT_EQ(ScoreManager::score, 0);
         EXPECT_EQ(ScoreManager::ball, c.bowled);
-        EXPECT_FALSE(ball.destroyed());
+        EXPECT_FALSE(ball.removed());
         EXPECT_EQ(TargetFixture::Sound(katch).playCount(), 0);
         EXPECT_TRUE(t.Texts().empty());
         break;
@@ -189,7 +189,7 @@ TEST(TargetPowerPlayTest, CatchTargetColourAfterAContact) {
     t.Innings(c.format, c.target, c.bowled);
     auto& katch = MakeCatch(t);
     TargetFixture::Renderer(katch).colour = c.before;
-    katch.OnCollisionExit(t.Touch(t.Ball("Ball")));
+    katch.OnContactEnd(t.Touch(t.Ball("Ball")));
     EXPECT_EQ(TargetFixture::Renderer(katch).colour, c.after);
     EXPECT_EQ(t.scoreManager->wicket, 0) << "the end of a contact takes nothing";
   }

@@ -83,8 +83,8 @@ TEST(TargetScoringTest, EachKindCountsAndCreditsByTheBallsTag) {
       TargetFixture t;
       t.Innings("T20", 150);
       Behaviour& target = kind.make(t);
-      GameObject& ball = t.Ball(tag.tag);
-      target.OnCollisionEnter(t.Touch(ball));
+      SceneObject& ball = t.Ball(tag.tag);
+      target.OnContactBegin(t.Touch(ball));
 
       EXPECT_EQ(ScoreManager::score, kind.runs);
       EXPECT_EQ(ScoreManager::ball, 1);
@@ -97,7 +97,7 @@ TEST(TargetScoringTest, EachKindCountsAndCreditsByTheBallsTag) {
       EXPECT_EQ(ScoreManager::leftBatScore, credited && tag.left ? kind.runs : 0);
       EXPECT_EQ(t.Texts(), kind.texts);
       EXPECT_EQ(TargetFixture::Sound(target).playCount(), 1);
-      EXPECT_FALSE(ball.destroyed()) << "the ball stays on the table";
+      EXPECT_FALSE(ball.removed()) << "the ball stays on the table";
     }
 }
 
@@ -121,7 +121,7 @@ TEST(TargetScoringTest, TextsNeedTheFloatingTemplate) {
     four.score = 4;
     if (!c.floating) four.FloatingTextTemplate.reset();
     if (!c.flashing) four.FlashingTextTemplate.reset();
-    four.OnCollisionEnter(t.Touch(t.Ball("Ball")));
+    four.OnContactBegin(t.Touch(t.Ball("Ball")));
     EXPECT_EQ(t.Texts(), c.texts);
     EXPECT_EQ(ScoreManager::score, 4) << "a missing template only means no text";
   }
@@ -152,7 +152,7 @@ TEST(TargetScoringTest, WinningHitIsOnTheCard) {
     ScoreManager::leftBatScore = 10;   // batsman 2
     auto& four = t.Target<FourRunScript>();
     four.score = 4, four.ball = 1, four.fourRun = 1;
-    four.OnCollisionEnter(t.Touch(t.Ball(c.tag)));
+    four.OnContactBegin(t.Touch(t.Ball(c.tag)));
 
     EXPECT_EQ(ScoreManager::gameResult, "Won");
     EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(1)), c.card1);
@@ -167,9 +167,9 @@ TEST(TargetScoringTest, BallTakenOffCountsNothingMore) {
   t.Innings("T20", 150);
   auto& four = t.Target<FourRunScript>();
   four.score = 4, four.ball = 1;
-  GameObject& ball = t.Ball("RightBat");
-  t.screens.scene().Destroy(ball);  // as a wicket earlier in the frame does
-  four.OnCollisionEnter(t.Touch(ball));
+  SceneObject& ball = t.Ball("RightBat");
+  t.screens.scene().Remove(ball);  // as a wicket earlier in the frame does
+  four.OnContactBegin(t.Touch(ball));
   EXPECT_EQ(ScoreManager::score, 0);
   EXPECT_EQ(ScoreManager::ball, 0);
   EXPECT_EQ(ScoreManager::rightBatScore, 0);
@@ -181,10 +181,10 @@ TEST(TargetScoringTest, PushesTheBallAwayFromTheTarget) {
   TargetFixture t;
   t.Innings("T20", 150);
   auto& bumper = t.Target<BumperHatScript>();
-  GameObject& ball = t.Ball("Ball", {0.0f, -1.0f, 0.0f});
-  bumper.OnCollisionEnter(t.Touch(ball));
+  SceneObject& ball = t.Ball("Ball", {0.0f, -1.0f, 0.0f});
+  bumper.OnContactBegin(t.Touch(ball));
   t.screens.Frames(1);
-  const glm::vec2 v = ball.GetComponent<Rigidbody>()->velocity();
+  const glm::vec2 v = ball.Find<Body>()->velocity();
   EXPECT_LT(v.y, 0.0f);
   EXPECT_NEAR(v.x, 0.0f, 1e-5f);
 }
@@ -194,12 +194,12 @@ TEST(TargetScoringTest, RealContactScoresOncePerTouch) {
   t.Innings("T20", 150);
   auto& four = t.Target<FourRunScript>();
   four.score = 4, four.ball = 1;
-  GameObject& ball = t.Ball("LeftBat", {0.0f, -2.0f, 0.0f});
-  ball.GetComponent<Rigidbody>()->SetVelocity({0.0f, 6.0f});
+  SceneObject& ball = t.Ball("LeftBat", {0.0f, -2.0f, 0.0f});
+  ball.Find<Body>()->SetVelocity({0.0f, 6.0f});
   t.screens.Frames(60);
   EXPECT_EQ(ScoreManager::score, 4);
   EXPECT_EQ(ScoreManager::leftBatScore, 4);
-  EXPECT_LT(ball.GetComponent<Rigidbody>()->velocity().y, 0.0f) << "sent back down the table";
+  EXPECT_LT(ball.Find<Body>()->velocity().y, 0.0f) << "sent back down the table";
 }
 
 TEST(TargetScoringTest, RewardedSixStopsTheGameAndCreditsNobody) {
@@ -208,7 +208,7 @@ TEST(TargetScoringTest, RewardedSixStopsTheGameAndCreditsNobody) {
   auto& six = t.Target<SixRunScript>();
   six.score = 6, six.ball = 1, six.sixRun = 1;
   six.SixRunReward();
-  EXPECT_EQ(t.screens.scene().time().timeScale, 0.0f);
+  EXPECT_EQ(t.screens.scene().clock().scale, 0.0f);
   EXPECT_EQ(ScoreManager::score, 6);
   EXPECT_EQ(t.scoreManager->sixRun, 1);
   EXPECT_EQ(ScoreManager::ball, 10) << "no ball is counted";

@@ -17,26 +17,26 @@ using test::TargetFixture;
 /// The three ways a ball takes a wicket, each told the ball as its kind is.
 struct Kind {
   const char* name;
-  std::function<void(TargetFixture&, GameObject& ball)> take;
+  std::function<void(TargetFixture&, SceneObject& ball)> take;
   const char* howout;
 };
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      {"stumps", [](TargetFixture& t, GameObject& ball) {
+      {"stumps", [](TargetFixture& t, SceneObject& ball) {
          auto& s = t.Target<StumpsScript>();
          s.wicket = 1, s.ball = 1, s.howout = "Bowled!";
-         s.OnTriggerEnter(*ball.GetComponent<Collider>());
+         s.OnSensorEnter(*ball.Find<Shape>());
        }, "Bowled!"},
-      {"catch zone", [](TargetFixture& t, GameObject& ball) {
+      {"catch zone", [](TargetFixture& t, SceneObject& ball) {
          auto& s = t.Target<CatchScript>();
          s.wicket = 1, s.ball = 1, s.howout = "Caught!";
-         s.OnTriggerEnter(*ball.GetComponent<Collider>());
+         s.OnSensorEnter(*ball.Find<Shape>());
        }, "Caught!"},
-      {"catch target", [](TargetFixture& t, GameObject& ball) {
+      {"catch target", [](TargetFixture& t, SceneObject& ball) {
          auto& s = t.Target<CatchPowerPlayScript>();
          s.wicket = 1, s.ball = 1, s.howout = "Caught!";
-         s.OnCollisionEnter(t.Touch(ball));
+         s.OnContactBegin(t.Touch(ball));
        }, "Caught!"},
   };
   return kinds;
@@ -64,13 +64,13 @@ TEST(TargetWicketTest, WicketDismissesTheBatsmanNamedByTheTag) {
       ScoreManager::score = 30;
       ScoreManager::rightBatScore = 23;
       ScoreManager::leftBatScore = 7;
-      GameObject& ball = t.Ball(tag.tag);
+      SceneObject& ball = t.Ball(tag.tag);
       kind.take(t, ball);
 
       EXPECT_EQ(t.scoreManager->wicket, 1);
       EXPECT_EQ(ScoreManager::ball, 21);
       EXPECT_EQ(ScoreManager::score, 30);
-      EXPECT_TRUE(ball.destroyed());
+      EXPECT_TRUE(ball.removed());
       EXPECT_EQ(t.BallsOnTable(), 1) << "the next ball is on the table";
       EXPECT_EQ(GameManager::activeBallsOnPlayfield, 1);
       EXPECT_EQ(ScoreManager::rBatNo, tag.rightNo);
@@ -90,9 +90,9 @@ TEST(TargetWicketTest, OneBallTakesOneWicket) {
   auto& stumps = t.Target<StumpsScript>();
   zone.wicket = stumps.wicket = 1;
   zone.ball = stumps.ball = 1;
-  GameObject& ball = t.Ball("RightBat");
-  zone.OnTriggerEnter(*ball.GetComponent<Collider>());
-  stumps.OnTriggerEnter(*ball.GetComponent<Collider>());
+  SceneObject& ball = t.Ball("RightBat");
+  zone.OnSensorEnter(*ball.Find<Shape>());
+  stumps.OnSensorEnter(*ball.Find<Shape>());
   EXPECT_EQ(t.scoreManager->wicket, 1);
   EXPECT_EQ(ScoreManager::ball, 21);
   EXPECT_EQ(t.BallsOnTable(), 1);
@@ -112,11 +112,11 @@ TEST(TargetWicketTest, TenthWicketEndsTheInningsWithTheCardClosedOnce) {
   ScoreManager::leftBatScore = 12;
   auto& stumps = t.Target<StumpsScript>();
   stumps.wicket = 1, stumps.ball = 1;
-  GameObject& ball = t.Ball("RightBat");
-  stumps.OnTriggerEnter(*ball.GetComponent<Collider>());
+  SceneObject& ball = t.Ball("RightBat");
+  stumps.OnSensorEnter(*ball.Find<Shape>());
 
   EXPECT_EQ(ScoreManager::gameResult, "Lost");
-  EXPECT_EQ(t.screens.scene().time().timeScale, 0.0f);
+  EXPECT_EQ(t.screens.scene().clock().scale, 0.0f);
   EXPECT_EQ(t.BallsOnTable(), 0) << "no ball after the last wicket";
   EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(11)), 55);
   EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(10)), 12);

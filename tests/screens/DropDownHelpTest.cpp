@@ -15,7 +15,7 @@ class HelpTest : public ::testing::Test {
   HelpTest() {
     list = &f.ui().Add("helpTopics", WidgetKind::DropDown);
     list->options = {"stale"};
-    help = &f.scene().CreateObject("help").AddComponent<DropDownHelp>();
+    help = &f.scene().CreateObject("help").Attach<DropDownHelp>();
     help->dropdown = list;
     f.Frames(1);
   }

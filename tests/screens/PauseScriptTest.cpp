@@ -22,19 +22,19 @@ class PauseTest : public ::testing::Test {
     f.scene().services().app = &app;
     exitPanel = &f.ui().Add("exitPanel", WidgetKind::Panel);
     exitPanel->shown = false;
-    pause = &f.scene().CreateObject("pause").AddComponent<PauseScript>();
+    pause = &f.scene().CreateObject("pause").Attach<PauseScript>();
     pause->exitPanel = exitPanel;
     f.Frames(1);
   }
   ~PauseTest() override { PauseScript::ResetClassState(); }
 
   void PressEscape() {
-    f.scene().input().PressKey(Key::Escape);
+    f.scene().input().PressKey(KeyName::Escape);
     f.Frames(1);
-    f.scene().input().ReleaseKey(Key::Escape);
+    f.scene().input().ReleaseKey(KeyName::Escape);
     f.Frames(1);
   }
-  float timeScale() { return f.scene().time().timeScale; }
+  float scale() { return f.scene().clock().scale; }
 
   test::SceneFixture f;
   CountingApp app;
@@ -47,13 +47,13 @@ TEST_F(PauseTest, EscapeTogglesPauseAndResume) {
   // the toggle follows its own flag, not the time scale.
   for (float before : {1.0f, 0.0f}) {
     SCOPED_TRACE(before);
-    f.scene().time().timeScale = before;
+    f.scene().clock().scale = before;
     PressEscape();
     EXPECT_TRUE(PauseScript::GameisPaused);
-    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(scale(), 0.0f);
     PressEscape();
     EXPECT_FALSE(PauseScript::GameisPaused);
-    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(scale(), 1.0f);
   }
 }
 
@@ -68,12 +68,12 @@ TEST_F(PauseTest, QuitQuestionAnswers) {
     pause->QuitGame();
     EXPECT_TRUE(exitPanel->shown);
     EXPECT_TRUE(PauseScript::GameisPaused);
-    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(scale(), 0.0f);
     pause->onUserClickYesNo(c.choice);
     EXPECT_EQ(app.quits, c.quits);
     EXPECT_FALSE(exitPanel->shown);
     EXPECT_FALSE(PauseScript::GameisPaused);
-    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(scale(), 1.0f);
   }
 }
 
@@ -82,14 +82,14 @@ TEST_F(PauseTest, QuitWithoutAnApplicationOnlyClosesTheQuestion) {
   pause->QuitGame();
   pause->onUserClickYesNo(1);
   EXPECT_FALSE(exitPanel->shown);
-  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_EQ(scale(), 1.0f);
 }
 
 TEST_F(PauseTest, LoadMenuOnlyWritesTheLog) {
   pause->LoadMenu();
   ASSERT_EQ(f.log.lines.size(), 1u);
   EXPECT_EQ(f.log.lines[0], "Loading menu...");
-  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_EQ(scale(), 1.0f);
 }
 
 }  // namespace

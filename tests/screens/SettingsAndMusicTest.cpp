@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
+#include "engine/SoundSource.h"
 #include "prefs/Keys.h"
 #include "screens/GameMusic.h"
 #include "screens/SettingsMenu.h"
@@ -31,7 +31,7 @@ TEST(SettingsMenu, SetsTheEngineLevelAndRemembersIt) {
   test::SceneFixture f;
   FakeQuality quality;
   f.scene().services().quality = &quality;
-  auto& menu = f.scene().CreateObject("settings").AddComponent<SettingsMenu>();
+  auto& menu = f.scene().CreateObject("settings").Attach<SettingsMenu>();
   f.Frames(1);
   EXPECT_EQ(quality.calls, 0) << "nothing saved yet, nothing to restore";
 
@@ -51,14 +51,14 @@ TEST(SettingsMenu, SetsTheEngineLevelAndRemembersIt) {
   f.Reset();
   f.scene().services().quality = &quality;
   quality.level_ = 2;
-  f.scene().CreateObject("settings").AddComponent<SettingsMenu>();
+  f.scene().CreateObject("settings").Attach<SettingsMenu>();
   f.Frames(1);
   EXPECT_EQ(quality.level(), 0);
 }
 
 TEST(SettingsMenu, WithoutAQualityBackEndOnlyRemembersTheLevel) {
   test::SceneFixture f;
-  auto& menu = f.scene().CreateObject("settings").AddComponent<SettingsMenu>();
+  auto& menu = f.scene().CreateObject("settings").Attach<SettingsMenu>();
   f.Frames(1);
   menu.SetQuality(1);
   EXPECT_EQ(menu.level(), 1);
@@ -69,13 +69,13 @@ class MusicTest : public ::testing::Test {
  protected:
   void StartMusic() {
     auto& o = f.scene().CreateObject("music");
-    source = &o.AddComponent<AudioSource>();
+    source = &o.Attach<SoundSource>();
     source->volume = 0.8f;
-    music = &o.AddComponent<GameMusic>();
+    music = &o.Attach<GameMusic>();
     f.Frames(1);
   }
   test::SceneFixture f;
-  AudioSource* source = nullptr;
+  SoundSource* source = nullptr;
   GameMusic* music = nullptr;
 };
 

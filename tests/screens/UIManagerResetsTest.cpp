@@ -40,7 +40,7 @@ class ResetsTest : public ::testing::Test {
     DDEditTeamHandler::ResetClassState();
   }
   UIManager& ui() { return f.ui_manager(); }
-  float timeScale() { return f.scene().time().timeScale; }
+  float scale() { return f.scene().clock().scale; }
 
   // Every cell of both tables, both best totals, and the labels, all filled.
   void FillRecords() {
@@ -68,11 +68,11 @@ TEST_F(ResetsTest, DeletingAHighScoreTable) {
     store.events.clear();
     ui().ResetT20HighScores();
     EXPECT_TRUE(f.W("resetT20HSPanel").shown);
-    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(scale(), 0.0f);
 
     ui().onUserClickYesNoT20HS(c.choice);
     EXPECT_FALSE(f.W("resetT20HSPanel").shown);
-    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(scale(), 1.0f);
     EXPECT_EQ(store.HasKey("THs_1"), !c.t20Gone);
     EXPECT_EQ(store.HasKey("TMarHs_7"), !c.t20Gone);
     EXPECT_EQ(store.HasKey("OTeamHs_1"), !c.odiGone);
@@ -95,7 +95,7 @@ TEST_F(ResetsTest, DeletingAHighScoreTable) {
 }
 
 TEST_F(ResetsTest, DeletingABestTotalAlsoResetsTheWorkingCopy) {
-  auto& sm = f.scene().CreateObject("ScoreManager").AddComponent<ScoreManager>();
+  auto& sm = f.scene().CreateObject("ScoreManager").Attach<ScoreManager>();
   f.scene().Settle();
   struct Case {
     int choice;
@@ -108,11 +108,11 @@ TEST_F(ResetsTest, DeletingABestTotalAlsoResetsTheWorkingCopy) {
     sm.highScoreODI = 320;
     ui().ResetHighScore();
     EXPECT_TRUE(f.W("resetHighScorePanel").shown);
-    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(scale(), 0.0f);
 
     ui().onUserClickYesNo(c.choice);
     EXPECT_FALSE(f.W("resetHighScorePanel").shown);
-    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(scale(), 1.0f);
     EXPECT_EQ(store.HasKey(keys::HighScoreText), !c.t20Gone);
     EXPECT_EQ(store.HasKey(keys::HighScoreTextODI), !c.odiGone);
     EXPECT_EQ(f.W("runHSText").text, c.t20Gone ? "0" : "x");
@@ -140,18 +140,18 @@ TEST_F(ResetsTest, TheQuestionsStopTheGameAndShowTheirPanel) {
                         Case{"presetTeamPanel", &UIManager::PresetAllTeams},
                         Case{"resetTeamPanel", &UIManager::ResetTeams}}) {
     SCOPED_TRACE(c.panel);
-    f.scene().time().timeScale = 1.0f;
+    f.scene().clock().scale = 1.0f;
     f.W(c.panel).shown = false;
     (ui().*c.open)();
     EXPECT_TRUE(f.W(c.panel).shown);
-    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(scale(), 0.0f);
   }
 }
 
 class PresetTest : public ResetsTest {
  protected:
   PresetTest() {
-    f.scene().CreateObject("GameManager").AddComponent<GameManager>();
+    f.scene().CreateObject("GameManager").Attach<GameManager>();
     f.scene().Settle();
     for (int m = 1; m <= 8; ++m) store.SetString(keys::Team(m), "Mine" + std::to_string(m));
   }
@@ -180,7 +180,7 @@ TEST_F(PresetTest, LoadingPresetsWithSlotThreeCurrent) {
                          "editTeamDropDown"})
     EXPECT_EQ(f.W(id).text, three.team) << id;
   EXPECT_FALSE(f.W("presetTeamPanel").shown);
-  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_EQ(scale(), 1.0f);
   EXPECT_EQ(store.flushCount, 0);
 }
 
@@ -209,7 +209,7 @@ TEST_F(PresetTest, DefaultNamesWithSlotFiveCurrent) {
   EXPECT_EQ(f.W("inputBat7").text, "Bat7");
   EXPECT_EQ(f.W("Bat11name").text, "Bat11");
   EXPECT_FALSE(f.W("presetTeamPanel").shown);
-  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_EQ(scale(), 1.0f);
 }
 
 TEST_F(PresetTest, AnyOtherChoiceOnlyClosesThePanel) {
@@ -219,7 +219,7 @@ TEST_F(PresetTest, AnyOtherChoiceOnlyClosesThePanel) {
   ui().onUserClickYesNoPresetAllTeams(0);
   EXPECT_EQ(store.values(), before);
   EXPECT_FALSE(f.W("presetTeamPanel").shown);
-  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_EQ(scale(), 1.0f);
 }
 
 TEST_F(ResetsTest, DeleteTeamKeysRemovesTheSlotKeysOnlyAndFlushes) {
@@ -240,7 +240,7 @@ TEST_F(ResetsTest, DeleteTeamKeysRemovesTheSlotKeysOnlyAndFlushes) {
   EXPECT_EQ(store.events[108], "flush");
   for (const char* k : kept) EXPECT_EQ(store.GetString(k), "keep") << k;
   EXPECT_TRUE(f.W("resetTeamPanel").shown) << "the panel is closed by the scene";
-  EXPECT_EQ(timeScale(), 0.0f);
+  EXPECT_EQ(scale(), 0.0f);
 }
 
 }  // namespace

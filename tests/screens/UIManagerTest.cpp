@@ -261,11 +261,11 @@ TEST(UIManager, TheLastCreatedFacadeIsTheInstanceAndStaysAfterItGoes) {
   ScreensFixture f;
   UIManager* first = UIManager::instance;
   EXPECT_EQ(first, &f.ui_manager());
-  auto& second = f.scene().CreateObject("second").AddComponent<UIManager>();
+  auto& second = f.scene().CreateObject("second").Attach<UIManager>();
   f.scene().Settle();
   EXPECT_EQ(UIManager::instance, &second);
   EXPECT_EQ(second.scoreText, first->scoreText) << "both wire the scene's widgets";
-  f.scene().Destroy(second.gameObject());
+  f.scene().Remove(second.object());
   f.Frames(1);
   EXPECT_EQ(UIManager::instance, &second) << "not cleared on destroy";
   UIManager::ResetClassState();
@@ -278,7 +278,7 @@ TEST(UIManagerDeathTest, ASceneWithoutOneOfTheWidgetsIsRefusedByName) {
         test::SceneFixture f;
         for (const auto& w : UIManager::WidgetTable())
           if (w.id != "TWkHS4") f.ui().Add(w.id, w.kind);
-        f.scene().CreateObject("UIManager").AddComponent<UIManager>();
+        f.scene().CreateObject("UIManager").Attach<UIManager>();
         f.scene().Settle();
       },
       "TWkHS4");

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "platform/core/MemoryPrefsStore.h"
+#include "platform/files/MemoryPrefsStore.h"
 
 namespace fc::test {
 
@@ -22,7 +22,7 @@ class CapturingLog : public Log {
 ///
 ///   SceneFixture f;
 ///   auto& o = f.scene().CreateObject("thing");
-///   o.AddComponent<MyBehaviour>();
+///   o.Attach<MyBehaviour>();
 ///   f.Frames(3);
 class SceneFixture {
  public:

@@ -19,7 +19,7 @@ class ScreensFixture : public SceneFixture {
   void AddScreens() {
     UIManager::ResetClassState();
     for (const auto& w : UIManager::WidgetTable()) ui().Add(w.id, w.kind);
-    manager_ = &scene().CreateObject("UIManager").AddComponent<UIManager>();
+    manager_ = &scene().CreateObject("UIManager").Attach<UIManager>();
     scene().Settle();
   }
 

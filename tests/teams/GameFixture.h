@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/SoundSource.h"
+#include "engine/SceneObject.h"
 #include "match/GameManager.h"
 #include "match/ScoreManager.h"
 #include "match/TargetBar.h"
@@ -29,16 +29,16 @@ class GameFixture : public ScreensFixture {
     ResetClassState();
     ui().Add("targetBarSlider", WidgetKind::Slider);
     auto& barObject = scene().CreateObject("TargetBar");
-    bar_ = &barObject.AddComponent<TargetBar>();
+    bar_ = &barObject.Attach<TargetBar>();
     bar_->slider = &W("targetBarSlider");
 
-    score_ = &scene().CreateObject("ScoreManager").AddComponent<ScoreManager>();
+    score_ = &scene().CreateObject("ScoreManager").Attach<ScoreManager>();
     score_->targetBar = bar_;
 
     auto& gm = scene().CreateObject("GameManager");
-    music_ = &gm.AddComponent<AudioSource>();
-    game_ = &gm.AddComponent<GameManager>();
-    game_->ballTemplate = std::make_shared<ObjectTemplate>(ObjectTemplate{"Ball", "Ball", [](GameObject&) {}});
+    music_ = &gm.Attach<SoundSource>();
+    game_ = &gm.Attach<GameManager>();
+    game_->ballTemplate = std::make_shared<ObjectTemplate>(ObjectTemplate{"Ball", "Ball", [](SceneObject&) {}});
     game_->targetBar = bar_;
     game_->inputFieldRevisedTarget = &W("revisedTarget");
     game_->inputFieldTeam = &W("theTeamName");
@@ -63,7 +63,7 @@ class GameFixture : public ScreensFixture {
   template <class T>
   T& AddList(const std::string& id, WidgetKind kind = WidgetKind::RichDropDown) {
     Widget& w = ui().Add(id, kind);
-    T& list = scene().CreateObject(id).AddComponent<T>();
+    T& list = scene().CreateObject(id).Attach<T>();
     list.list = &w;
     scene().Settle();
     return list;
@@ -72,13 +72,13 @@ class GameFixture : public ScreensFixture {
   GameManager& game() { return *game_; }
   ScoreManager& score() { return *score_; }
   TargetBar& bar() { return *bar_; }
-  AudioSource& music() { return *music_; }
+  SoundSource& music() { return *music_; }
   /// Objects now carrying a ball tag and not on their way out.
   int BallsOnTable() {
     int count = 0;
     for (const char* tag : {"Ball", "LeftBat", "RightBat"})
-      for (GameObject* o : scene().FindAllWithTag(tag))
-        if (!o->destroyed()) ++count;
+      for (SceneObject* o : scene().AllTagged(tag))
+        if (!o->removed()) ++count;
     return count;
   }
 
@@ -86,7 +86,7 @@ class GameFixture : public ScreensFixture {
   TargetBar* bar_ = nullptr;
   ScoreManager* score_ = nullptr;
   GameManager* game_ = nullptr;
-  AudioSource* music_ = nullptr;
+  SoundSource* music_ = nullptr;
 };
 
 }  // namespace fc::test

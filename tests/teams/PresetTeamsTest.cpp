@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/MemoryPrefsStore.h"
+#include "platform/files/MemoryPrefsStore.h"
 #include "prefs/Keys.h"
 #include "teams/PresetTeams.h"
 

@@ -72,7 +72,7 @@ TEST(TeamSlots, StoredTeamNameSurvivesALaterLoad) {
 
 TEST(TeamSlots, TeamNameKeepsTheShownNameOnly) {
   GameFixture f;
-  auto& keeper = f.scene().CreateObject("TeamName").AddComponent<TeamName>();
+  auto& keeper = f.scene().CreateObject("TeamName").Attach<TeamName>();
   keeper.inputFieldTeam = &f.W("theTeamName");
   f.W("theTeamName").text = "Shown";
   const auto before = f.prefs.values();
@@ -93,7 +93,7 @@ TEST(TeamSlots, MyTeamNeverRenamesASlot) {
   for (const Case& c : cases) {
     GameFixture f;
     for (int m = 1; m <= 8; ++m) f.prefs.SetString(keys::Team(m), Nth("Slot", m));
-    auto& maker = f.scene().CreateObject("TeamManager").AddComponent<TeamManager>();
+    auto& maker = f.scene().CreateObject("TeamManager").Attach<TeamManager>();
     for (int k = 1; k <= 3; ++k) {
       f.ui().Add(Nth("myBat", k), WidgetKind::InputField).text = Nth("Mine", k);
       maker.inputMyBat[static_cast<std::size_t>(k - 1)] = &f.W(Nth("myBat", k));

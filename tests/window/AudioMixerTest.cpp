@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
+#include "engine/SoundSource.h"
 #include "platform/window/AudioMixer.h"
 #include "support/SceneFixture.h"
 
@@ -16,9 +16,9 @@ namespace {
 /// pulls the samples the device would.
 class AudioMixerTest : public testing::Test {
  protected:
-  AudioSource& Source(const std::string& clip) {
-    GameObject& o = f.scene().CreateObject(clip + "Speaker");
-    AudioSource& s = o.AddComponent<AudioSource>();
+  SoundSource& Source(const std::string& clip) {
+    SceneObject& o = f.scene().CreateObject(clip + "Speaker");
+    SoundSource& s = o.Attach<SoundSource>();
     s.clip = clip;
     return s;
   }
@@ -43,7 +43,7 @@ class AudioMixerTest : public testing::Test {
 };
 
 TEST_F(AudioMixerTest, APlayedClipSoundsAndIsMarkedFinishedWhenItRunsOut) {
-  AudioSource& bat = Source("bat");
+  SoundSource& bat = Source("bat");
   EXPECT_EQ(Loudest(0.05), 0) << "silent before Play";
   bat.Play();
   EXPECT_GT(Loudest(0.05), 3000);
@@ -54,7 +54,7 @@ TEST_F(AudioMixerTest, APlayedClipSoundsAndIsMarkedFinishedWhenItRunsOut) {
 }
 
 TEST_F(AudioMixerTest, PlayingAgainStartsFromTheTop) {
-  AudioSource& six = Source("six");
+  SoundSource& six = Source("six");
   six.Play();
   const auto first = Samples(2000);
   Samples(5000);
@@ -63,7 +63,7 @@ TEST_F(AudioMixerTest, PlayingAgainStartsFromTheTop) {
 }
 
 TEST_F(AudioMixerTest, StopSilencesAndALoopKeepsGoing) {
-  AudioSource& music = Source("game_music");
+  SoundSource& music = Source("game_music");
   music.loop = true;
   music.Play();
   Loudest(mixer.Clip("game_music")->seconds() + 0.5);
@@ -74,31 +74,31 @@ TEST_F(AudioMixerTest, StopSilencesAndALoopKeepsGoing) {
 }
 
 TEST_F(AudioMixerTest, VolumeScalesAndAHiddenObjectIsSilentUntilShown) {
-  AudioSource& tune = Source("menu_music");
+  SoundSource& tune = Source("menu_music");
   tune.loop = true;
   tune.Play();
   const int full = Loudest(0.5);
   tune.volume = 0.5f;
   EXPECT_NEAR(Loudest(0.5), full / 2, full / 4);
-  tune.gameObject().SetActive(false);
+  tune.object().SetShown(false);
   EXPECT_EQ(Loudest(0.2), 0);
-  tune.gameObject().SetActive(true);
+  tune.object().SetShown(true);
   EXPECT_GT(Loudest(0.2), 0);
 }
 
 TEST_F(AudioMixerTest, ARemovedObjectsSoundStops) {
-  AudioSource& crash = Source("bowled");
+  SoundSource& crash = Source("bowled");
   crash.Play();
   EXPECT_GT(Loudest(0.05), 0);
-  f.scene().Destroy(crash.gameObject());
+  f.scene().Remove(crash.object());
   f.Frames(1);
   EXPECT_EQ(Loudest(0.05), 0);
   EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
 TEST_F(AudioMixerTest, AnUnknownClipIsReportedOnceAndFinishesAtOnce) {
-  AudioSource& a = Source("kazoo");
-  AudioSource& b = Source("kazoo");
+  SoundSource& a = Source("kazoo");
+  SoundSource& b = Source("kazoo");
   a.Play();
   b.Play();
   EXPECT_EQ(Loudest(0.05), 0);
@@ -108,7 +108,7 @@ TEST_F(AudioMixerTest, AnUnknownClipIsReportedOnceAndFinishesAtOnce) {
 }
 
 TEST_F(AudioMixerTest, WithoutADeviceTheFrameTimeRunsTheSoundsOut) {
-  AudioSource& dot = Source("dot");
+  SoundSource& dot = Source("dot");
   dot.Play();
   mixer.Update(f.scene(), 0.0f);
   for (int i = 0; i < 60 && dot.isPlaying(); ++i) mixer.Update(f.scene(), 1.0f / 60.0f);

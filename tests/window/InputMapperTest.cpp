@@ -74,11 +74,11 @@ TEST_P(InputMapperCases, EventsBecomeTheGamesInput) {
     mapper.Handle(s.event, input, s.typing, false, overUi, kWindow);
     mapper.Apply(input);
   }
-  EXPECT_EQ(input.GetAxis(Axis::LeftBat), c.left);
-  EXPECT_EQ(input.GetAxis(Axis::RightBat), c.right);
-  for (const char* k : {Key::Down, Key::Escape, Key::C, Key::LeftAlt, Key::RightAlt}) {
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), c.left);
+  EXPECT_EQ(input.Axis(AxisName::RightBat), c.right);
+  for (const char* k : {KeyName::Down, KeyName::Escape, KeyName::C, KeyName::LeftAlt, KeyName::RightAlt}) {
     const bool expected = std::find(c.held.begin(), c.held.end(), k) != c.held.end();
-    EXPECT_EQ(input.GetKey(k), expected) << k;
+    EXPECT_EQ(input.Held(k), expected) << k;
   }
 }
 
@@ -100,22 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"GameKeys",
              {{Key(SDLK_DOWN, true)}, {Key(SDLK_ESCAPE, true)}, {Key(SDLK_c, true)}, {Key(SDLK_LALT, true)},
               {Key(SDLK_RALT, true)}},
-             0, 0, {Key::Down, Key::Escape, Key::C, Key::LeftAlt, Key::RightAlt}},
+             0, 0, {KeyName::Down, KeyName::Escape, KeyName::C, KeyName::LeftAlt, KeyName::RightAlt}},
         Case{"TypingPressesNothing", {{Key(SDLK_z, true), true}, {Key(SDLK_c, true), true}}, 0, 0, {}},
         Case{"AKeyLetGoWhileTypingIsStillLetGo",
              {{Key(SDLK_DOWN, true)}, {Key(SDLK_m, true)}, {Key(SDLK_DOWN, false), true}, {Key(SDLK_m, false), true}},
              0, 0, {}},
-        Case{"KeyRepeatsAreNotNewPresses", {{Key(SDLK_DOWN, true)}, {Key(SDLK_DOWN, true, true)}}, 0, 0, {Key::Down}},
+        Case{"KeyRepeatsAreNotNewPresses", {{Key(SDLK_DOWN, true)}, {Key(SDLK_DOWN, true, true)}}, 0, 0, {KeyName::Down}},
         Case{"FingersHoldTheirHalf", {{Finger(1, 0.2f, true)}, {Finger(2, 0.8f, true)}}, 1, 1, {}},
         Case{"AFingerLiftedLetsGo", {{Finger(1, 0.2f, true)}, {Finger(1, 0.2f, false)}}, 0, 0, {}},
         Case{"AFingerOnAWidgetHoldsNothing", {{FingerLow(1, 0.2f)}}, 0, 0, {}},
         Case{"GamepadShouldersAndA",
              {{Pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true)}, {Pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true)},
               {Pad(SDL_CONTROLLER_BUTTON_A, true)}},
-             1, 1, {Key::Down}},
+             1, 1, {KeyName::Down}},
         Case{"TwoSourcesOfOneKey",
              {{Key(SDLK_DOWN, true)}, {Pad(SDL_CONTROLLER_BUTTON_A, true)}, {Key(SDLK_DOWN, false)}}, 0, 0,
-             {Key::Down}},
+             {KeyName::Down}},
         Case{"TriggersPastHalfway",
              {{Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000)}, {Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 9000)}}, 1,
              0, {}}),
@@ -124,22 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputMapper, AxesAreWrittenOnlyWhenTheUserChangesThem) {
   InputMapper mapper;
   Input input;
-  input.SetAxis(Axis::LeftBat, 1.0f);  // the autoplay player's press
+  input.SetAxis(AxisName::LeftBat, 1.0f);  // the autoplay player's press
   mapper.Apply(input);
-  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 1.0f);
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 1.0f);
 
   // A tap quicker than a frame still swings the bat for one frame.
-  input.SetAxis(Axis::LeftBat, 0.0f);
+  input.SetAxis(AxisName::LeftBat, 0.0f);
   mapper.Handle(Key(SDLK_z, true), input, false, false, {}, kWindow);
   mapper.Handle(Key(SDLK_z, false), input, false, false, {}, kWindow);
   mapper.Apply(input);
-  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 1.0f);
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 1.0f);
   mapper.Apply(input);
-  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 0.0f);
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
 
-  input.SetAxis(Axis::LeftBat, 1.0f);
+  input.SetAxis(AxisName::LeftBat, 1.0f);
   mapper.Apply(input);
-  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 1.0f);
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 1.0f);
 }
 
 TEST(InputMapper, TheMouseIsReportedFromTheBottomLeftAndTouchCopiesAreLeftOut) {
@@ -151,19 +151,19 @@ TEST(InputMapper, TheMouseIsReportedFromTheBottomLeftAndTouchCopiesAreLeftOut) {
   down.button.x = 100;
   down.button.y = 160;
   mapper.Handle(down, input, false, false, {}, kWindow);
-  EXPECT_TRUE(input.GetMouseButton(2));
+  EXPECT_TRUE(input.MouseHeld(2));
   EXPECT_EQ(input.mousePosition(), glm::vec2(100.0f, 800.0f));
 
   SDL_Event touch = down;
   touch.button.button = SDL_BUTTON_LEFT;
   touch.button.which = SDL_TOUCH_MOUSEID;
   mapper.Handle(touch, input, false, false, {}, kWindow);
-  EXPECT_FALSE(input.GetMouseButton(0));
+  EXPECT_FALSE(input.MouseHeld(0));
 
   SDL_Event onWidget = down;
   onWidget.button.button = SDL_BUTTON_RIGHT;
   mapper.Handle(onWidget, input, false, true, {}, kWindow);
-  EXPECT_FALSE(input.GetMouseButton(1)) << "a click on the screens is not a camera drag";
+  EXPECT_FALSE(input.MouseHeld(1)) << "a click on the screens is not a camera drag";
 }
 
 TEST(InputMapper, LosingFocusLetsGoOfEverything) {
@@ -174,10 +174,10 @@ TEST(InputMapper, LosingFocusLetsGoOfEverything) {
   mapper.Handle(Finger(7, 0.9f, true), input, false, false, {}, kWindow);
   mapper.Apply(input);
   mapper.ReleaseAll(input);
-  EXPECT_EQ(input.GetAxis(Axis::LeftBat), 0.0f);
-  EXPECT_EQ(input.GetAxis(Axis::RightBat), 0.0f);
-  EXPECT_FALSE(input.GetKey(Key::Down));
-  EXPECT_TRUE(input.GetKeyUp(Key::Down)) << "the plunger fires on release";
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
+  EXPECT_EQ(input.Axis(AxisName::RightBat), 0.0f);
+  EXPECT_FALSE(input.Held(KeyName::Down));
+  EXPECT_TRUE(input.Released(KeyName::Down)) << "the plunger fires on release";
 }
 
 }  // namespace

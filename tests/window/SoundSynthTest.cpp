@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/SoundSynth.h"
-#include "scene/TableFactory.h"
+#include "assembly/TableFactory.h"
 
 namespace fc {
 namespace {

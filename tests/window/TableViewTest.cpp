@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/MeshRenderer.h"
+#include "engine/Shape.h"
+#include "engine/Look.h"
 #include "engine/Text3D.h"
 #include "platform/window/MeshData.h"
 #include "platform/window/TableView.h"
@@ -83,10 +83,10 @@ TEST(MeshData, WallStripsRunAlongTheChainAndCloseALoop) {
 
 class TableViewTest : public testing::Test {
  protected:
-  GameObject& Thing(const char* name, glm::vec3 at, const char* mesh, Colour colour = Colour::White()) {
-    GameObject& o = f.scene().CreateObject(name);
+  SceneObject& Thing(const char* name, glm::vec3 at, const char* mesh, Colour colour = Colour::White()) {
+    SceneObject& o = f.scene().CreateObject(name);
     o.position = at;
-    auto& r = o.AddComponent<MeshRenderer>();
+    auto& r = o.Attach<Look>();
     r.mesh = mesh;
     r.colour = colour;
     return o;
@@ -101,9 +101,9 @@ class TableViewTest : public testing::Test {
 };
 
 TEST_F(TableViewTest, TheBallIsASphereOnTheTableWithABlobUnderIt) {
-  GameObject& ball = Thing("Ball", {1.0f, 2.0f, 0.0f}, "sphere");
-  auto& c = ball.AddComponent<Collider>();
-  c.shape = Collider::Shape::Circle;
+  SceneObject& ball = Thing("Ball", {1.0f, 2.0f, 0.0f}, "sphere");
+  auto& c = ball.Attach<Shape>();
+  c.form = Shape::Form::Circle;
   c.radius = 0.25f;
   const FrameView frame = Build();
   auto sphere = std::find_if(frame.opaque.begin(), frame.opaque.end(),
@@ -111,35 +111,35 @@ TEST_F(TableViewTest, TheBallIsASphereOnTheTableWithABlobUnderIt) {
   ASSERT_NE(sphere, frame.opaque.end());
   const glm::vec3 centre(sphere->model[3]);
   ExpectNear(centre, glm::vec3(view.tilt() * glm::vec4(1.0f, 2.0f, 0.25f, 1.0f)), "resting on the table");
-  EXPECT_NEAR(glm::length(glm::vec3(sphere->model[0])), 0.25f, 1e-4f) << "the collider's radius";
+  EXPECT_NEAR(glm::length(glm::vec3(sphere->model[0])), 0.25f, 1e-4f) << "the shape's radius";
   ASSERT_EQ(frame.shadows.size(), 1u);
 }
 
 TEST_F(TableViewTest, HiddenObjectsAndSwitchedOffRenderersAreNotDrawn) {
   Thing("Shown", {0, 0, 0}, "box");
-  Thing("Hidden", {0, 0, 0}, "box").SetActive(false);
-  Thing("Off", {0, 0, 0}, "box").GetComponent<MeshRenderer>()->enabled = false;
-  GameObject& text = f.scene().CreateObject("Label");
-  text.AddComponent<Text3D>().text = "FOUR";
-  text.SetActive(false);
+  Thing("Hidden", {0, 0, 0}, "box").SetShown(false);
+  Thing("Off", {0, 0, 0}, "box").Find<Look>()->enabled = false;
+  SceneObject& text = f.scene().CreateObject("Label");
+  text.Attach<Text3D>().text = "FOUR";
+  text.SetShown(false);
   const FrameView frame = Build();
   EXPECT_EQ(frame.opaque.size(), 2u) << "the box and the floor laid under it";
   EXPECT_TRUE(frame.texts.empty());
 }
 
 TEST_F(TableViewTest, StumpsTakeTheirOwnSizeNotTheirTriggers) {
-  GameObject& stumps = Thing("Stumps", {0, -9, 0}, "stumps");
-  auto& r = *stumps.GetComponent<MeshRenderer>();
+  SceneObject& stumps = Thing("Stumps", {0, -9, 0}, "stumps");
+  auto& r = *stumps.Find<Look>();
   r.sizeX = 0.6f;
   r.sizeY = 0.2f;
-  auto& trigger = stumps.AddComponent<Collider>();
-  trigger.halfExtents = {4.9f, 0.3f};
-  trigger.isTrigger = true;
+  auto& sensor = stumps.Attach<Shape>();
+  sensor.halfExtents = {4.9f, 0.3f};
+  sensor.sensor = true;
   const FrameView frame = Build();
   for (const DrawItem& i : frame.opaque) {
     if (i.pattern == 1) continue;  // the floor
     const Box b = Bounds(*view.Find(i.mesh), glm::inverse(view.tilt()) * i.model);
-    EXPECT_LE(b.hi.x - b.lo.x, 0.61f) << "the stumps are stretched over the trigger";
+    EXPECT_LE(b.hi.x - b.lo.x, 0.61f) << "the stumps are stretched over the sensor";
   }
 }
 
@@ -151,19 +151,19 @@ TEST_F(TableViewTest, SeeThroughColoursAreDrawnAfterTheRest) {
 
 TEST_F(TableViewTest, TheFirstShownCameraGivesTheView) {
   Thing("Post", {0, 5, 0}, "cylinder");
-  GameObject& off = f.scene().CreateObject("TopCamera");
+  SceneObject& off = f.scene().CreateObject("TopCamera");
   off.position = {0, 0, 30};
-  off.AddComponent<Camera>();
-  off.SetActive(false);
-  GameObject& main = f.scene().CreateObject("MainCamera");
+  off.Attach<Camera>();
+  off.SetShown(false);
+  SceneObject& main = f.scene().CreateObject("MainCamera");
   main.position = {0, -17, 17};
   main.rotation = glm::angleAxis(glm::radians(42.0f), glm::vec3(1, 0, 0));
-  main.AddComponent<Camera>();
+  main.Attach<Camera>();
   FrameView frame = Build();
   EXPECT_TRUE(frame.camera.fromScene);
   ExpectNear(frame.camera.eye, main.position, "eye");
 
-  main.SetActive(false);
+  main.SetShown(false);
   frame = Build();
   EXPECT_FALSE(frame.camera.fromScene);
   // The made-up view sees the table: its middle lands inside the picture.

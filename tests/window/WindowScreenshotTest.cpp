@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "platform/core/MemoryPrefsStore.h"
+#include "platform/files/MemoryPrefsStore.h"
 #include "platform/window/WindowDemo.h"
 #include "platform/window/WindowPlatform.h"
 #include "engine/Services.h"

@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/SoundSource.h"
+#include "engine/SceneObject.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
 
@@ -65,7 +65,7 @@ std::size_t AudioMixer::voiceCount() const {
   return voices_.size();
 }
 
-void AudioMixer::Follow(AudioSource& s, bool active, Log* log) {
+void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
   Seen& seen = seen_[&s];
   const bool played = s.playCount() != seen.plays;
   const bool stopped = s.stopCount() != seen.stops;
@@ -103,11 +103,11 @@ void AudioMixer::Follow(AudioSource& s, bool active, Log* log) {
 
 void AudioMixer::Update(Scene& scene, float realSeconds) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::set<const AudioSource*> present;
+  std::set<const SoundSource*> present;
   for (const auto& owned : scene.objects()) {
-    GameObject& o = *owned;
-    const bool active = o.activeInHierarchy() && !o.destroyed();
-    for (AudioSource* s : o.GetComponents<AudioSource>()) {
+    SceneObject& o = *owned;
+    const bool active = o.shown() && !o.removed();
+    for (SoundSource* s : o.FindAll<SoundSource>()) {
       present.insert(s);
       Follow(*s, active, scene.services().log);
     }

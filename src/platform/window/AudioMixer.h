@@ -12,12 +12,12 @@
 
 namespace fc {
 
-class AudioSource;
+class SoundSource;
 class Log;
 class Scene;
 
 /// Plays the scene's audio sources. Every frame `Update` looks at each
-/// `AudioSource` of the scene: a grown `playCount()` (re)starts its clip
+/// `SoundSource` of the scene: a grown `playCount()` (re)starts its clip
 /// from the beginning, a grown `stopCount()` stops it; `loop` and `volume`
 /// are followed while it sounds; a one-shot clip that has run out is marked
 /// finished on its source. Only sources on active objects sound (a hidden
@@ -67,11 +67,11 @@ class AudioMixer {
     long stops = 0;
   };
   void MixLocked(std::int16_t* out, int frames);
-  void Follow(AudioSource& s, bool active, Log* log);
+  void Follow(SoundSource& s, bool active, Log* log);
 
   const std::map<std::string, SoundClip>& clips_;
-  std::unordered_map<const AudioSource*, Seen> seen_;
-  std::unordered_map<const AudioSource*, Voice> voices_;  // guarded by mutex_
+  std::unordered_map<const SoundSource*, Seen> seen_;
+  std::unordered_map<const SoundSource*, Voice> voices_;  // guarded by mutex_
   std::set<std::string> reportedMissing_;
   mutable std::mutex mutex_;
   std::uint32_t device_ = 0;

@@ -20,9 +20,9 @@ const KeyBinding kKeys[] = {
     {SDLK_LSHIFT, Target::LeftBat, nullptr},  {SDLK_z, Target::LeftBat, nullptr},
     {SDLK_LEFT, Target::LeftBat, nullptr},    {SDLK_RSHIFT, Target::RightBat, nullptr},
     {SDLK_m, Target::RightBat, nullptr},      {SDLK_RIGHT, Target::RightBat, nullptr},
-    {SDLK_DOWN, Target::Key, Key::Down},      {SDLK_ESCAPE, Target::Key, Key::Escape},
-    {SDLK_c, Target::Key, Key::C},            {SDLK_LALT, Target::Key, Key::LeftAlt},
-    {SDLK_RALT, Target::Key, Key::RightAlt},
+    {SDLK_DOWN, Target::Key, KeyName::Down},      {SDLK_ESCAPE, Target::Key, KeyName::Escape},
+    {SDLK_c, Target::Key, KeyName::C},            {SDLK_LALT, Target::Key, KeyName::LeftAlt},
+    {SDLK_RALT, Target::Key, KeyName::RightAlt},
 };
 
 struct PadBinding {
@@ -34,8 +34,8 @@ struct PadBinding {
 const PadBinding kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Target::LeftBat, nullptr},
     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Target::RightBat, nullptr},
-    {SDL_CONTROLLER_BUTTON_A, Target::Key, Key::Down},
-    {SDL_CONTROLLER_BUTTON_START, Target::Key, Key::Escape},
+    {SDL_CONTROLLER_BUTTON_A, Target::Key, KeyName::Down},
+    {SDL_CONTROLLER_BUTTON_START, Target::Key, KeyName::Escape},
 };
 
 /// A trigger counts as held past half its travel.
@@ -171,7 +171,7 @@ void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard,
 }
 
 void InputMapper::Apply(Input& input) {
-  const char* axes[2] = {Axis::LeftBat, Axis::RightBat};
+  const char* axes[2] = {AxisName::LeftBat, AxisName::RightBat};
   for (int i = 0; i < 2; ++i) {
     BatState& b = bats_[i];
     if (!b.changed) continue;

@@ -8,9 +8,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
+#include "engine/Shape.h"
+#include "engine/SceneObject.h"
+#include "engine/Look.h"
 #include "engine/Scene.h"
 #include "engine/Text3D.h"
 
@@ -41,11 +41,11 @@ class GeometryHash {
   std::uint64_t h_ = 14695981039346656037ull;
 };
 
-/// Half the footprint of a collider about the object's origin.
-glm::vec2 Reach(const Collider& c) {
-  switch (c.shape) {
-    case Collider::Shape::Circle: return glm::abs(c.offset) + glm::vec2(c.radius);
-    case Collider::Shape::Box: return glm::abs(c.offset) + glm::vec2(glm::length(c.halfExtents));
+/// Half the footprint of a shape about the object's origin.
+glm::vec2 Reach(const Shape& c) {
+  switch (c.form) {
+    case Shape::Form::Circle: return glm::abs(c.offset) + glm::vec2(c.radius);
+    case Shape::Form::Box: return glm::abs(c.offset) + glm::vec2(glm::length(c.halfExtents));
     default: {
       glm::vec2 r(0.0f);
       for (auto p : c.points) r = glm::max(r, glm::abs(p + c.offset));
@@ -77,9 +77,9 @@ glm::mat4 TableView::tilt() const {
   return glm::rotate(glm::mat4(1.0f), glm::radians(slopeDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
 }
 
-std::uint64_t TableView::Built(const Collider& c, float height) {
+std::uint64_t TableView::Built(const Shape& c, float height) {
   GeometryHash h;
-  h.Add(c.shape);
+  h.Add(c.form);
   h.Add(c.loop);
   h.Add(height);
   h.Add(c.offset);
@@ -88,7 +88,7 @@ std::uint64_t TableView::Built(const Collider& c, float height) {
   if (!meshes_.count(key)) {
     std::vector<glm::vec2> pts;
     for (auto p : c.points) pts.push_back(p + c.offset);
-    meshes_[key] = c.shape == Collider::Shape::Polygon ? mesh::Prism(pts, height)
+    meshes_[key] = c.form == Shape::Form::Polygon ? mesh::Prism(pts, height)
                                                        : mesh::WallStrips(pts, c.loop, kWallThickness, height);
   }
   return key;
@@ -105,23 +105,23 @@ void TableView::Grow(FrameView& out, glm::vec3 p, glm::vec2 half) const {
   out.boundsMax = glm::max(out.boundsMax, hi);
 }
 
-void TableView::AddCollider(const Collider& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
+void TableView::AddShape(const Shape& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
                             std::vector<DrawItem>& out) {
   DrawItem item;
   item.colour = colour;
-  switch (c.shape) {
-    case Collider::Shape::Circle:
+  switch (c.form) {
+    case Shape::Form::Circle:
       item.mesh = meshkey::Cylinder;
       item.model = objectModel * Move({c.offset, 0.0f}) * Scale({c.radius, c.radius, height});
       break;
-    case Collider::Shape::Box:
+    case Shape::Form::Box:
       item.mesh = meshkey::Cube;
       item.model = objectModel * Move({c.offset, 0.0f}) *
                    glm::rotate(glm::mat4(1.0f), c.boxAngle, glm::vec3(0.0f, 0.0f, 1.0f)) *
                    Scale({c.halfExtents * 2.0f, height});
       break;
-    case Collider::Shape::Polygon:
-    case Collider::Shape::Chain:
+    case Shape::Form::Polygon:
+    case Shape::Form::Chain:
       if (c.points.size() < 2) return;
       item.mesh = Built(c, height);
       item.model = objectModel;
@@ -130,22 +130,22 @@ void TableView::AddCollider(const Collider& c, const glm::mat4& objectModel, flo
   out.push_back(item);
 }
 
-void TableView::AddObject(const GameObject& o, const MeshRenderer& r, FrameView& out, bool& sawFloor) {
+void TableView::AddObject(const SceneObject& o, const Look& r, FrameView& out, bool& sawFloor) {
   const glm::mat4 place = tilt() * Move(o.position) * glm::mat4_cast(o.rotation);
   const glm::mat4 model = place * Scale(o.scale);
   const glm::vec4 colour = ToVec(r.colour);
   auto& list = colour.a < 0.999f ? out.transparent : out.opaque;
-  const auto colliders = o.GetComponents<Collider>();
+  const auto shapes = o.FindAll<Shape>();
 
   glm::vec2 reach(r.sizeX * 0.5f, r.sizeY * 0.5f);
-  if (!colliders.empty()) {
+  if (!shapes.empty()) {
     reach = glm::vec2(0.0f);
-    for (const Collider* c : colliders) reach = glm::max(reach, Reach(*c));
+    for (const Shape* c : shapes) reach = glm::max(reach, Reach(*c));
   }
 
   if (r.mesh == "sphere") {
-    const Collider* c = colliders.empty() ? nullptr : colliders.front();
-    const bool round = c && c->shape == Collider::Shape::Circle;
+    const Shape* c = shapes.empty() ? nullptr : shapes.front();
+    const bool round = c && c->form == Shape::Form::Circle;
     const float radius = (round ? c->radius : r.sizeX * 0.5f) * o.scale.x;
     const glm::vec2 offset = round ? c->offset : glm::vec2(0.0f);
     list.push_back({meshkey::Sphere, place * Move({offset, radius}) * Scale(glm::vec3(radius)), colour, 0.8f});
@@ -168,10 +168,10 @@ void TableView::AddObject(const GameObject& o, const MeshRenderer& r, FrameView&
     list.push_back({meshkey::Cube,
                     model * Move({0.0f, 0.0f, r.height}) * Scale({size.x, stumpRadius * 1.2f, stumpRadius * 0.8f}),
                     colour, 0.3f});
-  } else if (!colliders.empty()) {
-    for (const Collider* c : colliders) AddCollider(*c, model, r.height, colour, list);
-    const Collider* c = colliders.front();
-    if (r.mesh == "bumper" && c->shape == Collider::Shape::Circle) {
+  } else if (!shapes.empty()) {
+    for (const Shape* c : shapes) AddShape(*c, model, r.height, colour, list);
+    const Shape* c = shapes.front();
+    if (r.mesh == "bumper" && c->form == Shape::Form::Circle) {
       // A mushroom cap over the post, a lighter shade of it.
       const float capRadius = c->radius * 1.2f;
       const glm::vec4 cap(glm::min(glm::vec3(colour) * 1.3f + 0.08f, glm::vec3(1.0f)), colour.a);
@@ -196,18 +196,18 @@ void TableView::Build(const Scene& scene, float aspect, FrameView& out) {
   out.boundsMin = out.boundsMax = glm::vec3(0.0f);
   haveBounds_ = false;
   bool sawFloor = false;
-  const GameObject* cameraObject = nullptr;
+  const SceneObject* cameraObject = nullptr;
   const Camera* camera = nullptr;
 
   for (const auto& owned : scene.objects()) {
-    const GameObject& o = *owned;
-    if (!o.activeInHierarchy()) continue;
-    if (const auto* r = o.GetComponent<MeshRenderer>(); r && r->enabled) AddObject(o, *r, out, sawFloor);
-    if (const auto* t = o.GetComponent<Text3D>(); t && !t->text.empty())
+    const SceneObject& o = *owned;
+    if (!o.shown()) continue;
+    if (const auto* r = o.Find<Look>(); r && r->enabled) AddObject(o, *r, out, sawFloor);
+    if (const auto* t = o.Find<Text3D>(); t && !t->text.empty())
       out.texts.push_back({t, glm::vec3(tilt() * glm::vec4(o.position + glm::vec3(0.0f, 0.0f, kTextLift), 1.0f)),
                            t->text, t->colour, t->size, t->flashing});
     if (!camera)
-      if ((camera = o.GetComponent<Camera>())) cameraObject = &o;
+      if ((camera = o.Find<Camera>())) cameraObject = &o;
   }
 
   const glm::vec3 centre = (out.boundsMin + out.boundsMax) * 0.5f;

@@ -15,9 +15,9 @@
 namespace fc {
 
 class Scene;
-class GameObject;
-class Collider;
-class MeshRenderer;
+class SceneObject;
+class Shape;
+class Look;
 
 /// Keys of the shared unit meshes; built meshes (prisms, wall strips) get
 /// keys hashed from their geometry, never below `kFirstBuiltMesh`.
@@ -68,13 +68,13 @@ struct FrameView {
 /// about x (the far end higher), as a real table slopes towards the player.
 /// Cameras are placed in the untilted world.
 ///
-/// What is drawn: every active object with an enabled `MeshRenderer`. Its
-/// colliders give the shape (circle → cylinder, box → box, polygon → prism,
+/// What is drawn: every active object with an enabled `Look`. Its
+/// shapes give the shape (circle → cylinder, box → box, polygon → prism,
 /// chain → wall strips, `height` tall); the renderer's `mesh` hint can
-/// override it: "sphere" (a ball resting on the table, the collider's
+/// override it: "sphere" (a ball resting on the table, the shape's
 /// radius), "bumper" (a post with a cap), and, sized by `sizeX` × `sizeY`
-/// whatever the collider (a trigger may be wider), "plane" (a flat floor)
-/// and "stumps" (three stumps and bails). Without a collider, `sizeX` ×
+/// whatever the shape (a sensor may be wider), "plane" (a flat floor)
+/// and "stumps" (three stumps and bails). Without a shape, `sizeX` ×
 /// `sizeY` is the footprint ("cylinder" and "sphere" use `sizeX` as the
 /// diameter). When no object is a "plane", a floor is laid under the
 /// table's bounds.
@@ -93,11 +93,11 @@ class TableView {
   glm::mat4 tilt() const;
 
  private:
-  void AddObject(const GameObject& o, const MeshRenderer& r, FrameView& out, bool& sawFloor);
-  void AddCollider(const Collider& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
+  void AddObject(const SceneObject& o, const Look& r, FrameView& out, bool& sawFloor);
+  void AddShape(const Shape& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
                    std::vector<DrawItem>& out);
   /// The key of a mesh built once from its geometry.
-  std::uint64_t Built(const Collider& c, float height);
+  std::uint64_t Built(const Shape& c, float height);
   void Grow(FrameView& out, glm::vec3 p, glm::vec2 half) const;
 
   std::unordered_map<std::uint64_t, MeshData> meshes_;

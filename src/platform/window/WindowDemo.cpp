@@ -8,8 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/MeshRenderer.h"
+#include "engine/Shape.h"
+#include "engine/Look.h"
 #include "engine/Scene.h"
 #include "engine/Text3D.h"
 
@@ -19,8 +19,8 @@ namespace {
 
 glm::quat AboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
 
-MeshRenderer& Renderer(GameObject& o, Colour c, const char* mesh, float height) {
-  auto& r = o.AddComponent<MeshRenderer>();
+Look& Renderer(SceneObject& o, Colour c, const char* mesh, float height) {
+  auto& r = o.Attach<Look>();
   r.colour = c;
   r.mesh = mesh;
   r.height = height;
@@ -28,34 +28,34 @@ MeshRenderer& Renderer(GameObject& o, Colour c, const char* mesh, float height) 
 }
 
 void Post(Scene& scene, const std::string& name, glm::vec2 at, float radius, Colour c, const char* mesh = "cylinder") {
-  GameObject& o = scene.CreateObject(name);
+  SceneObject& o = scene.CreateObject(name);
   o.position = glm::vec3(at, 0.0f);
-  auto& col = o.AddComponent<Collider>();
-  col.shape = Collider::Shape::Circle;
+  auto& col = o.Attach<Shape>();
+  col.form = Shape::Form::Circle;
   col.radius = radius;
   Renderer(o, c, mesh, 0.6f);
 }
 
 void Wall(Scene& scene, const std::string& name, glm::vec2 at, float degrees, glm::vec2 size) {
-  GameObject& o = scene.CreateObject(name);
+  SceneObject& o = scene.CreateObject(name);
   o.position = glm::vec3(at, 0.0f);
   o.rotation = AboutZ(degrees);
-  auto& col = o.AddComponent<Collider>();
-  col.shape = Collider::Shape::Box;
+  auto& col = o.Attach<Shape>();
+  col.form = Shape::Form::Box;
   col.halfExtents = size * 0.5f;
   Renderer(o, {0.35f, 0.25f, 0.15f, 1.0f}, "wall", 0.5f);
 }
 
 void Table(Scene& scene) {
-  GameObject& floor = scene.CreateObject("Table");
+  SceneObject& floor = scene.CreateObject("Table");
   floor.position = {0.0f, 0.0f, -0.05f};
-  MeshRenderer& plane = Renderer(floor, {0.13f, 0.45f, 0.2f, 1.0f}, "plane", 0.05f);
+  Look& plane = Renderer(floor, {0.13f, 0.45f, 0.2f, 1.0f}, "plane", 0.05f);
   plane.sizeX = 10.4f;
   plane.sizeY = 19.0f;
 
-  GameObject& outer = scene.CreateObject("OuterWall");
-  auto& chain = outer.AddComponent<Collider>();
-  chain.shape = Collider::Shape::Chain;
+  SceneObject& outer = scene.CreateObject("OuterWall");
+  auto& chain = outer.Attach<Shape>();
+  chain.form = Shape::Form::Chain;
   chain.points.push_back({-5.0f, -10.2f});
   for (int i = 0; i <= 16; ++i) {
     const float a = glm::pi<float>() * (1.0f - static_cast<float>(i) / 16.0f);
@@ -71,10 +71,10 @@ void Table(Scene& scene) {
 
   // Slingshots above the bats: triangles.
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& o = scene.CreateObject(side < 0 ? "LeftSling" : "RightSling");
+    SceneObject& o = scene.CreateObject(side < 0 ? "LeftSling" : "RightSling");
     o.position = {side * 2.6f - 0.5f, -3.8f, 0.0f};
-    auto& col = o.AddComponent<Collider>();
-    col.shape = Collider::Shape::Polygon;
+    auto& col = o.Attach<Shape>();
+    col.form = Shape::Form::Polygon;
     col.points = {{0.0f, 0.0f}, {side * 0.9f, -1.4f}, {0.0f, 1.2f}};
     Renderer(o, {0.85f, 0.75f, 0.3f, 1.0f}, "box", 0.45f);
   }
@@ -98,51 +98,51 @@ void Table(Scene& scene) {
   Post(scene, "Bumper3", {-0.5f, 5.3f}, 0.5f, {0.9f, 0.4f, 0.1f, 1}, "bumper");
 
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& bat = scene.CreateObject(side < 0 ? "LeftBat" : "RightBat");
+    SceneObject& bat = scene.CreateObject(side < 0 ? "LeftBat" : "RightBat");
     bat.position = {side < 0 ? -2.75f : 1.75f, -6.8f, 0.0f};
     bat.rotation = AboutZ(side < 0 ? -30.0f : 30.0f);
-    auto& col = bat.AddComponent<Collider>();
-    col.shape = Collider::Shape::Polygon;
+    auto& col = bat.Attach<Shape>();
+    col.form = Shape::Form::Polygon;
     const float l = -side * 2.15f;
     col.points = {{0.0f, -0.18f}, {l, -0.09f}, {l, 0.09f}, {0.0f, 0.18f}};
     Renderer(bat, {0.86f, 0.68f, 0.42f, 1.0f}, "bat", 0.35f);
   }
 
-  GameObject& stumps = scene.CreateObject("Stumps");
+  SceneObject& stumps = scene.CreateObject("Stumps");
   stumps.position = {-0.5f, -9.4f, 0.0f};
-  MeshRenderer& sr = Renderer(stumps, {0.95f, 0.9f, 0.7f, 1.0f}, "stumps", 0.7f);
+  Look& sr = Renderer(stumps, {0.95f, 0.9f, 0.7f, 1.0f}, "stumps", 0.7f);
   sr.sizeX = 0.6f;
   sr.sizeY = 0.2f;
 
-  GameObject& ball = scene.CreateObject("Ball", "Ball");
+  SceneObject& ball = scene.CreateObject("Ball", "Ball");
   ball.position = {0.8f, -2.5f, 0.0f};
-  auto& bc = ball.AddComponent<Collider>();
-  bc.shape = Collider::Shape::Circle;
+  auto& bc = ball.Attach<Shape>();
+  bc.form = Shape::Form::Circle;
   bc.radius = 0.25f;
-  bc.isTrigger = true;
+  bc.sensor = true;
   Renderer(ball, Colour::White(), "sphere", 0.5f);
 
-  GameObject& glass = scene.CreateObject("Glass");
+  SceneObject& glass = scene.CreateObject("Glass");
   glass.position = {4.55f, -8.8f, 0.0f};
-  MeshRenderer& gr = Renderer(glass, {0.6f, 0.8f, 1.0f, 0.35f}, "box", 0.4f);
+  Look& gr = Renderer(glass, {0.6f, 0.8f, 1.0f, 0.35f}, "box", 0.4f);
   gr.sizeX = 0.9f;
   gr.sizeY = 0.4f;
 
-  GameObject& label = scene.CreateObject("FormatLabel");
+  SceneObject& label = scene.CreateObject("FormatLabel");
   label.position = {-0.5f, -3.6f, 0.05f};
-  auto& t = label.AddComponent<Text3D>();
+  auto& t = label.Attach<Text3D>();
   t.text = "T20";
-  GameObject& four = scene.CreateObject("FourText");
+  SceneObject& four = scene.CreateObject("FourText");
   four.position = {-3.0f, 5.0f, 0.5f};
-  auto& ft = four.AddComponent<Text3D>();
+  auto& ft = four.Attach<Text3D>();
   ft.text = "FOUR!";
   ft.colour = Colour::Yellow();
   ft.size = 0.9f;
 
-  GameObject& camera = scene.CreateObject("MainCamera");
+  SceneObject& camera = scene.CreateObject("MainCamera");
   camera.position = {-0.3f, -17.5f, 17.0f};
   camera.rotation = glm::angleAxis(glm::radians(42.0f), glm::vec3(1, 0, 0));
-  camera.AddComponent<Camera>();
+  camera.Attach<Camera>();
 }
 
 void Screens(UiModel& ui) {

@@ -299,7 +299,7 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   m.billboards.Draw(*ImGui::GetBackgroundDrawList(), m.theme.font(UiTheme::Font::Huge), m.frame, size,
-                    scene.time().realTime(), m.theme.scale());
+                    scene.clock().realSeconds(), m.theme.scale());
   m.painter->Draw(scene.ui(), size);
   ImGui::Render();
 }
@@ -307,7 +307,7 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
 void WindowPlatform::Render(Scene& scene) {
   Impl& m = *impl_;
   if (!m.window) return;
-  m.audio.Update(scene, scene.time().unscaledDeltaTime());
+  m.audio.Update(scene, scene.clock().realFrameSeconds());
   BuildDrawLists(scene);
   const glm::ivec2 pixels = drawableSize();
   m.gfx->targets.Ensure(pixels.x, pixels.y, m.quality.sceneScale(), m.quality.samples());

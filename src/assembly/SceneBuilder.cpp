@@ -1,0 +1,154 @@
+#include "assembly/SceneBuilder.h"
+
+#include <filesystem>
+
+#include "engine/SoundSource.h"
+#include "engine/Scene.h"
+#include "match/GameManager.h"
+#include "match/ScoreManager.h"
+#include "match/TargetBar.h"
+#include "playfield/CameraSwitch.h"
+#include "playfield/GameFormatText.h"
+#include "playfield/SixRunScript.h"
+#include "assembly/ControlBindings.h"
+#include "assembly/MatchScreenSync.h"
+#include "assembly/ScreenLayout.h"
+#include "assembly/TableLoader.h"
+#include "screens/DropDownHelp.h"
+#include "screens/GameMusic.h"
+#include "screens/HelpPages.h"
+#include "screens/PauseScript.h"
+#include "screens/SettingsMenu.h"
+#include "screens/UIManager.h"
+#include "teams/DDEditTeamHandler.h"
+#include "teams/DropDownFormatSelect.h"
+#include "teams/DropDownHandler.h"
+#include "teams/DropDownTeamEdit.h"
+#include "teams/DropDownTeamSelect.h"
+
+namespace fc {
+
+namespace {
+
+template <class T>
+T* FindBehaviour(Scene& scene) {
+  for (auto& o : scene.objects())
+    if (T* b = o->Find<T>()) return b;
+  return nullptr;
+}
+
+/// Every widget the display facade wires must exist; the layout creates
+/// them where they belong on the screens. A missing one is a fault here.
+bool CheckFacadeWidgets(const UiModel& ui, std::string* error) {
+  for (const auto& desc : UIManager::WidgetTable())
+    if (!ui.Has(desc.id)) {
+      *error = "the screens lack the widget '" + desc.id + "'";
+      return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
+  namespace fs = std::filesystem;
+  const fs::path data(config.dataDir);
+  auto pages = HelpPages::Load(data / "help");
+  BuildScreens(scene.ui(), std::vector<std::string>(pages.begin(), pages.end()));
+  if (!CheckFacadeWidgets(scene.ui(), error)) return false;
+  UiModel& ui = scene.ui();
+
+  // The facade first: every other behaviour reaches it from its own start.
+  scene.CreateObject("UIManager").Attach<UIManager>();
+
+  LoadedTable table;
+  if (!TableLoader().LoadFile(scene, TableLoader::PathFor(config.dataDir, config.table), &table, error)) return false;
+
+  auto& bar = scene.CreateObject("TargetBar").Attach<TargetBar>();
+  bar.slider = &ui.Get("targetBar");
+
+  auto& scoreObject = scene.CreateObject("ScoreManager");
+  auto& score = scoreObject.Attach<ScoreManager>();
+  score.targetBar = &bar;
+  score.rewardAdButton = &ui.Get("rewardAdButton");
+
+  auto& gameObject = scene.CreateObject("GameManager");
+  auto& music = gameObject.Attach<SoundSource>();
+  music.clip = "menu_music";
+  music.loop = true;
+  auto& game = gameObject.Attach<GameManager>();
+  game.ballTemplate = table.ball;
+  game.targetBar = &bar;
+  game.audioData = &music;
+  game.inputFieldRevisedTarget = &ui.Get("revisedTarget");
+  game.inputFieldTeam = &ui.Get("theTeamName");
+  game.inputEditTeam = &ui.Get("inputEditTeam");
+  for (int n = 1; n <= 11; ++n) game.inputBat[n - 1] = &ui.Get("inputBat" + std::to_string(n));
+  gameObject.Attach<GameMusic>();
+
+  auto& formatList = scene.CreateObject("FormatList").Attach<DropDownFormatSelect>();
+  formatList.list = &ui.Get("formatSelectList");
+  auto& teamSelect = scene.CreateObject("TeamList").Attach<DropDownTeamSelect>();
+  teamSelect.list = &ui.Get("teamSelectList");
+  teamSelect.dropdownFormatSelect = &formatList;
+  // The editor's lists start with the editor screen, not with the program:
+  // their start shows a slot on the team widgets and would close the
+  // format list's team gate while the player is still on the menu.
+  auto& editors = scene.CreateObject("TeamEditor");
+  editors.SetShown(false);
+  auto& teamEdit = scene.CreateObject("TeamEditList", "", &editors).Attach<DropDownTeamEdit>();
+  teamEdit.list = &ui.Get("teamEditList");
+  auto& slotEdit = scene.CreateObject("TeamSlotList", "", &editors).Attach<DDEditTeamHandler>();
+  slotEdit.list = &ui.Get("teamSlotList");
+  auto& pairList = scene.CreateObject("TeamPairList", "", &editors).Attach<DropDownHandler>();
+  pairList.list = &ui.Get("teamPairList");
+
+  auto& help = scene.CreateObject("HelpList").Attach<DropDownHelp>();
+  help.dropdown = &ui.Get("helpList");
+  auto& settingsObject = scene.CreateObject("Settings");
+  auto& settings = settingsObject.Attach<SettingsMenu>();
+  auto& pauseObject = scene.CreateObject("Pause");
+  auto& pause = pauseObject.Attach<PauseScript>();
+  pause.exitPanel = &ui.Get(screen::Quit);
+
+  auto& syncObject = scene.CreateObject("MatchScreen");
+  auto& gameMusic = syncObject.Attach<SoundSource>();
+  gameMusic.clip = "game_music";
+  gameMusic.loop = true;
+  auto& sync = syncObject.Attach<MatchScreenSync>();
+  sync.gameMusic = &gameMusic;
+  sync.music = gameObject.Find<GameMusic>();
+
+  // The settings screen's list holds the engine's quality levels.
+  Widget& quality = ui.Get("qualityList");
+  if (Quality* q = scene.services().quality) {
+    quality.options = q->names();
+    quality.SetValueWithoutNotify(q->level());
+  } else {
+    quality.options = {"Low", "Medium", "High"};
+    quality.SetValueWithoutNotify(2);
+  }
+  quality.AddChangeHandler([&settings](int v) { settings.SetQuality(v); });
+  quality.operation = "SettingsMenu.SetQuality";
+  Widget& slider = ui.Get("musicSlider");
+  GameMusic* musicBehaviour = gameObject.Find<GameMusic>();
+  slider.onSliderChanged = [musicBehaviour](float v) { musicBehaviour->SetLevel(v); };
+  slider.operation = "GameMusic.SetLevel";
+
+  BoundObjects bound;
+  bound.ui = scene.FindByName("UIManager")->Find<UIManager>();
+  bound.game = &game;
+  bound.pause = &pause;
+  bound.camera = FindBehaviour<CameraSwitch>(scene);
+  bound.six = FindBehaviour<SixRunScript>(scene);
+  bound.formatLabel = FindBehaviour<GameFormatText>(scene);
+  bound.teamSelect = &teamSelect;
+  bound.teamEdit = &teamEdit;
+  bound.slotEdit = &slotEdit;
+  bound.editors = &editors;
+  BindControls(scene, bound);
+  BindBatButtons(scene, table);
+  return true;
+}
+
+}  // namespace fc

@@ -1,0 +1,65 @@
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/Behaviour.h"
+#include "engine/Scene.h"
+
+namespace fc {
+
+Scene& Part::scene() const { return object_->scene(); }
+
+SceneObject::SceneObject(Scene& scene, std::string name, std::string tag)
+    : scene_(&scene), name_(std::move(name)), tag_(std::move(tag)) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::shown() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void SceneObject::SetShown(bool active) {
+  if (active == active_) return;
+  bool before = shown();
+  active_ = active;
+  bool after = shown();
+  if (before != after) NotifyShown(after);
+}
+
+void SceneObject::NotifyShown(bool active) {
+  for (auto& c : parts_) {
+    c->OnShownChanged(active);
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (!b->awoken_) continue;  // woken later by Scene::Settle
+      if (active && b->enabled && !b->enabledNotified_) {
+        b->enabledNotified_ = true;
+        b->OnShown();
+      } else if (!active && b->enabledNotified_) {
+        b->enabledNotified_ = false;
+        b->OnHidden();
+      }
+    }
+  }
+  for (SceneObject* child : children_)
+    if (child->active_) child->NotifyShown(active);
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+}
+
+void SceneObject::AttachPart(std::unique_ptr<Part> c) {
+  c->object_ = this;
+  Part* raw = c.get();
+  parts_.push_back(std::move(c));
+  raw->OnAttached();
+}
+
+}  // namespace fc

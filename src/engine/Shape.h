@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Part.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace fc {
+
+class PhysicsWorld;
+
+/// The shape of an object on the table plane, in the object's local
+/// coordinates (its position is the origin). A sensor reports entry and
+/// exit but does not collide (a Box2D sensor).
+///
+/// The fixture is made when the object wakes, on the object's Body, or
+/// on a static body of the shape's own when the object has none. The
+/// shape fields are read then; set them right after attaching.
+class Shape : public Part {
+ public:
+  enum class Form { Circle, Box, Polygon, Chain };
+  Form form = Form::Box;
+  float radius = 0.5f;                 ///< Circle
+  glm::vec2 halfExtents{0.5f, 0.5f};   ///< Box
+  float boxAngle = 0.0f;               ///< Box: rotation in radians about the offset
+  /// Polygon (convex, 3 to 8 points) or Chain (a polyline, at least 2
+  /// points). A chain collides on one side only, the right of its direction
+  /// of travel: a clockwise loop keeps the ball inside it.
+  std::vector<glm::vec2> points;
+  bool loop = false;                   ///< Chain: closed loop
+  glm::vec2 offset{0.0f, 0.0f};
+  bool sensor = false;
+  float friction = 0.2f;
+  float restitution = 0.3f;
+  float density = 1.0f;
+
+  /// The Box2D fixture, made on demand; nullptr once the object is gone.
+  b2Fixture* fixture() const;
+
+  void OnAttached() override;
+  void OnShownChanged(bool active) override;
+  void OnDetached() override;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld& world() const;
+  b2Fixture* fixture_ = nullptr;
+  b2Body* ownBody_ = nullptr;  ///< the static body of a shape without Body
+  glm::vec2 ownBodyPlace_{0.0f};
+  bool detached_ = false;
+};
+
+}  // namespace fc
