@@ -18,7 +18,7 @@
 
 #ifdef FC_HAVE_WINDOW
 #include "platform/window/TableView.h"
-#include "platform/window/WindowDemo.h"
+#include "support/window/WindowDemo.h"
 #include "platform/window/WindowPlatform.h"
 #include "app/Autoplayer.h"
 #include "app/MenuPilot.h"

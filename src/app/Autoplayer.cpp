@@ -50,7 +50,7 @@ void Reach(const SceneObject& o, float* length, float* along) {
 
 Autoplayer::Autoplayer(std::uint64_t seed) : random_(seed) {}
 
-float Autoplayer::Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+float Autoplayer::Uniform(float lo, float hi) { return random_.Between(lo, hi); }
 
 void Autoplayer::FindTable(Scene& scene) {
   bats_.clear();

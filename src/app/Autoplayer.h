@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+#include "engine/Random.h"
 #include <string>
 #include <vector>
 
@@ -72,7 +72,7 @@ class Autoplayer {
   void WorkPlunger(Scene& scene, SceneObject* ball, float now);
   float Uniform(float lo, float hi);
 
-  std::mt19937_64 random_;
+  Random random_;
   std::vector<BatState> bats_;
   PlungerBowlScript* plunger_ = nullptr;
   bool tableFound_ = false;

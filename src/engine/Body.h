@@ -4,8 +4,6 @@
 
 #include "engine/Part.h"
 
-class b2Body;
-
 namespace fc {
 
 class PhysicsWorld;
@@ -53,8 +51,6 @@ class Body : public Part {
   /// Rotation about z in radians.
   float rotation() const;
 
-  /// The Box2D body, made on demand; nullptr once the object is gone.
-  b2Body* body() const;
 
   void OnAttached() override;
   void OnShownChanged(bool active) override;
@@ -63,7 +59,10 @@ class Body : public Part {
  private:
   friend class PhysicsWorld;
   PhysicsWorld& world() const;
-  b2Body* body_ = nullptr;
+  /// The physics library's body, made on demand (only the engine's physics
+  /// files look inside); nullptr once the object is gone.
+  void* body() const;
+  void* body_ = nullptr;
   bool detached_ = false;
   // What was last given to Box2D, to pass field changes on at the next step.
   Type builtType_ = Type::Dynamic;

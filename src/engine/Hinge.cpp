@@ -3,9 +3,12 @@
 #include <box2d/box2d.h>
 
 #include "engine/SceneObject.h"
+#include "engine/PhysicsWorldImpl.h"
 #include "engine/Scene.h"
 
 namespace fc {
+
+using physics_detail::AsJoint;
 
 namespace {
 constexpr float kRadToDeg = 57.29577951308232f;
@@ -18,12 +21,12 @@ void Hinge::OnDetached() { world().Unregister(*this); }
 
 float Hinge::angle() const {
   const float s = axis < 0.0f ? -1.0f : 1.0f;
-  return joint_ ? s * joint_->GetJointAngle() * kRadToDeg : 0.0f;
+  return joint_ ? s * AsJoint(joint_)->GetJointAngle() * kRadToDeg : 0.0f;
 }
 
 float Hinge::velocity() const {
   const float s = axis < 0.0f ? -1.0f : 1.0f;
-  return joint_ ? s * joint_->GetJointSpeed() * kRadToDeg : 0.0f;
+  return joint_ ? s * AsJoint(joint_)->GetJointSpeed() * kRadToDeg : 0.0f;
 }
 
 }  // namespace fc

@@ -4,8 +4,6 @@
 
 #include "engine/Part.h"
 
-class b2RevoluteJoint;
-
 namespace fc {
 
 class SceneObject;
@@ -54,7 +52,7 @@ class Hinge : public Part {
  private:
   friend class PhysicsWorld;
   PhysicsWorld& world() const;
-  b2RevoluteJoint* joint_ = nullptr;
+  void* joint_ = nullptr;  ///< the physics library's joint (engine physics files only)
 };
 
 }  // namespace fc

@@ -2,6 +2,7 @@
 
 namespace fc {
 
+class Behaviour;
 class SceneObject;
 class Scene;
 
@@ -22,7 +23,12 @@ class Part {
 
  private:
   friend class SceneObject;
+  friend class Scene;
   SceneObject* object_ = nullptr;
+  /// This part as a behaviour (nullptr for the others), found once when it
+  /// is attached so the frame never has to ask each part what it is.
+  Behaviour* behaviour_ = nullptr;
+  bool woken_ = false;  ///< its object's settle point has seen it
 };
 
 }  // namespace fc

@@ -13,8 +13,6 @@ glm::vec2 PhysicsWorld::gravity() const {
   return {g.x, g.y};
 }
 
-b2World& PhysicsWorld::world() { return impl_->world; }
-b2Body& PhysicsWorld::ground() { return *impl_->ground; }
 bool PhysicsWorld::hasEvents() const { return !impl_->events.empty(); }
 
 std::size_t PhysicsWorld::bodyCount() const {
@@ -49,7 +47,7 @@ void PhysicsWorld::Unregister(Body& rb) {
   Erase(impl_->bodies, &rb);
   Erase(impl_->pendingBodies, &rb);
   if (!rb.body_) return;
-  b2Body* body = rb.body_;
+  b2Body* body = AsBody(rb.body_);
   rb.body_ = nullptr;
   impl_->Freeing(rb.object(), [&] { impl_->world.DestroyBody(body); });
 }
@@ -59,13 +57,13 @@ void PhysicsWorld::Unregister(Shape& c) {
   Erase(impl_->pendingShapes, &c);
   impl_->Freeing(c.object(), [&] {
     if (c.ownBody_) {
-      impl_->world.DestroyBody(c.ownBody_);  // its fixture goes with it
+      impl_->world.DestroyBody(AsBody(c.ownBody_));  // its fixture goes with it
       c.ownBody_ = nullptr;
     } else if (c.fixture_) {
-      b2Fixture* f = c.fixture_;
+      b2Fixture* f = AsFixture(c.fixture_);
       b2Body* body = f->GetBody();
       body->DestroyFixture(f);
-      if (Body* rb = RigidbodyOf(body)) impl_->ApplyMass(*rb);
+      if (Body* rb = BodyOf(body)) impl_->ApplyMass(*rb);
     }
   });
   c.fixture_ = nullptr;
@@ -74,7 +72,7 @@ void PhysicsWorld::Unregister(Shape& c) {
 void PhysicsWorld::Unregister(Hinge& h) {
   Erase(impl_->hinges, &h);
   Erase(impl_->pendingHinges, &h);
-  if (h.joint_) impl_->world.DestroyJoint(h.joint_);
+  if (h.joint_) impl_->world.DestroyJoint(AsJoint(h.joint_));
   h.joint_ = nullptr;
 }
 
@@ -82,22 +80,22 @@ void PhysicsWorld::SetShown(Body& rb, bool active) {
   if (!rb.body_) return;
   SceneObject& o = rb.object();
   if (active && !o.removed()) {
-    rb.body_->SetTransform(ToB2(Planar(o)), Yaw(o));
+    AsBody(rb.body_)->SetTransform(ToB2(Planar(o)), Yaw(o));
     rb.lastCopied_ = Planar(o);
-    rb.body_->SetEnabled(true);
+    AsBody(rb.body_)->SetEnabled(true);
   } else {
-    rb.body_->SetEnabled(false);
+    AsBody(rb.body_)->SetEnabled(false);
   }
 }
 
 void PhysicsWorld::SetShown(Shape& c, bool active) {
-  if (c.ownBody_) c.ownBody_->SetEnabled(active && !c.object().removed());
+  if (c.ownBody_) AsBody(c.ownBody_)->SetEnabled(active && !c.object().removed());
 }
 
 // --- the step ---
 
 void PhysicsWorld::Impl::ApplyFields(Body& rb, bool all) {
-  b2Body* b = rb.body_;
+  b2Body* b = AsBody(rb.body_);
   if (all || rb.type != rb.builtType_) {
     b->SetType(ToB2(rb.builtType_ = rb.type));
     ApplyMass(rb);
@@ -112,7 +110,7 @@ void PhysicsWorld::Impl::ApplyFields(Body& rb, bool all) {
 }
 
 void PhysicsWorld::Impl::Sync(Body& rb) {
-  b2Body* b = rb.body_;
+  b2Body* b = AsBody(rb.body_);
   if (!b) return;
   SceneObject& o = rb.object();
   if (o.removed()) {
@@ -131,17 +129,17 @@ void PhysicsWorld::Impl::Sync(Shape& c) {
   if (!c.ownBody_) return;
   SceneObject& o = c.object();
   if (o.removed()) {
-    if (c.ownBody_->IsEnabled()) c.ownBody_->SetEnabled(false);
+    if (AsBody(c.ownBody_)->IsEnabled()) AsBody(c.ownBody_)->SetEnabled(false);
     return;
   }
   if (Planar(o) != c.ownBodyPlace_) {
-    c.ownBody_->SetTransform(ToB2(Planar(o)), Yaw(o));
+    AsBody(c.ownBody_)->SetTransform(ToB2(Planar(o)), Yaw(o));
     c.ownBodyPlace_ = Planar(o);
   }
 }
 
 void PhysicsWorld::Impl::Drive(Hinge& h) {
-  b2RevoluteJoint* j = h.joint_;
+  b2RevoluteJoint* j = AsJoint(h.joint_);
   if (!j) return;
   const float s = h.axis < 0.0f ? -1.0f : 1.0f;
   if (h.limited) {
@@ -167,7 +165,7 @@ void PhysicsWorld::Step(float dt) {
   for (Hinge* h : m.hinges) m.Drive(*h);
   m.world.Step(dt, velocityIterations, positionIterations);
   for (Body* rb : m.bodies) {
-    b2Body* b = rb->body_;
+    b2Body* b = AsBody(rb->body_);
     if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
     SceneObject& o = rb->object();
     const b2Vec2 p = b->GetPosition();

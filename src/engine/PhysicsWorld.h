@@ -8,9 +8,6 @@
 
 #include "engine/Contact.h"
 
-class b2World;
-class b2Body;
-
 namespace fc {
 
 class SceneObject;
@@ -67,10 +64,6 @@ class PhysicsWorld {
   void BuildPending(const SceneObject* only = nullptr);
   /// Live bodies (rigid bodies and the static bodies of bare shapes).
   std::size_t bodyCount() const;
-
-  b2World& world();
-  /// The static body that world-anchored hinges hold on to.
-  b2Body& ground();
 
   // --- called by the physics parts, not by behaviours ---
   void Register(Body& rb);

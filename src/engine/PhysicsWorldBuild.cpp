@@ -23,7 +23,7 @@ void PhysicsWorld::BuildPending(const SceneObject* only) {
   for (Shape* c : shapes) {
     m.BuildFixture(*c);
     if (c->fixture_)
-      if (Body* rb = RigidbodyOf(c->fixture_->GetBody())) massChanged.push_back(rb);
+      if (Body* rb = BodyOf(AsFixture(c->fixture_)->GetBody())) massChanged.push_back(rb);
   }
   for (Body* rb : bodies) massChanged.push_back(rb);
   for (Body* rb : massChanged) m.ApplyMass(*rb);
@@ -45,7 +45,7 @@ void PhysicsWorld::Impl::BuildBody(Body& rb) {
   // own) move onto it.
   for (Shape* c : o.FindAll<Shape>()) {
     if (!c->ownBody_) continue;
-    Freeing(o, [&] { world.DestroyBody(c->ownBody_); });
+    Freeing(o, [&] { world.DestroyBody(AsBody(c->ownBody_)); });
     c->ownBody_ = nullptr;
     c->fixture_ = nullptr;
     BuildFixture(*c);
@@ -61,7 +61,7 @@ void PhysicsWorld::Impl::BuildFixture(Shape& c) {
       Erase(pendingBodies, rb);
       BuildBody(*rb);
     }
-    body = rb->body_;
+    body = AsBody(rb->body_);
   } else {
     b2BodyDef def;
     def.position = ToB2(Planar(o));
@@ -69,7 +69,7 @@ void PhysicsWorld::Impl::BuildFixture(Shape& c) {
     def.enabled = o.shown() && !o.removed();
     c.ownBody_ = world.CreateBody(&def);
     c.ownBodyPlace_ = Planar(o);
-    body = c.ownBody_;
+    body = AsBody(c.ownBody_);
   }
   if (c.fixture_) return;
 
@@ -117,16 +117,16 @@ void PhysicsWorld::Impl::BuildFixture(Shape& c) {
 
 void PhysicsWorld::Impl::ApplyMass(Body& rb) {
   if (!rb.body_) return;
-  rb.body_->ResetMassData();
+  AsBody(rb.body_)->ResetMassData();
   rb.builtMass_ = rb.mass;
   if (rb.type != Body::Type::Dynamic || rb.mass <= 0.0f) return;
   b2MassData md;
-  rb.body_->GetMassData(&md);
+  AsBody(rb.body_)->GetMassData(&md);
   if (md.mass <= 0.0f) return;
   const float k = rb.mass / md.mass;
   md.mass = rb.mass;
   md.I *= k;
-  rb.body_->SetMassData(&md);
+  AsBody(rb.body_)->SetMassData(&md);
 }
 
 void PhysicsWorld::Impl::BuildJoint(Hinge& h) {
@@ -135,13 +135,13 @@ void PhysicsWorld::Impl::BuildJoint(Hinge& h) {
   if (!rb || !rb->body_) return;  // a hinge needs a body to turn
   b2Body* a = ground;
   if (h.joinedTo)
-    if (Body* other = h.joinedTo->Find<Body>(); other && other->body()) a = other->body_;
+    if (Body* other = h.joinedTo->Find<Body>(); other && other->body()) a = AsBody(other->body_);
   b2RevoluteJointDef def;
-  def.Initialize(a, rb->body_, rb->body_->GetWorldPoint(ToB2(h.anchor)));
+  def.Initialize(a, AsBody(rb->body_), AsBody(rb->body_)->GetWorldPoint(ToB2(h.anchor)));
   def.collideConnected = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&h);
   h.joint_ = static_cast<b2RevoluteJoint*>(world.CreateJoint(&def));
-  rb->body_->SetSleepingAllowed(false);  // a spring must act at once when its target moves
+  AsBody(rb->body_)->SetSleepingAllowed(false);  // a spring must act at once when its target moves
   Drive(h);
 }
 

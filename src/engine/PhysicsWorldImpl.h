@@ -27,8 +27,14 @@ inline glm::vec2 Planar(const SceneObject& o) { return {o.position.x, o.position
 /// The object's turn about z (the only one the table plane knows).
 inline float Yaw(const SceneObject& o) { return 2.0f * std::atan2(o.rotation.z, o.rotation.w); }
 
-inline Shape* ColliderOf(b2Fixture* f) { return reinterpret_cast<Shape*>(f->GetUserData().pointer); }
-inline Body* RigidbodyOf(b2Body* b) { return reinterpret_cast<Body*>(b->GetUserData().pointer); }
+// The parts keep the physics library's objects as opaque pointers, so that
+// its types stay out of the headers behaviours include; these turn them back.
+inline b2Body* AsBody(void* p) { return static_cast<b2Body*>(p); }
+inline b2Fixture* AsFixture(void* p) { return static_cast<b2Fixture*>(p); }
+inline b2RevoluteJoint* AsJoint(void* p) { return static_cast<b2RevoluteJoint*>(p); }
+
+inline Shape* ShapeOf(b2Fixture* f) { return reinterpret_cast<Shape*>(f->GetUserData().pointer); }
+inline Body* BodyOf(b2Body* b) { return reinterpret_cast<Body*>(b->GetUserData().pointer); }
 
 inline b2BodyType ToB2(Body::Type t) {
   switch (t) {
@@ -76,14 +82,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     if (auto* h = reinterpret_cast<Hinge*>(j->GetUserData().pointer)) h->joint_ = nullptr;
   }
   void SayGoodbye(b2Fixture* f) override {
-    if (Shape* c = ColliderOf(f)) c->fixture_ = nullptr;
+    if (Shape* c = ShapeOf(f)) c->fixture_ = nullptr;
   }
 
   void Queue(b2Contact* contact, bool begin) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
-    Shape* ca = ColliderOf(fa);
-    Shape* cb = ColliderOf(fb);
+    Shape* ca = ShapeOf(fa);
+    Shape* cb = ShapeOf(fb);
     if (!ca || !cb) return;
     const bool sensor = fa->IsSensor() || fb->IsSensor();
     // A sensor touch, or a touch that has just ended, may have no points:
@@ -103,7 +109,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
       if (&other->object() != dying) {
         e.contact.object = &other->object();
         e.contact.shape = other;
-        e.contact.body = RigidbodyOf(otherFixture->GetBody());
+        e.contact.body = BodyOf(otherFixture->GetBody());
       } else if (sensor) {
         return;  // a sensor event needs the other shape
       }

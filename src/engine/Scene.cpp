@@ -40,20 +40,32 @@ void Scene::Settle() {
   while (!unsettled_.empty()) {
     std::vector<SceneObject*> batch;
     batch.swap(unsettled_);
+    for (SceneObject* o : batch) {
+      o->queued_ = false;
+      o->settled_ = true;
+    }
+    // By index throughout: a notification may attach parts, which queues
+    // the object again for the next round of this loop.
     for (SceneObject* o : batch)
-      for (auto& c : o->parts_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->awoken_) {
+      for (std::size_t i = 0; i < o->behaviours_.size(); ++i)
+        if (Behaviour* b = o->behaviours_[i]; !b->awoken_) {
           b->awoken_ = true;
           b->OnCreated();
         }
     for (SceneObject* o : batch) {
-      if (!o->shown()) continue;
-      for (auto& c : o->parts_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled && !b->enabledNotified_) {
+      const bool shown = o->shown();
+      for (std::size_t i = 0; i < o->parts_.size(); ++i) {
+        Part* c = o->parts_[i].get();
+        if (Behaviour* b = c->behaviour_; b && !b->awoken_) continue;  // attached just now: next round
+        const bool first = !c->woken_;
+        c->woken_ = true;
+        if (!shown) continue;
+        if (Behaviour* b = c->behaviour_; b && b->enabled && !b->enabledNotified_) {
           b->enabledNotified_ = true;
           b->OnShown();
         }
-        if (auto* a = dynamic_cast<SoundSource*>(c.get()); a && a->playOnCreate) a->Play();
+        if (first && !c->behaviour_)
+          if (auto* a = dynamic_cast<SoundSource*>(c); a && a->playOnCreate) a->Play();
       }
     }
   }
@@ -90,8 +102,8 @@ void Scene::CollectBehaviours(std::vector<Behaviour*>& out) const {
   out.clear();
   for (auto& o : objects_) {
     if (o->removed_ || !o->shown()) continue;
-    for (auto& c : o->parts_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && b->enabled) out.push_back(b);
+    for (Behaviour* b : o->behaviours_)
+      if (b->awoken_ && b->enabled) out.push_back(b);
   }
 }
 
@@ -102,7 +114,8 @@ void Scene::DispatchContacts() {
     if (!self.shown() || self.removed()) continue;
     const bool sensor = e.kind == ContactEvent::Kind::SensorEnter || e.kind == ContactEvent::Kind::SensorExit;
     if (sensor && !e.contact.shape) continue;
-    for (Behaviour* b : self.FindAll<Behaviour>()) {
+    for (std::size_t i = 0; i < self.behaviours_.size(); ++i) {
+      Behaviour* b = self.behaviours_[i];
       if (!b->awoken_ || !b->enabled) continue;
       switch (e.kind) {
         case ContactEvent::Kind::CollisionEnter: b->OnContactBegin(e.contact); break;
@@ -119,7 +132,7 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   clock_.Advance(realSeconds);
   if (services_.http) services_.http->Poll();
 
-  std::vector<Behaviour*> behaviours;
+  std::vector<Behaviour*>& behaviours = frameBehaviours_;
   CollectBehaviours(behaviours);
   for (Behaviour* b : behaviours)
     if (!b->started_) {
@@ -155,12 +168,18 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
     if (b->awoken_ && b->enabled && !b->object().removed_ && b->object().shown()) b->OnFrame();
   }
 
-  // Due calls later, earliest first, in the order they were asked for.
+  // Due calls later, earliest first, in the order they were asked for. A
+  // call asked for while they run waits for the next frame, so a call of
+  // 0 s that asks for itself again runs once a frame, not forever.
+  const std::uint64_t askedBefore = laterCallOrder_;
   for (;;) {
     auto due = std::min_element(laterCalls_.begin(), laterCalls_.end(), [](const LaterCall& a, const LaterCall& b) {
       return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     if (due == laterCalls_.end() || due->due > clock_.gameSeconds()) break;
+    // Every older call due now comes first (its time is not later), so
+    // reaching a new one means only new ones are left.
+    if (due->order >= askedBefore) break;
     auto fn = std::move(due->fn);
     laterCalls_.erase(due);
     fn();
@@ -193,8 +212,8 @@ void Scene::RemoveDestroyed() {
   if (!any) return;
   for (auto& o : objects_) {
     if (!o->removed_) continue;
-    for (auto& c : o->parts_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) {
+    for (Behaviour* b : o->behaviours_)
+      if (b->awoken_) {
         if (b->enabledNotified_) {
           b->enabledNotified_ = false;
           b->OnHidden();

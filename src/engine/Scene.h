@@ -105,6 +105,7 @@ class Scene {
   Random random_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Behaviour*> frameBehaviours_;  ///< reused every frame
   std::vector<SceneObject*> unsettled_;
   float physicsAccumulator_ = 0.0f;
 

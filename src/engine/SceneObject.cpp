@@ -29,9 +29,11 @@ void SceneObject::SetShown(bool active) {
 }
 
 void SceneObject::NotifyShown(bool active) {
-  for (auto& c : parts_) {
+  // By index: a notification may attach parts to this object.
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    Part* c = parts_[i].get();
     c->OnShownChanged(active);
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (Behaviour* b = c->behaviour_) {
       if (!b->awoken_) continue;  // woken later by Scene::Settle
       if (active && b->enabled && !b->enabledNotified_) {
         b->enabledNotified_ = true;
@@ -58,8 +60,16 @@ void SceneObject::SetParent(SceneObject* parent) {
 void SceneObject::AttachPart(std::unique_ptr<Part> c) {
   c->object_ = this;
   Part* raw = c.get();
+  raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
   parts_.push_back(std::move(c));
+  if (raw->behaviour_) behaviours_.push_back(raw->behaviour_);
   raw->OnAttached();
+  // A part attached to an object that is already awake is woken at the
+  // next settle point, like the object's first parts were.
+  if (settled_ && !queued_ && !removed_) {
+    queued_ = true;
+    scene_->unsettled_.push_back(this);
+  }
 }
 
 }  // namespace fc

@@ -73,6 +73,8 @@ class SceneObject {
   }
 
   const std::vector<std::unique_ptr<Part>>& parts() const { return parts_; }
+  /// The behaviours among the parts, in the order they were attached.
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
  private:
   friend class Scene;
@@ -84,9 +86,12 @@ class SceneObject {
   std::string tag_;
   bool active_ = true;
   bool removed_ = false;
+  bool settled_ = false;  ///< woken at a settle point at least once
+  bool queued_ = true;    ///< waiting for the next settle point
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Part>> parts_;
+  std::vector<Behaviour*> behaviours_;
 };
 
 }  // namespace fc

@@ -1,6 +1,7 @@
 #include "engine/Shape.h"
 
 #include "engine/SceneObject.h"
+#include "engine/PhysicsWorldImpl.h"
 #include "engine/Scene.h"
 
 namespace fc {
@@ -14,7 +15,7 @@ void Shape::OnDetached() {
   world().Unregister(*this);
 }
 
-b2Fixture* Shape::fixture() const {
+void* Shape::fixture() const {
   if (!fixture_ && !detached_) world().BuildPending(&object());
   return fixture_;
 }

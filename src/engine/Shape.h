@@ -6,9 +6,6 @@
 
 #include "engine/Part.h"
 
-class b2Body;
-class b2Fixture;
-
 namespace fc {
 
 class PhysicsWorld;
@@ -38,8 +35,6 @@ class Shape : public Part {
   float restitution = 0.3f;
   float density = 1.0f;
 
-  /// The Box2D fixture, made on demand; nullptr once the object is gone.
-  b2Fixture* fixture() const;
 
   void OnAttached() override;
   void OnShownChanged(bool active) override;
@@ -48,8 +43,11 @@ class Shape : public Part {
  private:
   friend class PhysicsWorld;
   PhysicsWorld& world() const;
-  b2Fixture* fixture_ = nullptr;
-  b2Body* ownBody_ = nullptr;  ///< the static body of a shape without Body
+  // The physics library's fixture and, for a shape without a Body, its own
+  // static body: only the engine's physics files look inside them.
+  void* fixture() const;
+  void* fixture_ = nullptr;
+  void* ownBody_ = nullptr;  ///< the static body of a shape without Body
   glm::vec2 ownBodyPlace_{0.0f};
   bool detached_ = false;
 };

@@ -15,8 +15,8 @@ class Recorder : public Behaviour {
   explicit Recorder(std::vector<std::string>* out) : out_(out) {}
   void OnCreated() override { Note("OnCreated"); }
   void OnShown() override { Note("OnShown"); }
-  void OnFirstFrame() override { Note("Start"); }
-  void OnFrame() override { Note("Update"); }
+  void OnFirstFrame() override { Note("OnFirstFrame"); }
+  void OnFrame() override { Note("OnFrame"); }
   void OnHidden() override { Note("OnHidden"); }
   void OnRemoved() override { Note("OnRemoved"); }
 
@@ -36,8 +36,8 @@ TEST(Scene, NotificationOrderFromCreationToDestruction) {
   f.Frames(1);
   EXPECT_EQ(f.scene().FindByName("a"), nullptr);
   // A destroyed object gets no further frame step before it goes.
-  std::vector<std::string> want = {"a:OnCreated",  "a:OnShown",  "a:Start",    "a:Update",
-                                   "a:Update", "a:OnHidden", "a:OnRemoved"};
+  std::vector<std::string> want = {"a:OnCreated",  "a:OnShown",  "a:OnFirstFrame",    "a:OnFrame",
+                                   "a:OnFrame", "a:OnHidden", "a:OnRemoved"};
   EXPECT_EQ(log, want);
 }
 
@@ -52,11 +52,11 @@ TEST(Scene, HiddenObjectsGetNoFrameStepAndComeBackEnabled) {
   f.Frames(2);
   o.SetShown(true);
   f.Frames(1);
-  std::vector<std::string> want = {"a:OnHidden", "a:OnShown", "a:Update"};
+  std::vector<std::string> want = {"a:OnHidden", "a:OnShown", "a:OnFrame"};
   EXPECT_EQ(log, want);
 }
 
-TEST(Scene, FindsByTagAndInstantiatesFromTemplates) {
+TEST(Scene, FindsByTagAndSpawnsFromTemplates) {
   test::SceneFixture f;
   ObjectTemplate ball{"ball", "Ball", [](SceneObject& o) { o.scale = glm::vec3(2.0f); }};
   auto& a = f.scene().Spawn(ball, {1, 2, 0});
@@ -74,7 +74,7 @@ class Delayed : public Behaviour {
   void OnFirstFrame() override { CallLater(0.5f, [this] { ++calls; }); }
 };
 
-TEST(Scene, InvokeRunsOnScaledTimeAndCanBeCancelled) {
+TEST(Scene, CallsLaterRunOnScaledTimeAndCanBeCancelled) {
   test::SceneFixture f;
   auto& d = f.scene().CreateObject("d").Attach<Delayed>();
   f.scene().clock().scale = 0.0f;
@@ -87,6 +87,63 @@ TEST(Scene, InvokeRunsOnScaledTimeAndCanBeCancelled) {
   d.CancelCallsLater();
   f.Frames(30);
   EXPECT_EQ(d.calls, 1);
+}
+
+/// Attaches a recorder to its own object from inside a notification.
+class Attacher : public Behaviour {
+ public:
+  explicit Attacher(std::vector<std::string>* out) : out_(out) {}
+  void OnCreated() override { object().Attach<Recorder>(out_); }
+  void OnFrame() override {
+    if (!late_) late_ = &object().scene().CreateObject("late");
+  }
+  SceneObject* late_ = nullptr;
+
+ private:
+  std::vector<std::string>* out_;
+};
+
+TEST(Scene, ABehaviourAttachedToAWokenObjectGetsEveryNotification) {
+  struct Case {
+    const char* why;
+    bool fromNotification;
+  };
+  for (const Case c : {Case{"attached between frames", false}, Case{"attached by a notification", true}}) {
+    SCOPED_TRACE(c.why);
+    test::SceneFixture f;
+    std::vector<std::string> log;
+    auto& o = f.scene().CreateObject("a");
+    if (c.fromNotification)
+      o.Attach<Attacher>(&log);
+    else
+      o.Attach<Delayed>();
+    f.Frames(2);
+    if (!c.fromNotification) o.Attach<Recorder>(&log);
+    f.Frames(2);
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
+              (std::vector<std::string>{"a:OnCreated", "a:OnShown", "a:OnFirstFrame", "a:OnFrame"}));
+  }
+}
+
+/// Asks for itself again, 0 s later, every time it runs.
+class Repeater : public Behaviour {
+ public:
+  int runs = 0;
+  void OnFirstFrame() override { Again(); }
+  void Again() {
+    CallLater(0.0f, [this] {
+      ++runs;
+      Again();
+    });
+  }
+};
+
+TEST(Scene, ACallOfNoSecondsThatAsksForItselfRunsOnceAFrame) {
+  test::SceneFixture f;
+  auto& r = f.scene().CreateObject("r").Attach<Repeater>();
+  f.Frames(5);
+  EXPECT_EQ(r.runs, 5);
 }
 
 Routine Counter(int* steps, Scene* s) {
@@ -179,6 +236,18 @@ TEST(Random, RangesKeepTheirBounds) {
     ASSERT_LE(f, 1.0f);
   }
   EXPECT_EQ(r.Range(5, 5), 5);
+}
+
+/// Our own mapping from the generator to a range: the same draws with every
+/// standard library, so a seed replays the same innings everywhere.
+TEST(Random, ASeedGivesTheSameDrawsEverywhere) {
+  Random r(42);
+  std::vector<int> ints;
+  for (int i = 0; i < 6; ++i) ints.push_back(r.Range(0, 1000));
+  std::vector<float> floats;
+  for (int i = 0; i < 3; ++i) floats.push_back(r.Range(0.5f, 1.0f));
+  EXPECT_EQ(ints, (std::vector<int>{755, 639, 752, 136, 903, 94}));
+  EXPECT_EQ(floats, (std::vector<float>{0.787285209f, 0.686443925f, 0.636937082f}));
 }
 
 }  // namespace

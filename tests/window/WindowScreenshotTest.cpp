@@ -10,7 +10,7 @@
 
 #include "engine/Scene.h"
 #include "platform/files/MemoryPrefsStore.h"
-#include "platform/window/WindowDemo.h"
+#include "support/window/WindowDemo.h"
 #include "platform/window/WindowPlatform.h"
 #include "engine/Services.h"
 #include "support/SceneFixture.h"

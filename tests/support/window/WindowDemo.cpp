@@ -1,4 +1,4 @@
-#include "platform/window/WindowDemo.h"
+#include "support/window/WindowDemo.h"
 
 #include <cmath>
 #include <string>
