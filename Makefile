@@ -7,7 +7,7 @@ LSAN_SUPPRESSIONS := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-supp
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test test-asan test-clang bench clean
+.PHONY: deps configure build play test test-asan test-clang bench screenshots clean
 
 deps:
 	@scripts/install-deps
@@ -43,6 +43,11 @@ test-clang: deps
 	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFC_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS) --timeout 600
+
+# A picture of every screen at 540x960, 1280x720 and 360x640, in
+# $(BUILD)/screenshots (on a private X server when there is no display).
+screenshots: build
+	scripts/screenshots $(BUILD)
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches

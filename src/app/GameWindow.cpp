@@ -28,12 +28,17 @@ Game::~Game() {
 #ifdef FC_HAVE_WINDOW
 
 bool Game::OpenWindow(Services& services, std::string* error) {
+  if (!WindowPlatform::HaveDisplay()) {
+    *error = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run without one";
+    return false;
+  }
   window_ = std::make_unique<WindowPlatform>();
   WindowOptions w;
   w.width = options_.width;
   w.height = options_.height;
   w.fullscreen = options_.fullscreen;
   w.dataDir = programDataDir_;
+  w.layoutOut = options_.layoutOut;
   if (!window_->Open(w, log_.get(), error)) return false;
   services.screen = &window_->screen();
   services.quality = &window_->quality();

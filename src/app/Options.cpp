@@ -24,6 +24,7 @@ const char* UsageText() {
          "  --team SLOT            team slot 1-8 the autoplay player chooses (default 1)\n"
          "  --screenshot FILE      with --quit-after: save the last frame as PNG\n"
          "  --quit-after SECONDS   quit after so many real seconds\n"
+         "  --layout-out FILE      keep FILE up to date with where the window drew each widget\n"
          "  --list-controls        print every control id with the operation it calls\n"
          "  --version, --help\n";
 }
@@ -61,6 +62,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       {"--data-dir", text(o.dataDir)},
       {"--log", text(o.logFile)},
       {"--screenshot", text(o.screenshot)},
+      {"--layout-out", text(o.layoutOut)},
       {"--innings", integer(o.innings, 1, 100000)},
       {"--team", integer(o.teamSlot, 1, 8)},
       {"--width", integer(o.width, 160, 8192)},

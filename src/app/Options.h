@@ -19,6 +19,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string logFile;      ///< device log; standard error when empty
   std::string screenshot;   ///< with --quit-after: a PNG of the last frame
+  std::string layoutOut;    ///< the window writes where it drew every widget here
   double quitAfter = 0.0;   ///< real seconds, then quit (window)
   bool listControls = false;
   bool help = false;

@@ -23,8 +23,10 @@ void MatchScreenSync::OnFrame() {
     ui.Get("pauseButton").shown = !paused;
     ui.Get("resumeButton").shown = paused;
     ui.Get("leaveMatchButton").shown = paused;
+    ui.Get("pausedPanel").shown = paused;
   } else {
     ui.Get("leaveMatchButton").shown = false;
+    ui.Get("pausedPanel").shown = false;
   }
   if (!gameMusic) return;
   // The match music follows the player's music level; 0 keeps it silent.

@@ -12,6 +12,7 @@
 #include "playfield/SixRunScript.h"
 #include "assembly/ControlBindings.h"
 #include "assembly/MatchScreenSync.h"
+#include "assembly/ScreenStatus.h"
 #include "assembly/ScreenLayout.h"
 #include "assembly/TableLoader.h"
 #include "screens/DropDownHelp.h"
@@ -118,6 +119,9 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   auto& sync = syncObject.Attach<MatchScreenSync>();
   sync.gameMusic = &gameMusic;
   sync.music = gameObject.Find<GameMusic>();
+  auto& status = syncObject.Attach<ScreenStatus>();
+  status.music = sync.music;
+  status.menuMusic = gameObject.Find<SoundSource>();
 
   // The settings screen's list holds the engine's quality levels.
   Widget& quality = ui.Get("qualityList");

@@ -53,8 +53,10 @@ class Layout {
     p.shown = false;
     Text(id + "_text", id, question, {{"font", "large"}, {"align", "center"}});
     Row(id + "_answers", id, {{"align", "center"}});
-    for (auto& [bid, caption] : answers)
-      Button(bid, id + "_answers", caption, {{"role", caption == "No" || caption == "Cancel" ? "ghost" : "primary"}});
+    for (auto& [bid, caption] : answers) {
+      Widget& b = Button(bid, id + "_answers", caption, {{"role", caption == "No" || caption == "Cancel" ? "ghost" : "primary"}});
+      if (caption == "No" || caption == "Cancel") b.style["back"] = "1";  // Escape and the pad's B answer it
+    }
   }
 
  private:
@@ -102,8 +104,12 @@ void BuildMatch(Layout& l) {
   // The strip over the top of the table: the score and the chase, read at a
   // glance. Labels whose texts join ("Total: 145  for  " then "3") flow on
   // one line.
+  // In a tall window the strip is over the table and the batsmen and
+  // controls under it; in a wide one they are columns beside it. Neither
+  // covers the table: it is drawn in the room they leave.
   const std::string m = screen::Match;
-  l.Panel(m, "", {{"anchor", "top"}, {"bg", "none"}}).shown = false;
+  l.Panel(m, "", {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}, {"table", "around"}, {"play", "1"}})
+      .shown = false;
   l.Panel("scorePanel", m, {{"bg", "strip"}});
   l.Row("scoreRow", "scorePanel");
   l.Row("totalFlow", "scoreRow", {{"layout", "flow"}});
@@ -127,28 +133,32 @@ void BuildMatch(Layout& l) {
   l.Text("targetScoreText", "targetRow");
   l.Text("wicketRemainText", "targetRow");
   l.Add("targetBar", K::Slider, "targetPanel").interactive = false;
+  // Shown over the table while the game stands still for the player
+  // (Escape, Pause, the reward); the keys stay with the match controls.
+  l.Panel("pausedPanel", "", {{"anchor", "center"}, {"width", "0.7"}, {"bg", "strip"}, {"keys", "0"}}).shown = false;
+  l.Text("pausedText", "pausedPanel", "Paused", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
+  l.Text("pausedHint", "pausedPanel", "Resume (or Escape) to play on", {{"font", "small"}, {"align", "center"}});
 
   // The batsmen and the controls sit below the bats, out of the ball's way.
   const std::string b = screen::MatchBottom;
-  l.Panel(b, "", {{"anchor", "bottom"}, {"bg", "none"}}).shown = false;
+  l.Panel(b, "", {{"anchor", "bottom"}, {"wide-anchor", "right"}, {"bg", "none"}, {"table", "around"}, {"play", "1"},
+                  {"keys", "1"}})
+      .shown = false;
   l.Row("crease", b);
-  l.Panel("leftBatPanel", "crease", {{"bg", "strip"}});
-  l.Row("leftBatRow", "leftBatPanel");
-  l.Rich("leftBatNo", "leftBatRow", "", {{"font", "small"}});
-  l.Rich("leftBatRuns", "leftBatRow", "", {{"font", "large"}});
-  l.Rich("leftBatName", "leftBatPanel");
-  l.Panel("rightBatPanel", "crease", {{"bg", "strip"}});
-  l.Row("rightBatRow", "rightBatPanel");
-  l.Rich("rightBatNo", "rightBatRow", "", {{"font", "small"}});
-  l.Rich("rightBatRuns", "rightBatRow", "", {{"font", "large"}});
-  l.Rich("rightBatName", "rightBatPanel");
+  for (const char* side : {"left", "right"}) {
+    const std::string s = side;
+    l.Panel(s + "BatPanel", "crease", {{"bg", "strip"}, {"layout", "flow"}});
+    l.Rich(s + "BatNo", s + "BatPanel", "", {{"font", "small"}});
+    l.Rich(s + "BatName", s + "BatPanel");
+    l.Rich(s + "BatRuns", s + "BatPanel", "", {{"font", "large"}});
+  }
   l.Row("matchControls", b);
   l.Button("pauseButton", "matchControls", "Pause").shown = false;
   l.Button("resumeButton", "matchControls", "Resume", {{"role", "primary"}}).shown = false;
   l.Button("leaveMatchButton", "matchControls", "Leave match", {{"role", "danger"}}).shown = false;
   l.Button("cameraButton", "matchControls", "Camera");
   l.Button("rewardAdButton", "matchControls", "+6 reward");
-  l.Row("batButtons", b);
+  l.Row("batButtons", b, {{"anchor", "bottom"}});
   l.Button("leftBatButton", "batButtons", "Left bat", {{"hold", "1"}, {"font", "large"}});
   l.Button("rightBatButton", "batButtons", "Right bat", {{"hold", "1"}, {"font", "large"}});
 }
@@ -165,6 +175,7 @@ void BuildGameOver(Layout& l) {
   l.Rich("gameLostRuns", "gameOverLostPanel", "", {{"font", "large"}, {"align", "center"}});
   l.Panel("gameLostCommentPanel", "gameOverLostPanel");
   l.Rich("gameLostComment", "gameLostCommentPanel", "", {{"align", "center"}});
+  l.Rich("finalScore", g, "", {{"font", "large"}, {"align", "center"}});
   l.Row("careerRunsRow", g);
   l.Caption("careerRunsRow", "Career runs");
   l.Rich("careerRuns", "careerRunsRow", "0");
@@ -194,7 +205,7 @@ void BuildScorecard(Layout& l) {
   l.Caption(s, "Fall of wickets", {{"font", "small"}});
   l.Panel("sbFow", s, {{"layout", "grid:5"}});
   for (int n = 1; n <= 10; ++n) l.Rich("sbfow" + std::to_string(n), "sbFow", "/" + std::to_string(n));
-  l.Button("sbCloseButton", s, "Close", {{"role", "ghost"}});
+  l.Button("sbCloseButton", s, "Close", {{"role", "ghost"}, {"back", "1"}});
 }
 
 void BuildRecords(Layout& l) {
@@ -218,7 +229,7 @@ void BuildRecords(Layout& l) {
   l.Row("recordsButtons", r);
   l.Button("resetHighScoreButton", "recordsButtons", "Clear best totals", {{"role", "danger"}});
   l.Button("resetT20HSButton", "recordsButtons", "Clear a table", {{"role", "danger"}});
-  l.Button("recordsBackButton", r, "Back", {{"role", "ghost"}});
+  l.Button("recordsBackButton", r, "Back", {{"role", "ghost"}, {"back", "1"}});
   l.Question("resetHighScorePanel", "Delete a best total?",
              {{"resetHSYesT20", "T20 best"}, {"resetHSYesODI", "ODI best"}, {"resetHSNo", "No"}});
   l.Question("resetT20HSPanel", "Delete a high-score table?",
@@ -239,7 +250,7 @@ void BuildCareer(Layout& l) {
     l.Rich(id, "careerGrid", "0", {{"font", "large"}});
   }
   l.Button("resetAchButton", c, "Reset career", {{"role", "danger"}});
-  l.Button("careerBackButton", c, "Back", {{"role", "ghost"}});
+  l.Button("careerBackButton", c, "Back", {{"role", "ghost"}, {"back", "1"}});
   l.Question("resetAchPanel", "Reset every career figure to 0?", {{"resetAchYes", "Yes"}, {"resetAchNo", "No"}});
 }
 
@@ -247,28 +258,33 @@ void BuildTeams(Layout& l) {
   const std::string t = screen::Teams;
   l.Panel(t, "", {{"anchor", "fill"}}).shown = false;
   l.Text("teamsTitle", t, "Teams", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
-  l.Row("teamsLists", t);
-  l.Add("teamEditList", K::RichDropDown, "teamsLists").caption = "Team";
+  l.Add("teamEditList", K::RichDropDown, t).caption = "Team";
+  l.Row("teamsLists", t, {{"layout", "grid:2"}});
   l.Add("teamSlotList", K::DropDown, "teamsLists").caption = "Slot";
   // Shows team 1 or 2 with the roster keys of its own; it starts on no
   // entry, so opening the editor leaves the card's names alone.
   Widget& pair = l.Add("teamPairList", K::DropDown, "teamsLists");
   pair.caption = "Team 1 / 2";
   pair.SetValueWithoutNotify(-1);
-  l.Row("teamsInfo", t);
+  // What the editor lists' handlers write back; the lists show it already.
+  l.Row("teamsInfo", t).shown = false;
   l.Rich("editTeamDropDown", "teamsInfo", "Select Team", {{"font", "small"}});
   l.Text("teamNo", "teamsInfo", "", {{"font", "small"}});
   l.Text("editTeam", "teamsInfo", "", {{"font", "small"}});
   l.Add("inputEditTeam", K::InputField, t).caption = "Team name";
   l.Panel("batInputs", t, {{"layout", "grid:2"}});
-  for (int n = 1; n <= 11; ++n) l.Add("inputBat" + std::to_string(n), K::InputField, "batInputs").caption = std::to_string(n);
+  for (int n = 1; n <= 11; ++n) {
+    Widget& bat = l.Add("inputBat" + std::to_string(n), K::InputField, "batInputs");
+    bat.caption = std::to_string(n);
+    bat.style["caption"] = "inline";  // beside the field: both columns line up
+  }
   l.Row("teamsButtons", t, {{"layout", "grid:3"}});
   l.Button("saveTeamButton", "teamsButtons", "Save", {{"role", "primary"}});
   l.Button("blankTeamButton", "teamsButtons", "Blank team");
   l.Button("blankSlotButton", "teamsButtons", "Blank slot");
   l.Button("presetTeamsButton", "teamsButtons", "Presets");
   l.Button("resetTeamsButton", "teamsButtons", "Delete all", {{"role", "danger"}});
-  l.Button("teamsBackButton", "teamsButtons", "Back", {{"role", "ghost"}});
+  l.Button("teamsBackButton", "teamsButtons", "Back", {{"role", "ghost"}, {"back", "1"}});
   // Downloaded teams and the team index come with the online feeds.
   l.Panel("worldTeams", t).shown = false;
   l.Rich("worldTeamDropDown", "worldTeams", "Select Team", {{"font", "small"}});
@@ -292,7 +308,7 @@ void BuildHelp(Layout& l, const std::vector<std::string>& pages) {
     l.Panel(id, h, {{"scroll", "1"}}).shown = n == 1;
     l.Text(id + "Text", id, n <= static_cast<int>(pages.size()) ? pages[n - 1] : "", {{"wrap", "1"}});
   }
-  l.Button("helpBackButton", h, "Back", {{"role", "ghost"}});
+  l.Button("helpBackButton", h, "Back", {{"role", "ghost"}, {"back", "1"}});
 }
 
 void BuildSettings(Layout& l) {
@@ -305,10 +321,12 @@ void BuildSettings(Layout& l) {
   music.sliderMin = 0.0f;
   music.sliderMax = 1.0f;
   music.sliderValue = 0.5f;
+  music.style["value"] = "percent";
+  l.Rich("musicState", s, "", {{"font", "small"}});
   l.Row("musicButtons", s);
   l.Button("musicOnButton", "musicButtons", "Music on");
   l.Button("musicOffButton", "musicButtons", "Music off");
-  l.Button("settingsBackButton", s, "Back", {{"role", "ghost"}});
+  l.Button("settingsBackButton", s, "Back", {{"role", "ghost"}, {"back", "1"}});
 }
 
 }  // namespace

@@ -190,8 +190,18 @@ void TableReader::ReadHinge(const Node& n, ObjectData& o) {
 }
 
 void TableReader::ReadLook(const Node& n, ObjectData& o) {
-  n.Keys({"mesh", "colour", "height", "size", "enabled"});
+  n.Keys({"mesh", "colour", "height", "size", "enabled", "mark", "marks"});
   Look r;
+  if (n.Has("mark")) r.mark = n.At("mark").Str();
+  if (n.Has("marks")) {
+    const Node list = n.At("marks");
+    list.List();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Node m = list.At(i);
+      m.Keys({"colour", "mark"});
+      r.marks.push_back({m.At("colour").Colour_(), m.At("mark").Str()});
+    }
+  }
   if (n.Has("mesh")) r.mesh = n.At("mesh").Str();
   if (n.Has("colour")) r.colour = n.At("colour").Colour_();
   if (n.Has("height")) r.height = n.At("height").Num();

@@ -11,6 +11,9 @@ class Camera : public Part {
   float fieldOfViewDegrees = 55.0f;
   float nearPlane = 0.1f;
   float farPlane = 200.0f;
+  /// Turned and moved by the player (the mouse camera): the window keeps
+  /// its field of view as it is and leaves the mouse to it.
+  bool steered = false;
 };
 
 }  // namespace fc

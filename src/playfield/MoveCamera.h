@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/Behaviour.h"
@@ -27,10 +29,21 @@ class MoveCamera : public Behaviour {
   bool isPanning = false;
   bool isRotating = false;
   bool isZooming = false;
+  glm::vec2 lookMin{-6.0f, -11.0f};  ///< the area of the table plane the view may centre on
+  glm::vec2 lookMax{6.0f, 10.0f};
+  float lowest = 3.0f;    ///< height above the table, world units
+  float highest = 40.0f;
 
+  void OnCreated() override;
+  void OnShown() override;
   void OnFrame() override;
 
  private:
+  /// Brings the camera back within the limits after a move.
+  void KeepOverTable(const glm::quat& rotationBefore);
+  glm::vec3 homePosition_{0.0f};
+  glm::quat homeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+
   /// The mouse's offset from `mouseOrigin`, in viewport units.
   glm::vec3 DragOffset() const;
 };

@@ -114,15 +114,27 @@ void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard,
       if (e.button.which == SDL_TOUCH_MOUSEID) return;
       const int b = MouseButton(e.button.button);
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (b < 0 || (down && uiWantsMouse)) return;
-      input.SetMousePosition({static_cast<float>(e.button.x), windowSize.y - static_cast<float>(e.button.y)});
+      if (b < 0) return;
+      const glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      if (b == 0 && !down && mouseBat_ >= 0) {
+        Hold("mouse", mouseBat_ == 0 ? Bat::Left : Bat::Right, false);
+        mouseBat_ = -1;
+      } else if (b == 0 && down && mouseSwings_ && !(overUi && overUi(at))) {
+        // Like a finger: the left or the right half of the table.
+        const float middle = middleX_ >= 0.0f ? middleX_ : windowSize.x * 0.5f;
+        mouseBat_ = at.x < middle ? 0 : 1;
+        Hold("mouse", mouseBat_ == 0 ? Bat::Left : Bat::Right, true);
+      }
+      if (down && uiWantsMouse) return;
+      input.SetMousePosition({at.x, windowSize.y - at.y});
       input.SetMouseButton(b, down);
       break;
     }
     case SDL_FINGERDOWN: {
       const glm::vec2 at(e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y);
       if (overUi && overUi(at)) return;
-      const Bat bat = e.tfinger.x < 0.5f ? Bat::Left : Bat::Right;
+      const float middle = middleX_ >= 0.0f ? middleX_ : windowSize.x * 0.5f;
+      const Bat bat = at.x < middle ? Bat::Left : Bat::Right;
       fingers_[static_cast<long long>(e.tfinger.fingerId)] = bat;
       Hold("finger:" + std::to_string(e.tfinger.fingerId), bat, true);
       break;
@@ -190,6 +202,7 @@ void InputMapper::ReleaseAll(Input& input) {
     b.tapped = false;
   }
   fingers_.clear();
+  mouseBat_ = -1;
   for (auto& [key, sources] : keySources_)
     if (!sources.empty()) {
       sources.clear();

@@ -22,6 +22,7 @@ class Input;
 ///   | Down arrow                               | key Down (the plunger)     |
 ///   | Escape, C, Left Alt, Right Alt           | keys Escape, C, LeftAlt, RightAlt |
 ///   | a finger on the left / right half        | LeftBat / RightBat while it stays down |
+///   | the left mouse button held there         | the same, unless the view is steered by the mouse |
 ///   | gamepad shoulders or triggers            | LeftBat / RightBat         |
 ///   | gamepad A / Start                        | key Down / key Escape      |
 ///   | mouse buttons 0 left, 1 right, 2 middle  | mouse buttons, position with origin bottom-left |
@@ -31,7 +32,8 @@ class Input;
 /// player can set the axes between the user's presses. A tap shorter than
 /// a frame still holds the bat for one frame. Keys typed into a text field
 /// (`uiWantsKeyboard`) and clicks or touches on the screens' widgets press
-/// nothing in the game; letting go of a key always reaches the game.
+/// nothing in the game; letting go of a key always reaches the game. The
+/// halves are those of the table as drawn (`SetTable`), not of the window.
 class InputMapper {
  public:
   /// Tells whether a point (window coordinates, origin top-left) is on a
@@ -46,6 +48,13 @@ class InputMapper {
   /// Feeds one event. `windowSize` is in window coordinates.
   void Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard, bool uiWantsMouse, const HitTest& overUi,
               glm::vec2 windowSize);
+  /// Where the table is drawn: the x (window units) between its halves, and
+  /// whether the left mouse button swings the bats there (not while the
+  /// view is one the mouse turns and moves).
+  void SetTable(float middleX, bool mouseSwingsBats) {
+    middleX_ = middleX;
+    mouseSwings_ = mouseSwingsBats;
+  }
   /// Writes the bat axes that changed since the last call.
   void Apply(Input& input);
   /// Lets go of everything held (the window lost focus).
@@ -69,6 +78,9 @@ class InputMapper {
   BatState bats_[2];
   std::map<std::string, std::set<std::string>> keySources_;  // game key → the sources holding it
   std::map<long long, Bat> fingers_;      // finger id → the bat it holds
+  int mouseBat_ = -1;                     // the bat the left mouse button holds, -1 none
+  float middleX_ = -1.0f;                 // < 0: the middle of the window
+  bool mouseSwings_ = true;
   std::map<int, _SDL_GameController*> pads_;
 };
 

@@ -40,25 +40,51 @@ bool ScreenPainter::IsOverUi(glm::vec2 p) const {
   return false;
 }
 
-void ScreenPainter::Draw(UiModel& ui, glm::vec2 display) {
+void ScreenPainter::Draw(UiModel& ui, glm::vec2 display, bool clockRuns) {
   widgets_.BeginFrame(ui);
   std::vector<Widget*> screens;
   Widget* modal = nullptr;
+  bool banner = false, play = false;
   for (auto& w : ui.all()) {
     if (!w->parent().empty() || w->kind() != WidgetKind::Panel || !w->shown) continue;
     if (UiLayout::Get(w->style, "modal") == "1") modal = w.get();
+    banner = banner || UiLayout::Get(w->style, "anchor") == "banner";
+    play = play || UiLayout::Get(w->style, "play") == "1";
     screens.push_back(w.get());
   }
-  for (Widget* s : screens)
-    if (s != modal) Screen(*s, display, modal == nullptr);
-  if (modal) {
-    Dimmer(display);
-    widgets_.AddArea({0.0f, 0.0f}, display);
-    Screen(*modal, display, true);
+  const float strip = banner ? UiLayout::BannerStrip(display) : 0.0f;
+  const bool playing = play && clockRuns && !modal;
+  Widget* keys = playing ? nullptr : KeyScreen(screens, modal);
+  keyScreen_ = keys ? keys->id() : std::string();
+
+  std::vector<ImGuiWindow*> order;
+  std::vector<Shown> drawn;
+  for (Widget* s : screens) {
+    if (s == modal) continue;
+    order.push_back(Screen(*s, display, modal == nullptr, s == keys, strip));
+    drawn.push_back({s, order.back()});
   }
+  if (modal) {
+    order.push_back(Dimmer(display));
+    widgets_.AddArea({0.0f, 0.0f}, display);
+    order.push_back(Screen(*modal, display, true, true, strip));
+  }
+  KeepOrder(order);
+
+  // Escape or the pad's B: back out of the screen, unless it only closed a
+  // list or left a text field.
+  const bool listOpen = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+  if (keys && !listWasOpen_ && !listOpen && !ImGui::GetIO().WantTextInput &&
+      ImGui::IsNavInputTest(ImGuiNavInput_Cancel, ImGuiInputReadMode_Pressed))
+    GoBack(ui, *keys);
+  listWasOpen_ = listOpen;
+  navigating_ = !playing;
+
   widgets_.EndFrame(ui);
   lastAreas_ = widgets_.areas();
   lastPlaced_ = widgets_.placed();
+  lastFocus_ = ImGui::GetCurrentContext()->NavDisableHighlight ? std::string() : widgets_.focused();
+  MeasureTable(drawn, display, strip);
 }
 
 const WidgetPainter::Area* ScreenPainter::WhereIs(const std::string& id) const {
@@ -66,26 +92,74 @@ const WidgetPainter::Area* ScreenPainter::WhereIs(const std::string& id) const {
   return it == lastPlaced_.end() ? nullptr : &it->second;
 }
 
-void ScreenPainter::Dimmer(glm::vec2 display) {
+Widget* ScreenPainter::KeyScreen(const std::vector<Widget*>& screens, Widget* modal) const {
+  if (modal) return modal;
+  for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+    const auto& style = (*it)->style;
+    if (UiLayout::Get(style, "anchor") == "banner" || UiLayout::Get(style, "keys") == "0") continue;
+    if (UiLayout::Get(style, "bg") != "none" || UiLayout::Get(style, "keys") == "1") return *it;
+  }
+  return nullptr;
+}
+
+void ScreenPainter::GoBack(UiModel& ui, const Widget& screen) {
+  for (auto& w : ui.all()) {
+    if (w->kind() != WidgetKind::Button || UiLayout::Get(w->style, "back") != "1") continue;
+    const Widget* up = w.get();
+    while (up && !up->parent().empty()) up = ui.Find(up->parent());
+    if (up == &screen && ui.Click(w->id())) return;
+  }
+}
+
+void ScreenPainter::KeepOrder(const std::vector<ImGuiWindow*>& order) const {
+  // Later screens over earlier ones, and an open list over them all: a
+  // list drawn behind its own screen would lose the click that picks.
+  for (ImGuiWindow* w : order)
+    if (w) ImGui::BringWindowToDisplayFront(w);
+  for (const ImGuiPopupData& popup : ImGui::GetCurrentContext()->OpenPopupStack)
+    if (popup.Window) ImGui::BringWindowToDisplayFront(popup.Window);
+}
+
+void ScreenPainter::MeasureTable(const std::vector<Shown>& drawn, glm::vec2 display, float banner) {
+  std::vector<UiLayout::Around> around;
+  for (const Shown& s : drawn) {
+    if (!s.window || UiLayout::Get(s.panel->style, "table") != "around") continue;
+    around.push_back({{{s.window->Pos.x, s.window->Pos.y}, {s.window->Size.x, s.window->Size.y}},
+                      UiLayout::AnchorOf(s.panel->style, display)});
+  }
+  tableArea_ = UiLayout::TableArea(display, around, banner);
+}
+
+ImGuiWindow* ScreenPainter::Dimmer(glm::vec2 display) {
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImVec2(display.x, display.y));
   ImGui::Begin("##dimmer", nullptr, kScreenFlags | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground);
-  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->PushClipRect(ImVec2(0, 0), ImVec2(display.x, display.y), false);  // over the window's padding too
   dl->AddRectFilled(ImVec2(0, 0), ImVec2(display.x, display.y), U32(ImVec4(0.0f, 0.02f, 0.01f, 0.62f)));
   dl->PopClipRect();
   ImGui::End();
+  return window;
 }
 
-void ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesInput) {
-  const UiLayout::Placement place = UiLayout::Place(panel.style, display);
+ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesInput, bool takesKeys, float banner) {
+  const UiLayout::Placement place = UiLayout::Place(panel.style, display, banner);
   const std::string bg = UiLayout::Get(panel.style, "bg");
   ImGuiWindowFlags flags = kScreenFlags;
   if (!takesInput) flags |= ImGuiWindowFlags_NoInputs;
+  if (!takesKeys) flags |= ImGuiWindowFlags_NoNavInputs | ImGuiWindowFlags_NoNavFocus;
   const bool outfield = place.fill && bg.empty();
   if (bg == "none" || outfield) flags |= ImGuiWindowFlags_NoBackground;
+  const std::string name = "##screen_" + panel.id();
 
+  if (takesKeys) {
+    // The keys go to this screen unless a list of it is open.
+    ImGuiWindow* known = ImGui::FindWindowByName(name.c_str());
+    ImGuiWindow* nav = ImGui::GetCurrentContext()->NavWindow;
+    if (!known || !nav || (nav->RootWindow != known && !(nav->Flags & ImGuiWindowFlags_Popup)))
+      ImGui::SetNextWindowFocus();
+  }
   ImGui::SetNextWindowPos(ImVec2(place.anchorPoint.x, place.anchorPoint.y), ImGuiCond_Always,
                           ImVec2(place.pivot.x, place.pivot.y));
   if (place.fill || place.height > 0.0f) {
@@ -102,9 +176,9 @@ void ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesInput) {
   const float border = place.fill || bg == "none" ? 0.0f : 1.5f;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, border);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, place.fill ? 0.0f : 18.0f * theme_.scale());
-  const std::string name = "##screen_" + panel.id();
+  ImGuiWindow* window = nullptr;
   if (ImGui::Begin(name.c_str(), nullptr, flags)) {
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    window = ImGui::GetCurrentWindow();
     if (outfield) {
       // The outfield covers the whole window, beyond a centred column too.
       ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -121,10 +195,13 @@ void ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesInput) {
         !ImGui::IsAnyItemActive())
       ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
     widgets_.DrawChildren(panel);
+  } else {
+    window = ImGui::GetCurrentWindow();
   }
   ImGui::End();
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor(colours);
+  return window;
 }
 
 }  // namespace fc

@@ -22,6 +22,8 @@ constexpr float kWallThickness = 0.08f;
 constexpr float kFloorMargin = 0.6f;
 constexpr float kShadowLift = 0.004f;
 constexpr float kTextLift = 0.7f;  // texts float over the post that made them
+constexpr float kTableTop = 0.7f;  // the height of the tallest posts, for fitting the view
+constexpr float kFitMargin = 1.04f;
 constexpr glm::vec4 kShadowColour{0.0f, 0.0f, 0.0f, 0.45f};
 
 glm::vec4 ToVec(Colour c) { return {c.r, c.g, c.b, c.a}; }
@@ -41,15 +43,25 @@ class GeometryHash {
   std::uint64_t h_ = 14695981039346656037ull;
 };
 
-/// Half the footprint of a shape about the object's origin.
-glm::vec2 Reach(const Shape& c) {
+/// The points that bound a shape's footprint, in its object's axes.
+std::vector<glm::vec2> Outline(const Shape& c) {
   switch (c.form) {
-    case Shape::Form::Circle: return glm::abs(c.offset) + glm::vec2(c.radius);
-    case Shape::Form::Box: return glm::abs(c.offset) + glm::vec2(glm::length(c.halfExtents));
+    case Shape::Form::Circle:
+      return {c.offset + glm::vec2(-c.radius), c.offset + glm::vec2(c.radius), c.offset + glm::vec2(-c.radius, c.radius),
+              c.offset + glm::vec2(c.radius, -c.radius)};
+    case Shape::Form::Box: {
+      const float cs = std::cos(c.boxAngle), sn = std::sin(c.boxAngle);
+      std::vector<glm::vec2> out;
+      for (glm::vec2 k : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+        const glm::vec2 p = k * c.halfExtents;
+        out.push_back(c.offset + glm::vec2(cs * p.x - sn * p.y, sn * p.x + cs * p.y));
+      }
+      return out;
+    }
     default: {
-      glm::vec2 r(0.0f);
-      for (auto p : c.points) r = glm::max(r, glm::abs(p + c.offset));
-      return r;
+      std::vector<glm::vec2> out;
+      for (auto p : c.points) out.push_back(p + c.offset);
+      return out;
     }
   }
 }
@@ -94,15 +106,14 @@ std::uint64_t TableView::Built(const Shape& c, float height) {
   return key;
 }
 
-void TableView::Grow(FrameView& out, glm::vec3 p, glm::vec2 half) const {
-  const glm::vec3 lo(glm::vec2(p) - half, p.z), hi(glm::vec2(p) + half, p.z);
+void TableView::Grow(FrameView& out, glm::vec3 p) {
   if (!haveBounds_) {
-    out.boundsMin = lo;
-    out.boundsMax = hi;
+    out.boundsMin = out.boundsMax = p;
+    haveBounds_ = true;
     return;
   }
-  out.boundsMin = glm::min(out.boundsMin, lo);
-  out.boundsMax = glm::max(out.boundsMax, hi);
+  out.boundsMin = glm::min(out.boundsMin, p);
+  out.boundsMax = glm::max(out.boundsMax, p);
 }
 
 void TableView::AddShape(const Shape& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
@@ -130,6 +141,28 @@ void TableView::AddShape(const Shape& c, const glm::mat4& objectModel, float hei
   out.push_back(item);
 }
 
+void TableView::AddMark(const SceneObject& o, const Look& r, const std::vector<Shape*>& shapes,
+                        const std::string& mark, FrameView& out) const {
+  // The top of the shape: a round post's cap (a bumper's mushroom), the
+  // stumps' bails, or the middle of a box.
+  glm::vec2 centre(0.0f);
+  float radius = std::min(r.sizeX, r.sizeY) * 0.5f, top = r.height;
+  const Shape* c = shapes.empty() ? nullptr : shapes.front();
+  if (r.mesh == "stumps") {
+    radius = r.sizeX * 0.5f;
+    top = r.height * 1.25f;
+  } else if (c && c->form == Shape::Form::Circle) {
+    centre = c->offset;
+    radius = c->radius * (r.mesh == "bumper" ? 1.2f : 1.0f);
+    if (r.mesh == "bumper") top = r.height * 1.25f;
+  } else if (c && c->form == Shape::Form::Box) {
+    centre = c->offset;
+    radius = std::min(c->halfExtents.x, c->halfExtents.y);
+  }
+  const glm::mat4 model = tilt() * Move(o.position) * glm::mat4_cast(o.rotation) * Scale(o.scale);
+  out.marks.push_back({glm::vec3(model * glm::vec4(centre, top, 1.0f)), radius * o.scale.x, mark, ToVec(r.colour)});
+}
+
 void TableView::AddObject(const SceneObject& o, const Look& r, FrameView& out, bool& sawFloor) {
   const glm::mat4 place = tilt() * Move(o.position) * glm::mat4_cast(o.rotation);
   const glm::mat4 model = place * Scale(o.scale);
@@ -137,11 +170,11 @@ void TableView::AddObject(const SceneObject& o, const Look& r, FrameView& out, b
   auto& list = colour.a < 0.999f ? out.transparent : out.opaque;
   const auto shapes = o.FindAll<Shape>();
 
-  glm::vec2 reach(r.sizeX * 0.5f, r.sizeY * 0.5f);
-  if (!shapes.empty()) {
-    reach = glm::vec2(0.0f);
-    for (const Shape* c : shapes) reach = glm::max(reach, Reach(*c));
-  }
+  // The footprint on the table, in table axes about the object's place.
+  std::vector<glm::vec2> outline;
+  for (const Shape* c : shapes)
+    for (glm::vec2 p : Outline(*c)) outline.push_back(p);
+  if (shapes.empty()) outline = {{-r.sizeX * 0.5f, -r.sizeY * 0.5f}, {r.sizeX * 0.5f, r.sizeY * 0.5f}};
 
   if (r.mesh == "sphere") {
     const Shape* c = shapes.empty() ? nullptr : shapes.front();
@@ -159,7 +192,7 @@ void TableView::AddObject(const SceneObject& o, const Look& r, FrameView& out, b
     return;  // a floor does not widen the table's bounds
   } else if (r.mesh == "stumps") {
     const glm::vec2 size(r.sizeX, r.sizeY);
-    const float stumpRadius = std::max(0.015f, std::min(size.x / 10.0f, 0.06f));
+    const float stumpRadius = std::max(0.015f, std::min(size.x / 10.0f, 0.1f));
     for (int i = -1; i <= 1; ++i) {
       const float x = static_cast<float>(i) * (size.x * 0.5f - stumpRadius);
       list.push_back({meshkey::Cylinder, model * Move({x, 0.0f, 0.0f}) * Scale({stumpRadius, stumpRadius, r.height}),
@@ -184,15 +217,39 @@ void TableView::AddObject(const SceneObject& o, const Look& r, FrameView& out, b
   } else {
     list.push_back({meshkey::Cube, model * Scale({r.sizeX, r.sizeY, r.height}), colour, 0.1f});
   }
-  Grow(out, o.position, reach * glm::vec2(o.scale));
-  haveBounds_ = true;
+  for (glm::vec2 p : outline) Grow(out, o.position + o.rotation * (o.scale * glm::vec3(p, 0.0f)));
+  if (const std::string& mark = r.MarkNow(); !mark.empty()) AddMark(o, r, shapes, mark, out);
 }
 
-void TableView::Build(const Scene& scene, float aspect, FrameView& out) {
+bool TableView::FitTable(const FrameView& out, const glm::mat4& view, float aspect, float nearPlane, float farPlane,
+                         glm::mat4& projection) const {
+  // The table's corners as directions from the eye; the frustum that just
+  // holds them, widened one way to the area's shape.
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner(i & 1 ? out.boundsMax.x : out.boundsMin.x, i & 2 ? out.boundsMax.y : out.boundsMin.y,
+                           i & 4 ? kTableTop : 0.0f);
+    const glm::vec4 seen = view * tilt() * glm::vec4(corner, 1.0f);
+    if (seen.z > -nearPlane) return false;  // part of the table is behind the camera: no fit
+    const glm::vec2 d = glm::vec2(seen) / -seen.z;
+    lo = glm::min(lo, d);
+    hi = glm::max(hi, d);
+  }
+  const glm::vec2 centre = (lo + hi) * 0.5f;
+  glm::vec2 half = (hi - lo) * (0.5f * kFitMargin);
+  if (half.x < half.y * aspect) half.x = half.y * aspect;
+  else half.y = half.x / aspect;
+  projection = glm::frustum((centre.x - half.x) * nearPlane, (centre.x + half.x) * nearPlane,
+                            (centre.y - half.y) * nearPlane, (centre.y + half.y) * nearPlane, nearPlane, farPlane);
+  return true;
+}
+
+void TableView::Build(const Scene& scene, float aspect, TableArea area, FrameView& out) {
   out.opaque.clear();
   out.transparent.clear();
   out.shadows.clear();
   out.texts.clear();
+  out.marks.clear();
   out.boundsMin = out.boundsMax = glm::vec3(0.0f);
   haveBounds_ = false;
   bool sawFloor = false;
@@ -219,15 +276,20 @@ void TableView::Build(const Scene& scene, float aspect, FrameView& out) {
                                            floorColour, 0.0f, 1});
   }
 
-  const float safeAspect = aspect > 0.0f ? aspect : 1.0f;
+  const glm::vec2 areaSize = glm::max(area.max - area.min, glm::vec2(0.01f));
+  const float safeAspect = aspect > 0.0f ? aspect * areaSize.x / areaSize.y : 1.0f;
   CameraView& view = out.camera;
   if (camera) {
     const glm::mat4 world = Move(cameraObject->position) * glm::mat4_cast(cameraObject->rotation);
     view.view = glm::inverse(world);
     view.eye = cameraObject->position;
-    view.projection = glm::perspective(glm::radians(camera->fieldOfViewDegrees), safeAspect, camera->nearPlane,
-                                       camera->farPlane);
     view.fromScene = true;
+    view.steered = camera->steered;
+    const bool fitted = !camera->steered && haveBounds_ &&
+                        FitTable(out, view.view, safeAspect, camera->nearPlane, camera->farPlane, view.projection);
+    if (!fitted)
+      view.projection = glm::perspective(glm::radians(camera->fieldOfViewDegrees), safeAspect, camera->nearPlane,
+                                         camera->farPlane);
   } else {
     // An overview from behind the batting end, far enough to fit the table.
     const float fov = glm::radians(50.0f);
@@ -237,7 +299,12 @@ void TableView::Build(const Scene& scene, float aspect, FrameView& out) {
     view.view = glm::lookAt(view.eye, target, glm::vec3(0.0f, 1.0f, 0.0f));
     view.projection = glm::perspective(fov, safeAspect, 0.1f, fit * 4.0f + 50.0f);
     view.fromScene = false;
+    view.steered = false;
   }
+  // Into the table's area: NDC of the whole window, squeezed onto the area.
+  const glm::vec2 scale = areaSize;
+  const glm::vec2 shift(area.min.x + area.max.x - 1.0f, 1.0f - (area.min.y + area.max.y));
+  view.projection = Move({shift, 0.0f}) * Scale({scale, 1.0f}) * view.projection;
 }
 
 }  // namespace fc

@@ -45,11 +45,27 @@ struct Billboard {
   bool flashing = false;
 };
 
+/// A label on a cap (a target's "6"), drawn over the cap's top.
+struct CapMark {
+  glm::vec3 world{0.0f};  ///< the middle of the cap's top
+  float radius = 0.5f;    ///< of the cap, world units
+  std::string text;
+  glm::vec4 capColour{1.0f};
+};
+
 struct CameraView {
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
   glm::vec3 eye{0.0f};
   bool fromScene = false;  ///< false: no active camera, an overview of the table was made up
+  bool steered = false;    ///< the scene's camera is one the player turns and moves
+};
+
+/// The part of the window the table is drawn in, as fractions of the
+/// window (origin top-left): the rest is taken by the screens around it.
+struct TableArea {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{1.0f};
 };
 
 /// Everything the renderer draws in one frame, built from the scene alone
@@ -59,6 +75,7 @@ struct FrameView {
   std::vector<DrawItem> transparent;
   std::vector<DrawItem> shadows;  ///< soft blobs under the balls (drawn when quality allows)
   std::vector<Billboard> texts;
+  std::vector<CapMark> marks;
   CameraView camera;
   glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  ///< of the table's objects, table axes
 };
@@ -77,7 +94,12 @@ struct FrameView {
 /// and "stumps" (three stumps and bails). Without a shape, `sizeX` ×
 /// `sizeY` is the footprint ("cylinder" and "sphere" use `sizeX` as the
 /// diameter). When no object is a "plane", a floor is laid under the
-/// table's bounds.
+/// table's bounds. A look's mark becomes a `CapMark` on the top of its shape.
+///
+/// The picture goes into the table's area of the window. A scene camera
+/// keeps its place and direction, and its view is widened or narrowed so
+/// the table's bounds just fill that area; a camera the player steers
+/// keeps its own field of view.
 class TableView {
  public:
   TableView();
@@ -85,8 +107,9 @@ class TableView {
   float slopeDegrees = 6.5f;
   glm::vec4 floorColour{0.07f, 0.33f, 0.16f, 1.0f};
 
-  /// Fills `out` (cleared first). `aspect` is the view's width / height.
-  void Build(const Scene& scene, float aspect, FrameView& out);
+  /// Fills `out` (cleared first). `aspect` is the window's width / height.
+  void Build(const Scene& scene, float aspect, FrameView& out) { Build(scene, aspect, TableArea{}, out); }
+  void Build(const Scene& scene, float aspect, TableArea area, FrameView& out);
   /// The mesh behind a key of an item built by this view; nullptr if unknown.
   const MeshData* Find(std::uint64_t key) const;
   /// The table's tilt, table axes → world.
@@ -94,11 +117,17 @@ class TableView {
 
  private:
   void AddObject(const SceneObject& o, const Look& r, FrameView& out, bool& sawFloor);
+  void AddMark(const SceneObject& o, const Look& r, const std::vector<Shape*>& shapes,
+               const std::string& mark, FrameView& out) const;
   void AddShape(const Shape& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
                    std::vector<DrawItem>& out);
   /// The key of a mesh built once from its geometry.
   std::uint64_t Built(const Shape& c, float height);
-  void Grow(FrameView& out, glm::vec3 p, glm::vec2 half) const;
+  void Grow(FrameView& out, glm::vec3 p);
+  /// A projection that just holds the table's bounds, seen from `view`;
+  /// false when part of the table is behind the camera.
+  bool FitTable(const FrameView& out, const glm::mat4& view, float aspect, float nearPlane, float farPlane,
+                glm::mat4& projection) const;
 
   std::unordered_map<std::uint64_t, MeshData> meshes_;
   bool haveBounds_ = false;

@@ -10,6 +10,9 @@ namespace {
 constexpr float kMargin = 12.0f;           // between a panel and the frame's edge, at scale 1
 constexpr float kColumnAspect = 0.75f;     // width / height of the column of a wide window
 constexpr float kMinColumn = 480.0f;
+constexpr float kBannerStrip = 50.0f;      // a phone banner's height, at scale 1
+constexpr float kSideColumn = 0.3f;        // a column beside the table, of the window's width
+constexpr float kLeastTable = 0.2f;        // of the window, either way
 
 struct AnchorRow {
   const char* name;
@@ -21,7 +24,8 @@ const AnchorRow kAnchors[] = {
     {"top", {0.5f, 0.0f}, {0.0f, 1.0f}},        {"bottom", {0.5f, 1.0f}, {0.0f, -1.0f}},
     {"center", {0.5f, 0.5f}, {0.0f, 0.0f}},     {"top-left", {0.0f, 0.0f}, {1.0f, 1.0f}},
     {"top-right", {1.0f, 0.0f}, {-1.0f, 1.0f}}, {"bottom-left", {0.0f, 1.0f}, {1.0f, -1.0f}},
-    {"bottom-right", {1.0f, 1.0f}, {-1.0f, -1.0f}},
+    {"bottom-right", {1.0f, 1.0f}, {-1.0f, -1.0f}}, {"left", {0.0f, 0.0f}, {1.0f, 1.0f}},
+    {"right", {1.0f, 0.0f}, {-1.0f, 1.0f}},
 };
 
 }  // namespace
@@ -46,10 +50,35 @@ int UiLayout::GridColumns(const std::string& layout) {
   return n >= 1 && n <= 12 ? n : 0;
 }
 
-UiLayout::Rect UiLayout::Frame(glm::vec2 display) {
-  if (display.x <= display.y) return {{0.0f, 0.0f}, display};
+UiLayout::Rect UiLayout::Frame(glm::vec2 display, float bannerStrip) {
+  const float height = std::max(0.0f, display.y - bannerStrip);
+  if (display.x <= display.y) return {{0.0f, 0.0f}, {display.x, height}};
   const float w = std::min(display.x, std::max(display.y * kColumnAspect, kMinColumn));
-  return {{(display.x - w) * 0.5f, 0.0f}, {w, display.y}};
+  return {{(display.x - w) * 0.5f, 0.0f}, {w, height}};
+}
+
+float UiLayout::BannerStrip(glm::vec2 display) { return kBannerStrip * Scale(display); }
+
+std::string UiLayout::AnchorOf(const Style& style, glm::vec2 display) {
+  if (display.x > display.y) {
+    std::string wide = Get(style, "wide-anchor");
+    if (!wide.empty()) return wide;
+  }
+  return Get(style, "anchor");
+}
+
+UiLayout::Rect UiLayout::TableArea(glm::vec2 display, const std::vector<Around>& around, float bannerStrip) {
+  glm::vec2 lo(0.0f), hi(display.x, std::max(0.0f, display.y - bannerStrip));
+  const glm::vec2 whole = hi;
+  for (const Around& a : around) {
+    const glm::vec2 max = a.drawn.min + a.drawn.size;
+    if (a.anchor == "top") lo.y = std::max(lo.y, max.y);
+    else if (a.anchor == "bottom") hi.y = std::min(hi.y, a.drawn.min.y);
+    else if (a.anchor == "left") lo.x = std::max(lo.x, max.x);
+    else if (a.anchor == "right") hi.x = std::min(hi.x, a.drawn.min.x);
+  }
+  if (hi.x - lo.x < kLeastTable * display.x || hi.y - lo.y < kLeastTable * display.y) return {{0.0f, 0.0f}, whole};
+  return {lo, hi - lo};
 }
 
 float UiLayout::Scale(glm::vec2 display) {
@@ -57,32 +86,44 @@ float UiLayout::Scale(glm::vec2 display) {
   return std::clamp(std::min(f.size.x / 540.0f, f.size.y / 960.0f), 0.7f, 3.0f);
 }
 
-UiLayout::Placement UiLayout::Place(const Style& style, glm::vec2 display) {
-  const std::string anchor = Get(style, "anchor");
+UiLayout::Placement UiLayout::Place(const Style& style, glm::vec2 display, float bannerStrip) {
+  const std::string anchor = AnchorOf(style, display);
+  const bool wide = display.x > display.y;
+  const std::string widthKey = wide && !Get(style, "wide-width").empty() ? "wide-width" : "width";
   const bool overlay = Get(style, "bg") == "none";
+  const Rect whole{{0.0f, 0.0f}, {display.x, std::max(0.0f, display.y - bannerStrip)}};
   Placement p;
+  if (anchor == "banner") {
+    // The strip below everything else, as wide as the window.
+    p.pivot = {0.5f, 1.0f};
+    p.anchorPoint = {display.x * 0.5f, display.y};
+    p.width = display.x;
+    p.height = p.maxHeight = BannerStrip(display);
+    return p;
+  }
   if (anchor == "fill") {
-    const Rect f = overlay ? Rect{{0.0f, 0.0f}, display} : Frame(display);
+    const Rect f = overlay ? whole : Frame(display, bannerStrip);
     p.fill = true;
     p.pivot = {0.0f, 0.0f};
-    p.width = f.size.x * Fraction(style, "width", 1.0f);
+    p.width = f.size.x * Fraction(style, widthKey, 1.0f);
     p.height = f.size.y * Fraction(style, "height", 1.0f);
     p.anchorPoint = f.min + (f.size - glm::vec2(p.width, p.height)) * 0.5f;
     p.maxHeight = p.height;
     return p;
   }
-  const Rect f = overlay ? Rect{{0.0f, 0.0f}, display} : Frame(display);
+  const Rect f = overlay ? whole : Frame(display, bannerStrip);
   const AnchorRow* row = &kAnchors[2];
   for (const AnchorRow& r : kAnchors)
     if (anchor == r.name) row = &r;
   const float margin = kMargin * Scale(display);
   const bool spans = anchor == "top" || anchor == "bottom";
+  const bool column = anchor == "left" || anchor == "right";
   p.pivot = row->at;
-  p.width = f.size.x * Fraction(style, "width", spans ? 1.0f : 0.9f);
+  p.width = f.size.x * Fraction(style, widthKey, spans ? 1.0f : column ? kSideColumn : 0.9f);
   p.height = f.size.y * Fraction(style, "height", 0.0f);
   p.anchorPoint = f.min + f.size * row->at + row->inset * margin;
   p.maxHeight = std::max(0.0f, f.size.y - 2.0f * margin);
-  if (p.height > p.maxHeight) p.height = p.maxHeight;
+  if (column || p.height > p.maxHeight) p.height = p.maxHeight;
   return p;
 }
 

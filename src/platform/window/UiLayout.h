@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -14,7 +15,9 @@ namespace fc {
 /// The layout frame is the whole window when it is taller than wide; a
 /// wider window gets a centred portrait column (menus stay readable on a
 /// desktop), except that see-through overlays (`bg` = none, the match
-/// strip) still span the whole window over the table.
+/// strip) still span the whole window over the table. A banner strip
+/// (`bannerStrip` units at the bottom of the window, kept by a panel
+/// anchored `banner`) is never part of the frame.
 class UiLayout {
  public:
   struct Rect {
@@ -34,14 +37,33 @@ class UiLayout {
   };
   using Style = std::map<std::string, std::string>;
 
-  static Rect Frame(glm::vec2 display);
+  static Rect Frame(glm::vec2 display, float bannerStrip = 0.0f);
   /// The size factor of the screens: 1 for a 540 × 960 portrait window.
   static float Scale(glm::vec2 display);
   /// `anchor`: top | bottom | center (the default) | top-left | top-right |
-  /// bottom-left | bottom-right | fill. `width` / `height`: fractions of the
-  /// layout frame ("0.9"); a panel anchored at the top or bottom is as wide
-  /// as the frame unless told otherwise, others 0.9 of it.
-  static Placement Place(const Style& style, glm::vec2 display);
+  /// bottom-left | bottom-right | left | right (columns as tall as the
+  /// frame) | fill | banner (the strip at the bottom of the window).
+  /// `width` / `height`: fractions of the layout frame ("0.9"); a panel
+  /// anchored at the top or bottom is as wide as the frame unless told
+  /// otherwise, a column 0.3 of it, others 0.9. In a window wider than
+  /// tall, `wide-anchor` and `wide-width` take the place of `anchor` and
+  /// `width` when given (a strip over the table becomes a column beside it).
+  static Placement Place(const Style& style, glm::vec2 display, float bannerStrip = 0.0f);
+  /// The anchor a panel gets in this window (see `wide-anchor`).
+  static std::string AnchorOf(const Style& style, glm::vec2 display);
+  /// Height of the banner strip at this window's scale.
+  static float BannerStrip(glm::vec2 display);
+
+  /// A screen laid out around the table: where it was drawn and its anchor.
+  struct Around {
+    Rect drawn;
+    std::string anchor;
+  };
+  /// The part of the window the table is drawn in: the window above the
+  /// banner strip, less what the screens around it took from their side
+  /// (top, bottom, left, right). A table squeezed below a fifth of the
+  /// window either way gets the whole of it back.
+  static Rect TableArea(glm::vec2 display, const std::vector<Around>& around, float bannerStrip);
 
   /// The hint under `key`, or "" when missing.
   static std::string Get(const Style& style, const std::string& key);

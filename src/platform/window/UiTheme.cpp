@@ -35,7 +35,7 @@ ImVec4 UiTheme::Gold() { return Rgba(1.0f, 0.83f, 0.42f); }
 ImVec4 UiTheme::BallRed() { return Rgba(0.78f, 0.13f, 0.12f); }
 ImVec4 UiTheme::Outfield() { return Rgba(0.05f, 0.27f, 0.14f); }
 ImVec4 UiTheme::OutfieldLight() { return Rgba(0.07f, 0.32f, 0.17f); }
-ImVec4 UiTheme::Card() { return Rgba(0.04f, 0.20f, 0.11f, 0.97f); }
+ImVec4 UiTheme::Card() { return Rgba(0.04f, 0.20f, 0.11f, 1.0f); }  // opaque: a card over a card hides it
 ImVec4 UiTheme::Strip() { return Rgba(0.0f, 0.06f, 0.03f, 0.62f); }
 
 UiTheme::Font UiTheme::FontFor(const std::string& hint) {

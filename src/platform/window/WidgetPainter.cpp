@@ -75,6 +75,7 @@ void WidgetPainter::BeginFrame(UiModel& ui) {
     if (!w->parent().empty()) children_[w->parent()].push_back(w.get());
   areas_.clear();
   placed_.clear();
+  focus_.clear();
 }
 
 void WidgetPainter::EndFrame(UiModel& ui) {
@@ -91,6 +92,19 @@ void WidgetPainter::EndFrame(UiModel& ui) {
 void WidgetPainter::ItemArea() {
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
   AddArea({a.x, a.y}, {b.x, b.y});
+}
+
+void WidgetPainter::Focus(const std::string& id) {
+  if (!ImGui::IsItemFocused()) return;
+  focus_ = id;
+  if (ImGui::GetCurrentContext()->NavDisableHighlight) return;  // the mouse is in use: no ring
+  const float s = theme_.scale();
+  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  const float out = 3.0f * s;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->PushClipRect(ImVec2(a.x - 2 * out, a.y - 2 * out), ImVec2(b.x + 2 * out, b.y + 2 * out), false);
+  dl->AddRect(ImVec2(a.x - out, a.y - out), ImVec2(b.x + out, b.y + out), U32(UiTheme::Gold()), 14.0f * s, 0, 3.0f * s);
+  dl->PopClipRect();
 }
 
 void WidgetPainter::DrawChildren(const Widget& panel) {
@@ -123,6 +137,9 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
   if (ImGui::BeginTable("##layout", std::min(columns, 64), ImGuiTableFlags_SizingStretchSame)) {
     for (Widget* c : shown) {
       ImGui::TableNextColumn();
+      // Each cell starts at the top of its row: ImGui would otherwise put a
+      // caption level with the previous cell's boxed text, lower down.
+      ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset = 0.0f;
       Draw(*c);
     }
     ImGui::EndTable();
@@ -223,6 +240,7 @@ void WidgetPainter::Button(Widget& w) {
   const bool clicked = ImGui::Button("##button", ImVec2(width, height));
   const ImGuiID imguiId = ImGui::GetItemID();
   const bool activated = ImGui::IsItemActivated(), deactivated = ImGui::IsItemDeactivated();
+  Focus(w.id());
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
   if (StyleOf(w, "hold") != "1") AddArea({a.x, a.y}, {b.x, b.y});
 
@@ -254,12 +272,25 @@ void WidgetPainter::Button(Widget& w) {
 }
 
 void WidgetPainter::Input(Widget& w) {
-  Caption(w);
+  if (StyleOf(w, "caption") == "inline" && !w.caption.empty()) {
+    // A short caption (a batting number) in a fixed gutter before the field.
+    ImGui::PushFont(theme_.font(UiTheme::Font::Small));
+    const float gutter = ImGui::CalcTextSize("00").x + ImGui::GetStyle().ItemSpacing.x;
+    const float x = ImGui::GetCursorPosX();
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(w.caption.c_str());
+    ImGui::PopFont();
+    ImGui::SameLine(0.0f, 0.0f);
+    ImGui::SetCursorPosX(x + gutter);  // not SameLine(x): inside a table that would count the cell's offset twice
+  } else {
+    Caption(w);
+  }
   ImGui::BeginDisabled(!w.interactive);
   ImGui::SetNextItemWidth(-FLT_MIN);
   std::string text = w.text;
   if (ImGui::InputText("##input", &text)) w.text = text;
   ItemArea();
+  Focus(w.id());
   if (ImGui::IsItemDeactivated() && w.onEndEdit) w.onEndEdit(w.text);
   ImGui::EndDisabled();
 }
@@ -275,19 +306,36 @@ void WidgetPainter::DropDown(Widget& w) {
   const int count = static_cast<int>(w.options.size());
   const int value = w.value();
   int chosen = -1;
-  if (ImGui::BeginCombo("##list", nullptr, ImGuiComboFlags_HeightLarge)) {
+  const bool open = ImGui::BeginCombo("##list", nullptr, ImGuiComboFlags_HeightLarge);
+  if (open) {
+    // A finger scrolls the list by dragging it; letting go after a drag
+    // picks nothing.
+    const ImGuiIO& io = ImGui::GetIO();
+    const float slop = io.MouseDragThreshold;
+    const bool dragged = io.MouseDragMaxDistanceSqr[0] > slop * slop;
+    if (ImGui::IsWindowHovered() && ImGui::IsMouseDragging(ImGuiMouseButton_Left))
+      ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
     for (int i = 0; i < count; ++i) {
       ImGui::PushID(i);
       const ImVec2 p = ImGui::GetCursorScreenPos();
-      if (ImGui::Selectable("##option", i == value, 0, ImVec2(0.0f, height))) chosen = i;
+      if (ImGui::Selectable("##option", i == value, 0, ImVec2(0.0f, height)) && !dragged) chosen = i;
       if (i == value) ImGui::SetItemDefaultFocus();
+      const std::string option = w.id() + "#" + std::to_string(i);
+      if (ImGui::IsItemVisible()) {
+        const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+        placed_[option] = {{a.x, a.y}, {b.x, b.y}};
+      }
+      Focus(option);
       const float pad = ImGui::GetStyle().FramePadding.x;
       ImGui::GetWindowDrawList()->AddText(ImVec2(p.x + pad * 0.5f, p.y + (height - ImGui::GetFontSize()) * 0.5f),
                                           U32(ImGui::GetStyle().Colors[ImGuiCol_Text]), w.options[static_cast<std::size_t>(i)].c_str());
       ImGui::PopID();
     }
+    const ImVec2 a = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    AddArea({a.x, a.y}, {a.x + size.x, a.y + size.y});  // an open list over the table takes the touch
     ImGui::EndCombo();
   }
+  Focus(w.id());  // the closed box, as the list's own window is left
   AddArea({at.x, at.y}, {at.x + width, at.y + height});
   if (value >= 0 && value < count) {
     // The choice shown in the closed box, drawn whole (not parsed as a label).
@@ -315,8 +363,13 @@ void WidgetPainter::Slider(Widget& w) {
   }
   ImGui::SetNextItemWidth(-FLT_MIN);
   float v = w.sliderValue;
-  const bool changed = ImGui::SliderFloat("##slider", &v, w.sliderMin, w.sliderMax, "");
+  // The value written on the slider, as a share of its range when asked.
+  std::string shown;
+  if (StyleOf(w, "value") == "percent" && range != 0.0f)
+    shown = std::to_string(static_cast<int>(std::lround((v - w.sliderMin) / range * 100.0f))) + " %%";
+  const bool changed = ImGui::SliderFloat("##slider", &v, w.sliderMin, w.sliderMax, shown.c_str());
   ItemArea();
+  Focus(w.id());
   if (changed) {
     w.sliderValue = v;
     if (w.onSliderChanged) w.onSliderChanged(v);

@@ -33,6 +33,9 @@ class UiTheme;
 /// (a group pushed to the bottom of its screen), `hold` = 1 (a button held
 /// down, not only clicked). `caption` is drawn small above its widget.
 /// Widgets that are not interactive are drawn greyed and take no input.
+/// The control with the keyboard or pad focus gets a gold ring; an open
+/// list scrolls by dragging it, and a drag does not pick the option it
+/// ends on.
 /// A button let go of while hidden (or greyed) gets its `onRelease` all the
 /// same, so a held bat never sticks.
 class WidgetPainter {
@@ -53,8 +56,11 @@ class WidgetPainter {
   /// a finger on a bat button also holds that side's bat).
   const std::vector<Area>& areas() const { return areas_; }
   void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max}); }
-  /// Where each widget was drawn this frame, by id (window units).
+  /// Where each widget was drawn this frame, by id (window units); the
+  /// options of an open list are `ID#N`.
   const std::unordered_map<std::string, Area>& placed() const { return placed_; }
+  /// The control (or `ID#N` option) that had the keyboard focus this frame.
+  const std::string& focused() const { return focus_; }
 
  private:
   void Draw(Widget& w);
@@ -69,6 +75,8 @@ class WidgetPainter {
   void Group(Widget& w);
   void Caption(const Widget& w);
   void ItemArea();
+  /// Notes and rings the item just drawn when it has the keyboard focus.
+  void Focus(const std::string& id);
 
   UiTheme& theme_;
   ImageTextures& images_;
@@ -77,6 +85,7 @@ class WidgetPainter {
   std::unordered_map<std::string, float> groupHeight_;  // last frame's, for groups pushed to the bottom
   std::vector<Area> areas_;
   std::unordered_map<std::string, Area> placed_;
+  std::string focus_;
   bool inFlow_ = false;  // drawing the children of a flow: each at its own width
 };
 

@@ -1,6 +1,7 @@
 #include "platform/window/WindowPlatform.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <imgui.h>
@@ -10,9 +11,11 @@
 #include "engine/Scene.h"
 #include "platform/window/AudioMixer.h"
 #include "platform/window/Billboards.h"
+#include "platform/window/CapMarks.h"
 #include "platform/window/GlApi.h"
 #include "platform/window/ImageTextures.h"
 #include "platform/window/InputMapper.h"
+#include "platform/window/LayoutReport.h"
 #include "platform/window/RenderTargets.h"
 #include "platform/window/ScreenPainter.h"
 #include "platform/window/TableRenderer.h"
@@ -36,6 +39,11 @@
 
 #include <cstring>
 
+// What the system's graphics and bus libraries keep until the process ends
+// is theirs, not a leak of the game's.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus\nleak:_dri.so\nleak:libgallium\nleak:libGLX_mesa\nleak:libLLVM\nleak:libX11\nleak:libxcb\n";
+}
 #endif
 
 namespace fc {
@@ -77,6 +85,7 @@ struct WindowPlatform::Impl {
   bool closed = false;
   bool background = false;
   bool drawn = false;
+  bool layoutFailed = false;
   Log* log = nullptr;
   Uint64 lastCounter = 0;
 
@@ -90,6 +99,7 @@ struct WindowPlatform::Impl {
   std::unique_ptr<ScreenPainter> painter;
   Billboards billboards;
   InputMapper input;
+  std::unique_ptr<LayoutReport> layout;
   std::function<void()> onBackground, onForeground;
 
   void EnterBackground(Scene& scene) {
@@ -189,6 +199,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   if (log && !m.theme.usingDejaVu()) log->Write("Window: DejaVu Sans not found; using the built-in font");
   if (options.audio) m.audio.OpenDevice(log);
   m.input.OpenGamepads();
+  if (!options.layoutOut.empty()) m.layout = std::make_unique<LayoutReport>(options.layoutOut);
   m.lastCounter = 0;
   m.closed = false;
   return true;
@@ -220,6 +231,12 @@ void WindowPlatform::Close() {
   m.drawn = false;
 }
 
+bool WindowPlatform::HaveDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* v = std::getenv(name); v && *v) return true;
+  return false;
+}
+
 glm::vec2 WindowPlatform::windowSize() const {
   int w = 0, h = 0;
   if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
@@ -241,7 +258,11 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
   const InputMapper::HitTest overUi = [&m](glm::vec2 p) { return m.painter->IsOverUi(p); };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    ImGui_ImplSDL2_ProcessEvent(&e);
+    // Tab walks the screens as the arrows do (see BuildDrawLists), so the
+    // screens' own Tab (text fields only) does not also move.
+    const bool tab = (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_TAB;
+    if (!(tab && e.type == SDL_KEYDOWN && m.painter->navigating() && !io.WantTextInput))
+      ImGui_ImplSDL2_ProcessEvent(&e);
     switch (e.type) {
       case SDL_QUIT: m.closed = true; break;
       case SDL_APP_WILLENTERBACKGROUND:
@@ -288,15 +309,54 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
   const glm::vec2 size = windowSize();
   const glm::ivec2 pixels = drawableSize();
   m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(pixels.x) / std::max(size.x, 1.0f));
-  m.table.Build(scene, pixels.y > 0 ? static_cast<float>(pixels.x) / static_cast<float>(pixels.y) : 1.0f, m.frame);
+  TableArea area;
+  const UiLayout::Rect free = m.painter->tableArea();
+  if (free.size.x > 0.0f && free.size.y > 0.0f && size.x > 0.0f && size.y > 0.0f) {
+    area.min = free.min / size;
+    area.max = (free.min + free.size) / size;
+  }
+  m.table.Build(scene, pixels.y > 0 ? static_cast<float>(pixels.x) / static_cast<float>(pixels.y) : 1.0f, area,
+                m.frame);
+  m.input.SetTable((area.min.x + area.max.x) * 0.5f * size.x, !m.frame.camera.steered);
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  NavigationInputs();
   ImGui::NewFrame();
+  CapMarks::Draw(*ImGui::GetBackgroundDrawList(), m.theme.font(UiTheme::Font::Huge), m.frame, size, m.theme.scale());
   m.billboards.Draw(*ImGui::GetBackgroundDrawList(), m.theme.font(UiTheme::Font::Huge), m.frame, size,
                     scene.clock().realSeconds(), m.theme.scale());
-  m.painter->Draw(scene.ui(), size);
+  m.painter->Draw(scene.ui(), size, scene.clock().scale > 0.0f);
   ImGui::Render();
+  if (m.layout) {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(m.window, &x, &y);
+    if (!m.layout->Write({x, y}, size, m.painter->tableArea(), m.painter->focused(), m.painter->placed()) && m.log &&
+        !m.layoutFailed) {
+      m.log->Write("Window: cannot write the layout file");
+      m.layoutFailed = true;
+    }
+  }
+}
+
+void WindowPlatform::NavigationInputs() {
+  // Keys and the pad walk the screens unless a match is being played.
+  Impl& m = *impl_;
+  ImGuiIO& io = ImGui::GetIO();
+  const ImGuiConfigFlags nav = ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
+  if (!m.painter->navigating()) {
+    io.ConfigFlags &= ~nav;
+    return;
+  }
+  io.ConfigFlags |= nav;
+  if (io.WantTextInput) return;
+  // Enter presses as Space does, and Tab (Shift+Tab) moves on (back).
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  if (keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER]) io.NavInputs[ImGuiNavInput_Activate] = 1.0f;
+  if (keys[SDL_SCANCODE_TAB]) {
+    const bool back = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+    io.NavInputs[back ? ImGuiNavInput_KeyUp_ : ImGuiNavInput_KeyDown_] = 1.0f;
+  }
 }
 
 void WindowPlatform::Render(Scene& scene) {

@@ -24,6 +24,7 @@ struct WindowOptions {
   bool audio = true;       ///< open a sound device (silent without one)
   std::string title = "Flipper Cricket";
   std::string dataDir;     ///< `<dataDir>/fonts` is searched for DejaVu Sans before the system's fonts
+  std::string layoutOut;   ///< when set, where every frame's layout is written (see LayoutReport)
 };
 
 /// The game in a window: SDL2 for the window, input, gamepads and sound,
@@ -59,6 +60,10 @@ class WindowPlatform {
   void Close();
   bool isOpen() const;
 
+  /// True when there is a display to open a window on: `DISPLAY` or
+  /// `WAYLAND_DISPLAY` is set, or SDL was told a video driver by name.
+  static bool HaveDisplay();
+
   /// Feeds the pending events to the screens and the scene's input. False
   /// once the user has closed the window.
   bool PumpEvents(Scene& scene);
@@ -88,6 +93,9 @@ class WindowPlatform {
   glm::ivec2 drawableSize() const;
 
  private:
+  /// Sets the screens' keyboard and pad walking for the coming frame.
+  void NavigationInputs();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

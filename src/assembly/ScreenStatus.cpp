@@ -1,0 +1,31 @@
+#include "assembly/ScreenStatus.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/SoundSource.h"
+#include "engine/Scene.h"
+#include "match/ScoreManager.h"
+#include "assembly/ScreenLayout.h"
+#include "screens/GameMusic.h"
+
+namespace fc {
+
+void ScreenStatus::OnFrame() {
+  UiModel& ui = scene().ui();
+  if (ui.IsVisible(screen::Settings)) {
+    const bool on = menuMusic && menuMusic->isPlaying();
+    const int percent = static_cast<int>(std::lround((music ? music->level() : 0.5f) * 100.0f));
+    ui.Get("musicState").text =
+        std::string("Music is ") + (on ? "on" : "off") + ", level " + std::to_string(percent) + " %";
+    ui.Get("musicOnButton").style["role"] = on ? "primary" : "";
+    ui.Get("musicOffButton").style["role"] = on ? "" : "primary";
+  }
+  if (ui.IsVisible(screen::GameOver) && ScoreManager::instance) {
+    ui.Get("finalScore").text = "Total " + std::to_string(ScoreManager::score) + " for " +
+                                std::to_string(ScoreManager::instance->wicket) + " in " +
+                                std::to_string(ScoreManager::ball) + " balls";
+  }
+}
+
+}  // namespace fc

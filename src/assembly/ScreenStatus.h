@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace fc {
+
+class SoundSource;
+class GameMusic;
+
+/// Scene glue that shows the state behind a few screens, which no
+/// operation of the display facade writes: which music is on and at what
+/// level on the settings screen (the active one of the two music buttons
+/// stands out), and the innings' final total and balls on the game-over
+/// screen.
+class ScreenStatus : public Behaviour {
+ public:
+  const SoundSource* menuMusic = nullptr;  ///< the music the two buttons start and stop; may be null
+  const GameMusic* music = nullptr;        ///< the player's music level; may be null
+  void OnFrame() override;
+};
+
+}  // namespace fc
