@@ -26,7 +26,7 @@ std::string LayoutReport::Format(glm::ivec2 windowAt, glm::vec2 windowSize, cons
   lines.reserve(placed.size());
   for (const auto& [id, a] : placed)
     lines.push_back("widget " + id + " " + Number(a.min.x) + " " + Number(a.min.y) + " " + Number(a.max.x) + " " +
-                    Number(a.max.y) + "\n");
+                    Number(a.max.y) + (a.text.empty() ? "" : " " + a.text) + "\n");
   std::sort(lines.begin(), lines.end());
   for (const std::string& l : lines) out += l;
   return out;

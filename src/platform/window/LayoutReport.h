@@ -18,7 +18,8 @@ namespace fc {
 ///   window X Y W H          the window's place on the screen and its size
 ///   table X0 Y0 X1 Y1       the part of the window the table is drawn in
 ///   focus ID                the control with the keyboard focus (when shown)
-///   widget ID X0 Y0 X1 Y1   every widget drawn (an open list's options: ID#N)
+///   widget ID X0 Y0 X1 Y1 [TEXT]   every widget drawn (an open list's
+///                           options: ID#N) and the text it shows
 ///
 /// The file is replaced whole (written aside, then renamed), so a reader
 /// never sees half of it.

@@ -62,6 +62,14 @@ void AlignedText(const std::string& text, float align) {
   } while (start <= text.size());
 }
 
+/// A text on one line and at most 60 bytes, for the layout report.
+std::string OneLine(const std::string& text) {
+  std::string out = text.substr(0, 60);
+  for (char& c : out)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  return out;
+}
+
 float Align(const Widget& w) {
   const std::string a = StyleOf(w, "align");
   return a == "center" ? 0.5f : a == "right" ? 1.0f : 0.0f;
@@ -189,7 +197,9 @@ void WidgetPainter::Draw(Widget& w) {
     case WidgetKind::Panel: Group(w); break;
   }
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-  placed_[w.id()] = {{a.x, a.y}, {b.x, b.y}};
+  const bool list = w.kind() == WidgetKind::DropDown || w.kind() == WidgetKind::RichDropDown;
+  const bool chosen = list && w.value() >= 0 && w.value() < static_cast<int>(w.options.size());
+  placed_[w.id()] = {{a.x, a.y}, {b.x, b.y}, OneLine(chosen ? w.options[static_cast<std::size_t>(w.value())] : w.text)};
   ImGui::PopFont();
   ImGui::PopID();
 }
@@ -323,7 +333,7 @@ void WidgetPainter::DropDown(Widget& w) {
       const std::string option = w.id() + "#" + std::to_string(i);
       if (ImGui::IsItemVisible()) {
         const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-        placed_[option] = {{a.x, a.y}, {b.x, b.y}};
+        placed_[option] = {{a.x, a.y}, {b.x, b.y}, OneLine(w.options[static_cast<std::size_t>(i)])};
       }
       Focus(option);
       const float pad = ImGui::GetStyle().FramePadding.x;

@@ -42,6 +42,7 @@ class WidgetPainter {
  public:
   struct Area {
     glm::vec2 min, max;
+    std::string text;  ///< what it shows, one line, cut short (placed widgets only)
   };
 
   WidgetPainter(UiTheme& theme, ImageTextures& images) : theme_(theme), images_(images) {}
@@ -55,7 +56,7 @@ class WidgetPainter {
   /// Where this frame's widgets take touches and clicks (held buttons left out:
   /// a finger on a bat button also holds that side's bat).
   const std::vector<Area>& areas() const { return areas_; }
-  void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max}); }
+  void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max, {}}); }
   /// Where each widget was drawn this frame, by id (window units); the
   /// options of an open list are `ID#N`.
   const std::unordered_map<std::string, Area>& placed() const { return placed_; }

@@ -1,0 +1,185 @@
+// A person plays the real game in its window: a private X server, real
+// pointer and key events where the game says it drew its widgets
+// (--layout-out), and the picture read back from the server. One walk
+// with the mouse, one with the keyboard only.
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/TempFolder.h"
+#include "window/GameProcess.h"
+#include "window/XTestInput.h"
+#include "window/XvfbDisplay.h"
+
+namespace fc {
+namespace {
+
+using test::GameProcess;
+using Layout = GameProcess::Layout;
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+/// Where the left bat is in a picture of the table: the middle height of
+/// its wood-coloured pixels in the lower left of the table (-1: none seen).
+double LeftBatHeight(const test::XTestInput::Picture& pic) {
+  double sum = 0.0;
+  long count = 0;
+  for (int y = pic.height / 2; y < pic.height; ++y)
+    for (int x = 0; x < pic.width / 2; ++x) {
+      const unsigned char* p = &pic.rgb[(static_cast<std::size_t>(y) * pic.width + x) * 3];
+      if (p[0] > 200 && p[1] > 165 && p[2] > 80 && p[2] < 160 && p[0] - p[2] > 80) {
+        sum += y;
+        ++count;
+      }
+    }
+  return count > 40 ? sum / static_cast<double>(count) : -1.0;
+}
+
+/// Share of pixels that differ between two pictures of the same size.
+double Changed(const test::XTestInput::Picture& a, const test::XTestInput::Picture& b) {
+  if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 1.0;
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < a.rgb.size(); i += 3)
+    if (a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2]) ++differ;
+  return static_cast<double>(differ) / static_cast<double>(a.rgb.size() / 3);
+}
+
+class PlayerWalk : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    xvfb_ = std::make_unique<test::XvfbDisplay>();
+    if (!xvfb_->Start(&why_)) return;
+    setenv("DISPLAY", xvfb_->display().c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  }
+  static void TearDownTestSuite() { xvfb_.reset(); }
+
+  void SetUp() override {
+    if (xvfb_->display().empty()) GTEST_SKIP() << "no X server: " << why_;
+    std::string why;
+    ASSERT_TRUE(hand_.Open(xvfb_->display(), &why)) << why;
+    ASSERT_TRUE(game_.Start({"--memory-store", "--seed", "11", "--quit-after", "240", "--log", folder_ / "device.log"},
+                            folder_ / "layout.txt", folder_ / "output.txt"));
+    auto menu = game_.WaitFor([](const Layout& l) { return l.Has("teamSelectList"); }, 60.0);
+    ASSERT_TRUE(menu) << "the menu never came up\n" << Output();
+    // The pointer rests on the window, so its keys go there.
+    hand_.MoveTo(glm::vec2(menu->window) + glm::vec2(menu->size.x * 0.5f, menu->size.y - 4.0f));
+  }
+
+  void TearDown() override {
+    if (xvfb_->display().empty()) return;
+    EXPECT_EQ(game_.Stop(), 0) << Output();
+  }
+
+  std::string Output() const {
+    return test::TempFolder::ReadFile(folder_ / "output.txt") + test::TempFolder::ReadFile(folder_ / "device.log");
+  }
+
+  /// The layout once `id` is drawn.
+  Layout Drawn(const std::string& id, double seconds = 20.0) {
+    auto l = game_.WaitFor([&](const Layout& l) { return l.Has(id); }, seconds);
+    if (!l) ADD_FAILURE() << id << " was never drawn\n" << Output();
+    return l ? *l : Layout{};
+  }
+
+  /// Picks the option showing `text` from an open list, with the mouse.
+  void ClickOption(const std::string& list, const std::string& text) {
+    auto open = game_.WaitFor([&](const Layout& l) { return !l.Option(list, text).empty(); });
+    ASSERT_TRUE(open) << list << " did not open with " << text << "\n" << Output();
+    hand_.Click(open->OnScreen(open->Option(list, text)));
+  }
+
+  /// Presses `key` until the focus is on `id` (or the option showing `text`).
+  void FocusWith(const std::string& key, const std::string& id, const std::string& text = "") {
+    for (int i = 0; i < 40; ++i) {
+      Sleep(0.1);
+      const Layout l = game_.ReadLayout();
+      const std::string want = text.empty() ? id : l.Option(id, text);
+      if (!want.empty() && l.focus == want) return;
+      hand_.Tap(key);
+    }
+    FAIL() << key << " never brought the focus to " << id << " " << text << "; it is on '" << game_.ReadLayout().focus
+           << "'";
+  }
+
+  test::XTestInput::Picture Table(const Layout& l) const {
+    return hand_.Grab(l.window + glm::ivec2(l.table.min), glm::ivec2(l.table.max - l.table.min));
+  }
+
+  /// In the match: holding Left Shift raises the left bat in the picture,
+  /// and Escape stops the game with "Paused" on the screen.
+  void BatAndPause() {
+    const Layout match = Drawn("pauseButton", 30.0);
+    Sleep(0.5);
+    const double rest = LeftBatHeight(Table(match));
+    ASSERT_GT(rest, 0.0) << "no left bat in the picture";
+    hand_.Key("Shift_L", true);
+    Sleep(0.4);
+    const double swung = LeftBatHeight(Table(match));
+    hand_.Key("Shift_L", false);
+    EXPECT_LT(swung, rest - 3.0) << "the left bat did not rise (rows " << rest << " -> " << swung << ")";
+
+    hand_.Tap("Escape");
+    auto paused = game_.WaitFor([](const Layout& l) { return l.Has("pausedText") && l.Has("resumeButton"); });
+    ASSERT_TRUE(paused) << "Escape did not pause the game\n" << Output();
+    EXPECT_EQ(paused->widgets.at("pausedText").text, "Paused");
+    Sleep(0.3);
+    const auto before = Table(*paused);
+    Sleep(0.5);
+    EXPECT_LT(Changed(before, Table(*paused)), 0.002) << "the table still moves while paused";
+  }
+
+  static std::unique_ptr<test::XvfbDisplay> xvfb_;
+  static std::string why_;
+  test::TempFolder folder_;
+  test::XTestInput hand_;
+  GameProcess game_;
+};
+
+std::unique_ptr<test::XvfbDisplay> PlayerWalk::xvfb_;
+std::string PlayerWalk::why_;
+
+TEST_F(PlayerWalk, WithTheMouseFromTheMenuToAPausedMatch) {
+  Layout menu = Drawn("teamSelectList");
+  hand_.Click(menu.OnScreen("teamSelectList"));
+  ClickOption("teamSelectList", "Copper Foxes");
+  auto picked = game_.WaitFor([](const Layout& l) {
+    return l.Has("teamSelectList") && l.widgets.at("teamSelectList").text == "Copper Foxes" &&
+           !l.Has("teamSelectList#0");
+  });
+  ASSERT_TRUE(picked) << "the team list did not take the pick\n" << Output();
+
+  hand_.Click(picked->OnScreen("formatSelectList"));
+  ClickOption("formatSelectList", "T20");
+  const Layout ready = Drawn("playT20Button");
+  hand_.Click(ready.OnScreen("playT20Button"));
+  BatAndPause();
+}
+
+TEST_F(PlayerWalk, WithTheKeyboardOnlyFromTheMenuToAPausedMatch) {
+  FocusWith("Tab", "teamSelectList");
+  hand_.Tap("Return");
+  FocusWith("Down", "teamSelectList", "Copper Foxes");
+  hand_.Tap("Return");
+  auto picked = game_.WaitFor(
+      [](const Layout& l) { return l.Has("teamSelectList") && l.widgets.at("teamSelectList").text == "Copper Foxes"; });
+  ASSERT_TRUE(picked) << "Enter did not pick the team\n" << Output();
+
+  FocusWith("Tab", "formatSelectList");
+  hand_.Tap("Return");
+  FocusWith("Down", "formatSelectList", "T20");
+  hand_.Tap("Return");
+  Drawn("playT20Button");
+  FocusWith("Tab", "playT20Button");
+  hand_.Tap("Return");
+  BatAndPause();
+}
+
+}  // namespace
+}  // namespace fc

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+typedef struct _XDisplay Display;
+
+namespace fc::test {
+
+/// A person at an X server: real pointer and key events through the XTest
+/// extension (the server sees them as coming from its own devices), and
+/// what the screen shows, read back from the server.
+class XTestInput {
+ public:
+  XTestInput() = default;
+  XTestInput(const XTestInput&) = delete;
+  XTestInput& operator=(const XTestInput&) = delete;
+  ~XTestInput();
+
+  /// Connects to `display` (":N"); false with the reason when it cannot.
+  bool Open(const std::string& display, std::string* why);
+
+  /// Screen coordinates, origin top-left of the screen.
+  void MoveTo(glm::vec2 at);
+  void Button(int button, bool down);  ///< 1 left, 2 middle, 3 right
+  void Click(glm::vec2 at);
+  /// A key by its X name ("Tab", "Return", "Escape", "Shift_L", "Down").
+  void Key(const std::string& name, bool down);
+  void Tap(const std::string& name);
+
+  /// RGB rows of a part of the screen, top row first.
+  struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+  };
+  Picture Grab(glm::ivec2 at, glm::ivec2 size) const;
+
+ private:
+  Display* display_ = nullptr;
+};
+
+}  // namespace fc::test
