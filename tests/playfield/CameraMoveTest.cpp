@@ -112,6 +112,47 @@ TEST_F(CameraMoveTest, LeftDragTurnsTheViewTheWayOfTheDrag) {
   ExpectNear(camera->position, {0.0f, 0.0f, 10.0f});
 }
 
+TEST_F(CameraMoveTest, TheViewCannotBeMovedOffTheTable) {
+  // Looking straight down from height 10 over the middle of the table.
+  struct Case {
+    const char* name;
+    int button;
+    float dx, dy;
+  };
+  const Case cases[] = {
+      {"panned far right", kPan, 1.0f, 0.0f},    {"panned far down the table", kPan, 0.0f, -1.0f},
+      {"zoomed into the table", kZoom, 0.0f, 1.0f}, {"zoomed far away", kZoom, 0.0f, -1.0f},
+      {"turned to the horizon", kRotate, 0.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera->position = {0.0f, 0.0f, 10.0f};
+    camera->rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    Drag(c.button, c.dx, c.dy, 400);
+    Release(c.button);
+    const glm::vec3 p = camera->position, f = Forward();
+    ASSERT_LT(f.z, -0.2f) << "the view no longer comes down onto the table";
+    const glm::vec3 look = p + f * (-p.z / f.z);
+    EXPECT_GE(look.x, move->lookMin.x - 1e-3f);
+    EXPECT_LE(look.x, move->lookMax.x + 1e-3f);
+    EXPECT_GE(look.y, move->lookMin.y - 1e-3f);
+    EXPECT_LE(look.y, move->lookMax.y + 1e-3f);
+    EXPECT_GE(p.z, move->lowest - 1e-3f);
+    EXPECT_LE(p.z, move->highest + 1e-3f);
+  }
+}
+
+TEST_F(CameraMoveTest, ShownAgainItIsBackWhereTheSceneHadIt) {
+  Drag(kPan, 0.25f, -0.5f, 5);
+  ASSERT_NE(camera->position, glm::vec3(0.0f, 0.0f, 10.0f));
+  camera->SetShown(false);  // the other view is chosen ...
+  f.Frames(1);
+  camera->SetShown(true);   // ... and this one again
+  f.Frames(1);
+  ExpectNear(camera->position, {0.0f, 0.0f, 10.0f});
+  EXPECT_FALSE(move->isPanning) << "the old drag does not carry on";
+}
+
 TEST_F(CameraMoveTest, ThreeDragsRunAtOnce) {
   Input& in = f.scene().input();
   in.SetMousePosition(kStart);

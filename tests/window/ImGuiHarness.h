@@ -31,15 +31,27 @@ class ImGuiHarness {
   ImGuiHarness(const ImGuiHarness&) = delete;
   ImGuiHarness& operator=(const ImGuiHarness&) = delete;
 
-  /// One frame with the mouse at `at` (window units), the left button as given.
-  void Frame(UiModel& ui, glm::vec2 at, bool down) {
+  /// One frame with the mouse at `at` (window units), the left button as
+  /// given, and a gamepad's navigation input held (-1: none).
+  void Frame(UiModel& ui, glm::vec2 at, bool down, int padInput = -1) {
     ImGuiIO& io = ImGui::GetIO();
     io.DeltaTime = 1.0f / 60.0f;
     io.MousePos = ImVec2(at.x, at.y);
     io.MouseDown[0] = down;
+    io.BackendFlags |= ImGuiBackendFlags_HasGamepad;
+    if (painter.navigating())
+      io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
+    else
+      io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;
+    if (padInput >= 0) io.NavInputs[padInput] = 1.0f;
     ImGui::NewFrame();
-    painter.Draw(ui, display_);
+    painter.Draw(ui, display_, clockRuns);
     ImGui::Render();
+  }
+  /// A press of a gamepad button (ImGuiNavInput_...), the mouse away.
+  void Pad(UiModel& ui, int navInput) {
+    Frame(ui, {-100.0f, -100.0f}, false, navInput);
+    Frame(ui, {-100.0f, -100.0f}, false);
   }
   /// A few frames with the mouse away and up, so every screen has its size.
   void Settle(UiModel& ui) {
@@ -57,6 +69,7 @@ class ImGuiHarness {
     Frame(ui, at, false);
   }
 
+  bool clockRuns = true;  ///< the game's clock, as the painter is told
   UiTheme theme;
   ImageTextures images;
   ScreenPainter painter{theme, images};

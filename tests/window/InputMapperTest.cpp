@@ -31,6 +31,15 @@ SDL_Event Finger(SDL_FingerID id, float x, bool down) {
   return e;
 }
 
+SDL_Event Mouse(int x, int y, bool down, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
 SDL_Event Pad(Uint8 button, bool down) {
   SDL_Event e{};
   e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
@@ -109,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FingersHoldTheirHalf", {{Finger(1, 0.2f, true)}, {Finger(2, 0.8f, true)}}, 1, 1, {}},
         Case{"AFingerLiftedLetsGo", {{Finger(1, 0.2f, true)}, {Finger(1, 0.2f, false)}}, 0, 0, {}},
         Case{"AFingerOnAWidgetHoldsNothing", {{FingerLow(1, 0.2f)}}, 0, 0, {}},
+        Case{"TheLeftMouseButtonHoldsTheBatOfItsHalf", {{Mouse(400, 500, true)}}, 0, 1, {}},
+        Case{"LettingGoOfTheMouseLetsGoOfTheBat", {{Mouse(100, 500, true)}, {Mouse(100, 500, false)}}, 0, 0, {}},
+        Case{"TheMouseOnAWidgetHoldsNoBat", {{Mouse(100, 950, true)}}, 0, 0, {}},
+        Case{"OtherMouseButtonsHoldNoBat", {{Mouse(100, 500, true, SDL_BUTTON_RIGHT)}}, 0, 0, {}},
         Case{"GamepadShouldersAndA",
              {{Pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true)}, {Pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true)},
               {Pad(SDL_CONTROLLER_BUTTON_A, true)}},
@@ -164,6 +177,33 @@ TEST(InputMapper, TheMouseIsReportedFromTheBottomLeftAndTouchCopiesAreLeftOut) {
   onWidget.button.button = SDL_BUTTON_RIGHT;
   mapper.Handle(onWidget, input, false, true, {}, kWindow);
   EXPECT_FALSE(input.MouseHeld(1)) << "a click on the screens is not a camera drag";
+}
+
+TEST(InputMapper, TheHalvesAreTheTablesAndAViewTheMouseSteersSwingsNothing) {
+  InputMapper mapper;
+  Input input;
+  // A wide window with the table in the middle: x 700 is right of the window's
+  // middle but left of the table's.
+  const glm::vec2 wide(1600.0f, 900.0f);
+  mapper.SetTable(800.0f + 100.0f, true);
+  SDL_Event press = Mouse(850, 450, true);
+  mapper.Handle(press, input, false, false, {}, wide);
+  mapper.Apply(input);
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 1.0f);
+  mapper.Handle(Mouse(850, 450, false), input, false, false, {}, wide);
+  mapper.Apply(input);
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
+
+  mapper.SetTable(900.0f, false);  // the overview camera: the drag turns it
+  mapper.Handle(press, input, false, false, {}, wide);
+  mapper.Apply(input);
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
+  EXPECT_TRUE(input.MouseHeld(0));
+  mapper.SetTable(900.0f, true);  // switched back while held: the release still lets go
+  mapper.Handle(Mouse(850, 450, false), input, false, false, {}, wide);
+  mapper.Apply(input);
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
+  EXPECT_FALSE(input.MouseHeld(0));
 }
 
 TEST(InputMapper, LosingFocusLetsGoOfEverything) {

@@ -25,6 +25,16 @@ struct Picture {
     return pic;
   }
 
+  /// The share of pixels that differ from those of a picture of the same
+  /// size (1 when the sizes differ).
+  double ShareDifferentFrom(const Picture& other) const {
+    if (other.rgb.size() != rgb.size() || rgb.empty()) return 1.0;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+      if (rgb[i] != other.rgb[i] || rgb[i + 1] != other.rgb[i + 1] || rgb[i + 2] != other.rgb[i + 2]) ++differ;
+    return static_cast<double>(differ) / static_cast<double>(rgb.size() / 3);
+  }
+
   /// Distinct colours in the rows [top, bottom) given as fractions of the height.
   std::size_t Colours(float top, float bottom) const {
     std::set<unsigned> seen;

@@ -25,7 +25,7 @@ void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 
 /// Where the left bat is in a picture of the table: the middle height of
 /// its wood-coloured pixels in the lower left of the table (-1: none seen).
-double LeftBatHeight(const test::XTestInput::Picture& pic) {
+double LeftBatHeight(const test::Picture& pic) {
   double sum = 0.0;
   long count = 0;
   for (int y = pic.height / 2; y < pic.height; ++y)
@@ -37,15 +37,6 @@ double LeftBatHeight(const test::XTestInput::Picture& pic) {
       }
     }
   return count > 40 ? sum / static_cast<double>(count) : -1.0;
-}
-
-/// Share of pixels that differ between two pictures of the same size.
-double Changed(const test::XTestInput::Picture& a, const test::XTestInput::Picture& b) {
-  if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 1.0;
-  std::size_t differ = 0;
-  for (std::size_t i = 0; i < a.rgb.size(); i += 3)
-    if (a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2]) ++differ;
-  return static_cast<double>(differ) / static_cast<double>(a.rgb.size() / 3);
 }
 
 class PlayerWalk : public testing::Test {
@@ -108,7 +99,7 @@ class PlayerWalk : public testing::Test {
            << "'";
   }
 
-  test::XTestInput::Picture Table(const Layout& l) const {
+  test::Picture Table(const Layout& l) const {
     return hand_.Grab(l.window + glm::ivec2(l.table.min), glm::ivec2(l.table.max - l.table.min));
   }
 
@@ -132,7 +123,7 @@ class PlayerWalk : public testing::Test {
     Sleep(0.3);
     const auto before = Table(*paused);
     Sleep(0.5);
-    EXPECT_LT(Changed(before, Table(*paused)), 0.002) << "the table still moves while paused";
+    EXPECT_LT(Table(*paused).ShareDifferentFrom(before), 0.002) << "the table still moves while paused";
   }
 
   static std::unique_ptr<test::XvfbDisplay> xvfb_;

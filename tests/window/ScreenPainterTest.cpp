@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,81 @@ TEST(ScreenPainter, TouchesGoThroughAnOverlayButNotThroughItsControls) {
   EXPECT_TRUE(h.painter.IsOverUi(h.Centre("pause")));
   EXPECT_FALSE(h.painter.IsOverUi({270.0f, 600.0f})) << "the open table";
   EXPECT_FALSE(h.painter.IsOverUi(h.Centre("leftBat"))) << "a finger on a bat button also holds the bat";
+}
+
+/// A full screen with a list on it, as the menu has.
+struct ListScreen : Screens {
+  Widget* list = nullptr;
+  std::vector<int> picks;
+  ListScreen() {
+    Panel("menu", {{"anchor", "fill"}});
+    list = &ui.Add("teamSelectList", WidgetKind::RichDropDown, "menu");
+    list->options = {"Select Team", "Lions", "Tigers", "Bears"};
+    list->AddChangeHandler([this](int v) { picks.push_back(v); });
+    Button("play", "menu");
+  }
+};
+
+TEST(ScreenPainter, AListOpensOverItsScreenAndAClickPicks) {
+  test::ImGuiHarness h;
+  ListScreen s;
+  h.Settle(s.ui);
+  h.Click(s.ui, h.Centre("teamSelectList"));
+  h.Settle(s.ui);
+  ASSERT_NE(h.painter.WhereIs("teamSelectList#2"), nullptr) << "the list did not open";
+  EXPECT_TRUE(h.painter.IsOverUi(h.Centre("teamSelectList#3"))) << "an open list takes the touch";
+  h.Click(s.ui, h.Centre("teamSelectList#2"));
+  EXPECT_EQ(s.picks, (std::vector<int>{2}));
+  h.Settle(s.ui);
+  EXPECT_EQ(h.painter.WhereIs("teamSelectList#2"), nullptr) << "the list closes on a pick";
+}
+
+TEST(ScreenPainter, DraggingAnOpenListPicksNothing) {
+  test::ImGuiHarness h;
+  ListScreen s;
+  h.Settle(s.ui);
+  h.Click(s.ui, h.Centre("teamSelectList"));
+  h.Settle(s.ui);
+  const glm::vec2 at = h.Centre("teamSelectList#1");
+  h.Frame(s.ui, at, false);
+  h.Frame(s.ui, at, true);
+  for (int i = 1; i <= 6; ++i) h.Frame(s.ui, at + glm::vec2(0.0f, 6.0f * static_cast<float>(i)), true);
+  h.Frame(s.ui, at + glm::vec2(0.0f, 36.0f), false);
+  EXPECT_TRUE(s.picks.empty()) << "a finger scrolling the list picked " << s.picks.front();
+}
+
+TEST(ScreenPainter, ThePadWalksTheScreenAndBBacksOut) {
+  test::ImGuiHarness h;
+  Screens s;
+  s.Panel("help", {{"anchor", "fill"}});
+  s.Button("first", "help");
+  s.Button("back", "help", {{"back", "1"}});
+  h.Settle(s.ui);
+  h.Pad(s.ui, ImGuiNavInput_DpadDown);
+  EXPECT_FALSE(h.painter.focused().empty()) << "the d-pad shows a focus";
+  for (int i = 0; i < 3 && h.painter.focused() != "back"; ++i) h.Pad(s.ui, ImGuiNavInput_DpadDown);
+  ASSERT_EQ(h.painter.focused(), "back");
+  h.Pad(s.ui, ImGuiNavInput_DpadUp);
+  ASSERT_EQ(h.painter.focused(), "first");
+  h.Pad(s.ui, ImGuiNavInput_Activate);
+  EXPECT_NE(std::find(s.calls.begin(), s.calls.end(), "first:click"), s.calls.end()) << "A presses the focused button";
+  s.calls.clear();
+  h.Pad(s.ui, ImGuiNavInput_Cancel);
+  EXPECT_NE(std::find(s.calls.begin(), s.calls.end(), "back:click"), s.calls.end()) << "B presses the way back";
+}
+
+TEST(ScreenPainter, WhileAMatchIsPlayedThePadAndKeysMoveNoFocus) {
+  test::ImGuiHarness h;
+  Screens s;
+  s.Panel("match", {{"anchor", "bottom"}, {"bg", "none"}, {"play", "1"}, {"keys", "1"}});
+  s.Button("pause", "match");
+  h.Settle(s.ui);
+  EXPECT_FALSE(h.painter.navigating()) << "the bats have the keys and shoulders";
+  h.clockRuns = false;  // paused
+  h.Settle(s.ui);
+  EXPECT_TRUE(h.painter.navigating());
+  h.Pad(s.ui, ImGuiNavInput_DpadDown);
+  EXPECT_EQ(h.painter.focused(), "pause");
 }
 
 TEST(ScreenPainter, TypingWritesTheTextAndLeavingTheFieldEndsTheEdit) {

@@ -1,5 +1,6 @@
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST_P(Placing, PutsTheScreenWhereItsHintsSay) {
   EXPECT_FLOAT_EQ(p.height, c.height);
 }
 
-// On the phone the margin is 12; the desktop's column is 675 wide from x 462.5.
+// On the phone the margin is 12, on the desktop 11.25; its column is 675 wide from x 462.5.
 INSTANTIATE_TEST_SUITE_P(
     Table, Placing,
     testing::Values(
@@ -51,8 +52,56 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"UnknownAnchorIsCentred", {{"anchor", "middle"}}, kPhone, {270, 480}, {0.5f, 0.5f}, 486, 0},
         PlaceCase{"AWideWindowGetsAColumn", {{"anchor", "fill"}}, kDesktop, {462.5f, 0}, {0, 0}, 675, 900},
         PlaceCase{"OverlaysStillSpanAWideWindow", {{"anchor", "fill"}, {"bg", "none"}}, kDesktop, {0, 0}, {0, 0},
-                  1600, 900}),
+                  1600, 900},
+        // The strip over the table in a tall window is a column beside it in a wide one.
+        PlaceCase{"AStripStaysAStripWhenTall", {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}}, kPhone,
+                  {270, 12}, {0.5f, 0}, 540, 0},
+        PlaceCase{"AStripBecomesAColumnWhenWide", {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}},
+                  kDesktop, {11.25f, 11.25f}, {0, 0}, 480, 877.5f},
+        PlaceCase{"ARightColumnHasItsOwnWidth",
+                  {{"anchor", "bottom"}, {"wide-anchor", "right"}, {"wide-width", "0.25"}, {"bg", "none"}}, kDesktop,
+                  {1588.75f, 11.25f}, {1, 0}, 400, 877.5f},
+        PlaceCase{"TheBannerIsTheBottomStrip", {{"anchor", "banner"}}, kPhone, {270, 960}, {0.5f, 1}, 540, 50}),
     [](const testing::TestParamInfo<PlaceCase>& i) { return std::string(i.param.name); });
+
+TEST(UiLayout, ABannerKeepsItsStripFromEveryOtherScreen) {
+  const float banner = UiLayout::BannerStrip(kPhone);
+  const UiLayout::Placement bottom = UiLayout::Place({{"anchor", "bottom"}}, kPhone, banner);
+  EXPECT_FLOAT_EQ(bottom.anchorPoint.y, 960.0f - banner - 12.0f);
+  const UiLayout::Placement fill = UiLayout::Place({{"anchor", "fill"}}, kPhone, banner);
+  EXPECT_FLOAT_EQ(fill.height, 960.0f - banner);
+  const UiLayout::Placement overlay = UiLayout::Place({{"anchor", "fill"}, {"bg", "none"}}, kPhone, banner);
+  EXPECT_FLOAT_EQ(overlay.height, 960.0f - banner);
+}
+
+TEST(UiLayout, TheTableGetsWhatTheScreensAroundItLeave) {
+  using R = UiLayout::Rect;
+  struct Case {
+    const char* name;
+    glm::vec2 display;
+    std::vector<UiLayout::Around> around;
+    float banner;
+    R want;
+  };
+  const Case cases[] = {
+      {"nothing around: the whole window", kPhone, {}, 0.0f, {{0, 0}, {540, 960}}},
+      {"a strip above and panels below", kPhone,
+       {{{{0, 0}, {540, 180}}, "top"}, {{{0, 760}, {540, 200}}, "bottom"}}, 0.0f, {{0, 180}, {540, 580}}},
+      {"the banner strip is never the table's", kPhone, {{{{0, 0}, {540, 180}}, "top"}}, 50.0f,
+       {{0, 180}, {540, 730}}},
+      {"columns either side", kDesktop,
+       {{{{0, 0}, {480, 900}}, "left"}, {{{1120, 0}, {480, 900}}, "right"}}, 0.0f, {{480, 0}, {640, 900}}},
+      {"a centred card takes nothing", kPhone, {{{{30, 300}, {480, 200}}, "center"}}, 0.0f, {{0, 0}, {540, 960}}},
+      {"squeezed too far: the whole window back", kPhone,
+       {{{{0, 0}, {540, 500}}, "top"}, {{{0, 520}, {540, 440}}, "bottom"}}, 0.0f, {{0, 0}, {540, 960}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const R got = UiLayout::TableArea(c.display, c.around, c.banner);
+    EXPECT_EQ(got.min, c.want.min);
+    EXPECT_EQ(got.size, c.want.size);
+  }
+}
 
 TEST(UiLayout, ScaleFollowsTheWindowWithinLimits) {
   EXPECT_FLOAT_EQ(UiLayout::Scale(kPhone), 1.0f);

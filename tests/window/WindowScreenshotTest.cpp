@@ -86,17 +86,22 @@ TEST_F(WindowTest, DrawsTheTableAndTheScreens) {
   EXPECT_GT(pic.Colours(0.72f, 0.86f), 60u) << "the table around the bats is missing";
 }
 
-TEST_F(WindowTest, EveryQualityLevelDrawsAndAHiddenWindowStillCaptures) {
+TEST_F(WindowTest, EveryQualityLevelDrawsVisiblyItsOwnPictureAndAHiddenWindowStillCaptures) {
   Open(300, 400, true);
   Quality& quality = window_.quality();
   const auto names = quality.names();
   ASSERT_GE(names.size(), 3u);
+  std::vector<Picture> pictures;
   for (int level = 0; level < static_cast<int>(names.size()); ++level) {
     quality.SetLevel(level, true);
     Frames(3);
-    const Picture pic = Shot("flipper-cricket-quality.png");
-    EXPECT_GT(pic.Colours(0.0f, 1.0f), 200u) << names[static_cast<std::size_t>(level)] << " draws a blank frame";
+    pictures.push_back(Shot("flipper-cricket-quality.png"));
+    EXPECT_GT(pictures.back().Colours(0.0f, 1.0f), 200u) << names[static_cast<std::size_t>(level)] << " draws a blank frame";
   }
+  // A person choosing the next level up must see a difference.
+  for (std::size_t level = 1; level < pictures.size(); ++level)
+    EXPECT_GT(pictures[level].ShareDifferentFrom(pictures[level - 1]), 0.02)
+        << names[level - 1] << " and " << names[level] << " look the same";
 }
 
 TEST_F(WindowTest, GoingToTheBackgroundRunsTheHooksOnceAndClosingEndsTheLoop) {

@@ -63,7 +63,7 @@ void XTestInput::Tap(const std::string& name) {
   Key(name, false);
 }
 
-XTestInput::Picture XTestInput::Grab(glm::ivec2 at, glm::ivec2 size) const {
+Picture XTestInput::Grab(glm::ivec2 at, glm::ivec2 size) const {
   Picture pic;
   XImage* image = XGetImage(display_, DefaultRootWindow(display_), at.x, at.y, static_cast<unsigned>(size.x),
                             static_cast<unsigned>(size.y), AllPlanes, ZPixmap);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "window/Picture.h"
 
 typedef struct _XDisplay Display;
 
@@ -30,11 +31,7 @@ class XTestInput {
   void Key(const std::string& name, bool down);
   void Tap(const std::string& name);
 
-  /// RGB rows of a part of the screen, top row first.
-  struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-  };
+  /// What a part of the screen shows.
   Picture Grab(glm::ivec2 at, glm::ivec2 size) const;
 
  private:

@@ -11,11 +11,12 @@ namespace fc {
 /// The window's graphics quality levels, one row each:
 ///
 ///   | level  | resolution of the table | multisampling | blobs | highlights |
-///   | Low    | 60 %                    | off           | no    | none       |
-///   | Medium | 100 %                   | 2×            | yes   | soft       |
+///   | Low    | 50 %                    | off           | no    | none       |
+///   | Medium | 75 %                    | 2×            | yes   | soft       |
 ///   | High   | 100 %                   | 4×            | yes   | full       |
 ///
-/// `SetLevel` takes effect from the next frame. The resolution and the
+/// Each level looks different from the next (the resolution alone shows on
+/// every edge of the table). `SetLevel` takes effect from the next frame. The resolution and the
 /// multisampling are the expensive part: they change only when
 /// `applyExpensiveChanges` is set (the renderer then remakes its targets);
 /// otherwise they stay as they were. An index outside the list changes nothing.
