@@ -43,10 +43,8 @@ class PlayerWalk : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     xvfb_ = std::make_unique<test::XvfbDisplay>();
-    if (!xvfb_->Start(&why_)) return;
-    setenv("DISPLAY", xvfb_->display().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!xvfb_->StartForWindows(&why_)) return;
+    // The leak checker trips over the software GL driver's threads at exit.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   }
   static void TearDownTestSuite() { xvfb_.reset(); }

@@ -118,14 +118,18 @@ struct ListScreen : Screens {
     list->AddChangeHandler([this](int v) { picks.push_back(v); });
     Button("play", "menu");
   }
+  /// Clicks the closed list open and lets it draw its options.
+  void Open(test::ImGuiHarness& h) {
+    h.Settle(ui);
+    h.Click(ui, h.Centre("teamSelectList"));
+    h.Settle(ui);
+  }
 };
 
 TEST(ScreenPainter, AListOpensOverItsScreenAndAClickPicks) {
   test::ImGuiHarness h;
   ListScreen s;
-  h.Settle(s.ui);
-  h.Click(s.ui, h.Centre("teamSelectList"));
-  h.Settle(s.ui);
+  s.Open(h);
   ASSERT_NE(h.painter.WhereIs("teamSelectList#2"), nullptr) << "the list did not open";
   EXPECT_TRUE(h.painter.IsOverUi(h.Centre("teamSelectList#3"))) << "an open list takes the touch";
   h.Click(s.ui, h.Centre("teamSelectList#2"));
@@ -137,9 +141,7 @@ TEST(ScreenPainter, AListOpensOverItsScreenAndAClickPicks) {
 TEST(ScreenPainter, DraggingAnOpenListPicksNothing) {
   test::ImGuiHarness h;
   ListScreen s;
-  h.Settle(s.ui);
-  h.Click(s.ui, h.Centre("teamSelectList"));
-  h.Settle(s.ui);
+  s.Open(h);
   const glm::vec2 at = h.Centre("teamSelectList#1");
   h.Frame(s.ui, at, false);
   h.Frame(s.ui, at, true);

@@ -26,11 +26,7 @@ class WindowTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     xvfb_ = std::make_unique<test::XvfbDisplay>();
-    if (!xvfb_->Start(&why_)) return;
-    setenv("DISPLAY", xvfb_->display().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    xvfb_->StartForWindows(&why_);
   }
   static void TearDownTestSuite() { xvfb_.reset(); }
 

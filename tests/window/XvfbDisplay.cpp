@@ -37,6 +37,15 @@ XvfbDisplay::~XvfbDisplay() {
   waitpid(pid_, &status, 0);
 }
 
+bool XvfbDisplay::StartForWindows(std::string* why) {
+  if (!Start(why)) return false;
+  setenv("DISPLAY", display_.c_str(), 1);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return true;
+}
+
 bool XvfbDisplay::Start(std::string* why) {
   const std::string xvfb = FindOnPath("Xvfb");
   if (xvfb.empty()) {

@@ -19,6 +19,9 @@ class XvfbDisplay {
   /// Starts the server; false with the reason when Xvfb is missing or
   /// does not come up.
   bool Start(std::string* why);
+  /// Starts the server and points this process's windows (and the games
+  /// it starts) at it: software GL, SDL on X11, no sound device.
+  bool StartForWindows(std::string* why);
   /// ":N" once started.
   const std::string& display() const { return display_; }
 
