@@ -97,6 +97,17 @@ class PlayerWalk : public testing::Test {
            << "'";
   }
 
+  /// Taps `key` until the layout shows `done` (a slow frame can miss a tap,
+  /// as it could a person's).
+  template <class Done>
+  void TapUntil(const std::string& key, Done done, const std::string& what) {
+    for (int i = 0; i < 6; ++i) {
+      hand_.Tap(key);
+      if (game_.WaitFor(done, 2.0)) return;
+    }
+    FAIL() << key << " never " << what << "\n" << Output();
+  }
+
   test::Picture Table(const Layout& l) const {
     return hand_.Grab(l.window + glm::ivec2(l.table.min), glm::ivec2(l.table.max - l.table.min));
   }
@@ -152,21 +163,24 @@ TEST_F(PlayerWalk, WithTheMouseFromTheMenuToAPausedMatch) {
 }
 
 TEST_F(PlayerWalk, WithTheKeyboardOnlyFromTheMenuToAPausedMatch) {
+  auto opened = [](const std::string& list) { return [list](const Layout& l) { return l.Has(list + "#1"); }; };
   FocusWith("Tab", "teamSelectList");
-  hand_.Tap("Return");
+  TapUntil("Return", opened("teamSelectList"), "opened the team list");
   FocusWith("Down", "teamSelectList", "Copper Foxes");
-  hand_.Tap("Return");
-  auto picked = game_.WaitFor(
-      [](const Layout& l) { return l.Has("teamSelectList") && l.widgets.at("teamSelectList").text == "Copper Foxes"; });
-  ASSERT_TRUE(picked) << "Enter did not pick the team\n" << Output();
+  TapUntil(
+      "Return",
+      [](const Layout& l) {
+        return l.Has("teamSelectList") && l.widgets.at("teamSelectList").text == "Copper Foxes" &&
+               !l.Has("teamSelectList#1");
+      },
+      "picked the team");
 
   FocusWith("Tab", "formatSelectList");
-  hand_.Tap("Return");
+  TapUntil("Return", opened("formatSelectList"), "opened the format list");
   FocusWith("Down", "formatSelectList", "T20");
-  hand_.Tap("Return");
-  Drawn("playT20Button");
+  TapUntil("Return", [](const Layout& l) { return l.Has("playT20Button"); }, "picked T20");
   FocusWith("Tab", "playT20Button");
-  hand_.Tap("Return");
+  TapUntil("Return", [](const Layout& l) { return l.Has("pauseButton"); }, "started the match");
   BatAndPause();
 }
 

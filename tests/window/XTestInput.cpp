@@ -47,6 +47,7 @@ void XTestInput::Button(int button, bool down) {
 void XTestInput::Click(glm::vec2 at) {
   MoveTo(at);
   Button(1, true);
+  Beat();  // a frame sees the button down, however slow it is
   Button(1, false);
 }
 
@@ -60,6 +61,7 @@ void XTestInput::Key(const std::string& name, bool down) {
 
 void XTestInput::Tap(const std::string& name) {
   Key(name, true);
+  Beat();  // held across a few frames, as a finger does
   Key(name, false);
 }
 
