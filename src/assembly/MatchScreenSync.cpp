@@ -17,7 +17,7 @@ void MatchScreenSync::OnFirstFrame() {
 
 void MatchScreenSync::OnFrame() {
   UiModel& ui = scene().ui();
-  const bool playing = ui.IsVisible(screen::Match) && ScoreManager::gameResult.empty();
+  const bool playing = ui.IsVisible(screen::Match) && MatchState::Of(scene()).gameResult.empty();
   if (playing) {
     const bool paused = PauseScript::GameisPaused;
     ui.Get("pauseButton").shown = !paused;

@@ -23,7 +23,7 @@ void DropDownTeamEdit::DropdownItemSelected(Widget& dropdown) {
 }
 
 void DropDownTeamEdit::UpdateTeam() {
-  editTeam = teamscreens::ShowCurrentSlot(*UIManager::instance, scene().prefs());
+  editTeam = teamscreens::ShowCurrentSlot(UIManager::instance(scene()), scene().prefs());
   list->options = teamscreens::SlotListEntries(scene().prefs());
 }
 

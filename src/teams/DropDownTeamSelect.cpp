@@ -18,7 +18,7 @@ void DropDownTeamSelect::OnFirstFrame() {
   DropdownItemSelected(*list);
   UpdateTeam();
   list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
-  UIManager::instance->UpdateTeamNameButton(teamscreens::kSelectTeam);
+  UIManager::instance(scene()).UpdateTeamNameButton(teamscreens::kSelectTeam);
 }
 
 void DropDownTeamSelect::DefaultTeamLoad() {
@@ -30,7 +30,7 @@ void DropDownTeamSelect::DefaultTeamLoad() {
 
 void DropDownTeamSelect::DropdownItemSelected(Widget& dropdown) {
   const int v = dropdown.value();
-  UIManager& ui = *UIManager::instance;
+  UIManager& ui = UIManager::instance(scene());
   if (v == 0) {
     editTeam = teamscreens::kSelectTeam;
     teamscreens::ShowTeamName(ui, editTeam);
@@ -50,13 +50,13 @@ void DropDownTeamSelect::DropdownItemSelected(Widget& dropdown) {
 }
 
 void DropDownTeamSelect::UpdateTeam() {
-  editTeam = teamscreens::ShowCurrentSlot(*UIManager::instance, scene().prefs());
+  editTeam = teamscreens::ShowCurrentSlot(UIManager::instance(scene()), scene().prefs());
   list->options = teamscreens::SlotListEntries(scene().prefs());
 }
 
 void DropDownTeamSelect::SelectFormat() {
   dropdownFormatSelect->DropDownShow();
-  DropDownFormatSelect::ShowFormatTarget(scene().prefs().GetString(keys::CurrentFormat));
+  DropDownFormatSelect::ShowFormatTarget(scene(), scene().prefs().GetString(keys::CurrentFormat));
 }
 
 }  // namespace fc

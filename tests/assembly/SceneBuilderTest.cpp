@@ -23,9 +23,6 @@ namespace {
 class BuiltScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
-    UIManager::ResetClassState();
     PauseScript::ResetClassState();
     DDEditTeamHandler::ResetClassState();
     DropDownTeamEdit::ResetClassState();
@@ -103,7 +100,7 @@ TEST_F(BuiltScene, TheTablesFormatLabelShowsTheFormatPlayed) {
 TEST_F(BuiltScene, OneRewardedSixAnInnings) {
   StartT20();
   ASSERT_TRUE(f.ui().Click("rewardAdButton"));
-  EXPECT_EQ(ScoreManager::score, 6);
+  EXPECT_EQ(MatchState::Of(f.scene()).score, 6);
   EXPECT_EQ(f.scene().clock().scale, 0.0f) << "the reward stops the game until the player resumes";
   EXPECT_FALSE(f.ui().Click("rewardAdButton")) << "a second reward in the same innings";
   f.Frames(1);

@@ -35,8 +35,6 @@ class ResetsTest : public ::testing::Test {
     DDEditTeamHandler::ResetClassState();
   }
   ~ResetsTest() override {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
     DDEditTeamHandler::ResetClassState();
   }
   UIManager& ui() { return f.ui_manager(); }

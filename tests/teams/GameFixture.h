@@ -52,8 +52,6 @@ class GameFixture : public ScreensFixture {
 
   /// The class-wide state a program run starts with.
   static void ResetClassState() {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
     DDEditTeamHandler::ResetClassState();
     DropDownTeamEdit::ResetClassState();
   }
@@ -70,6 +68,7 @@ class GameFixture : public ScreensFixture {
   }
 
   GameManager& game() { return *game_; }
+  MatchState& match() { return MatchState::Of(scene()); }
   ScoreManager& score() { return *score_; }
   TargetBar& bar() { return *bar_; }
   SoundSource& music() { return *music_; }

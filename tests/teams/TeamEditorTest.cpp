@@ -114,7 +114,7 @@ TEST_F(TeamEditor, TheSlotListPlaceholderClosesTheFormatGateUntilASlotIsChosen) 
   bySlot.list->SetValue(1);
   format.DropdownItemSelected(*format.list);
   EXPECT_TRUE(f.W("targetT20Panel").shown);
-  EXPECT_EQ(ScoreManager::targetScore, 125);
+  EXPECT_EQ(f.match().targetScore, 125);
 }
 
 TEST(TwoTeamList, ShowsTheSlotNameWithItsOwnRosterKeys) {

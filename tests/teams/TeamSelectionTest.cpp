@@ -81,7 +81,7 @@ TEST_F(TeamSelection, ChoosingASlotWithASavedFormatSetsItsTargetAtOnce) {
   Start();
   f.prefs.SetString(keys::CurrentFormat, "ODI");
   teams.list->SetValue(2);
-  EXPECT_EQ(ScoreManager::targetScore, 225);
+  EXPECT_EQ(f.match().targetScore, 225);
   EXPECT_TRUE(f.W("targetODIPanel").shown);
   EXPECT_FALSE(f.W("targetT20Panel").shown);
   EXPECT_TRUE(f.W("revisedTargetPanel").shown);
@@ -131,12 +131,12 @@ TEST_F(TeamSelection, FormatChoiceSavesAlwaysAndShowsATargetOnlyThroughTheGate) 
   Start();
   for (const Case& c : cases) {
     DDEditTeamHandler::editTeam = c.gate;
-    ScoreManager::targetScore = 77;
+    f.match().targetScore = 77;
     format.list->SetValueWithoutNotify(c.choice);
     format.DropdownItemSelected(*format.list);
     const std::string label = std::string(c.gate) + " / " + std::to_string(c.choice);
     EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), c.saved) << label;
-    EXPECT_EQ(ScoreManager::targetScore, c.panel ? (c.choice == 1 ? 125 : 225) : 77) << label;
+    EXPECT_EQ(f.match().targetScore, c.panel ? (c.choice == 1 ? 125 : 225) : 77) << label;
     for (const char* id : {"targetT20Panel", "targetODIPanel"})
       EXPECT_EQ(f.W(id).shown, c.panel && std::string(id) == c.panel) << label << " " << id;
     EXPECT_EQ(f.W("revisedTargetPanel").shown, c.panel != nullptr) << label;

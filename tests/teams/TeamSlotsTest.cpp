@@ -27,8 +27,8 @@ TEST(TeamSlots, SavingTheEditorWritesTheCurrentSlotAndLoadsIt) {
     EXPECT_EQ(f.prefs.GetString(keys::BatNname(n)), Nth("New", n));
     EXPECT_EQ(f.W(Nth("Bat", n) + "name").text, Nth("New", n));
   }
-  EXPECT_EQ(ScoreManager::rightBatName, "New1");
-  EXPECT_EQ(ScoreManager::leftBatName, "New2");
+  EXPECT_EQ(f.match().rightBatName, "New1");
+  EXPECT_EQ(f.match().leftBatName, "New2");
   EXPECT_EQ(f.W("myTeam").text, "Edited Side");
   EXPECT_FALSE(f.prefs.HasKey(keys::TeamName));  // the playing team's name waits for StoreTeam
 }
