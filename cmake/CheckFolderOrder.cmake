@@ -12,7 +12,7 @@ if(NOT SRC)
 endif()
 
 get_filename_component(SRC "${SRC}" ABSOLUTE)
-set(FC_BEHAVIOURS prefs screens match teams playfield online ads)
+set(FC_BEHAVIOURS prefs screens match teams playfield online ads flow)
 
 set(allowed_engine engine)
 set(allowed_platform engine platform)
