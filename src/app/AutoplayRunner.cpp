@@ -34,7 +34,7 @@ int AutoplayRunner::Run(int innings, const std::string& format, int teamSlot, st
   double simSeconds = 0.0;
   int wins = 0;
   long long totalScore = 0, totalBalls = 0;
-  const int rescuesBefore = BallRescue::rescues;
+  const int rescuesBefore = BallRescue::rescues(scene);
   const MatchState& m = MatchState::Of(scene);
 
   game_.RunFrame(false);
@@ -73,7 +73,7 @@ int AutoplayRunner::Run(int innings, const std::string& format, int teamSlot, st
   summary << std::fixed << std::setprecision(1) << "summary innings=" << innings << " wins=" << wins
           << " mean_score=" << static_cast<double>(totalScore) / innings
           << " mean_balls=" << static_cast<double>(totalBalls) / innings
-          << " rescues=" << (BallRescue::rescues - rescuesBefore) << " sim_s=" << simSeconds << " wall_s=" << wall;
+          << " rescues=" << (BallRescue::rescues(scene) - rescuesBefore) << " sim_s=" << simSeconds << " wall_s=" << wall;
   out << summary.str() << "\n";
   return 0;
 }

@@ -12,7 +12,6 @@ namespace fc {
 
 AutoplayerRig::AutoplayerRig(const std::string& dataDir, const std::string& table, std::uint64_t seed)
     : prefs_(std::make_unique<MemoryPrefsStore>()), player_(seed) {
-  BallRescue::ResetClassState();
   Services services;
   services.prefs = prefs_.get();
   scene_ = std::make_unique<Scene>(services, seed);

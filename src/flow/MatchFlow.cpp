@@ -32,7 +32,7 @@ void MatchFlow::Play(Format format) {
   if (rewardAdButton) rewardAdButton->interactive = true;
   Show(menu, false);
   ShowMatch(true);
-  PauseScript::GameisPaused = false;
+  PauseScript::GameisPaused(scene()) = false;
   ShowPauseControls();
   if (formatLabel) formatLabel->SetText(format == Format::ODI ? "ODI" : "T20");
 }
@@ -79,7 +79,7 @@ void MatchFlow::ShowPauseControls() {
     Show(leaveMatchButton, false);
     return;
   }
-  const bool paused = PauseScript::GameisPaused;
+  const bool paused = PauseScript::GameisPaused(scene());
   Show(pauseButton, !paused);
   Show(resumeButton, paused);
   Show(leaveMatchButton, paused);

@@ -60,7 +60,7 @@ void DropDownFormatSelect::ShowFormatTarget(Scene& scene, const std::string& for
   const bool odi = format == "ODI";
   if (!odi && format != "T20") return;
   UIManager& ui = UIManager::instance(scene);
-  if (!DDEditTeamHandler::TeamGateOpen()) {
+  if (!DDEditTeamHandler::TeamGateOpen(scene)) {
     HideTargetPanels(ui);
     return;
   }

@@ -43,14 +43,14 @@ void DropDownTeamSelect::DropdownItemSelected(Widget& dropdown) {
   }
   const std::string slot = keys::Num(v);
   if (teamscreens::SlotNumber(slot) == 0) return;
-  DDEditTeamHandler::teamNo = slot;
+  DDEditTeamHandler::teamNo(scene()) = slot;
   ui.UpdateTeamName(scene().prefs().GetString(keys::Team(slot)));
   SelectFormat();
   ui.ShowCreateEditTeamButton(true);
 }
 
 void DropDownTeamSelect::UpdateTeam() {
-  editTeam = teamscreens::ShowCurrentSlot(UIManager::instance(scene()), scene().prefs());
+  editTeam = teamscreens::ShowCurrentSlot(scene());
   list->options = teamscreens::SlotListEntries(scene().prefs());
 }
 

@@ -24,7 +24,7 @@ void GameManager::LoadTeam() {
   MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = UIManager::instance(scene());
-  const std::string& s = DDEditTeamHandler::teamNo;
+  const std::string& s = DDEditTeamHandler::teamNo(scene());
   Teamname = prefs.GetString(keys::Team(s));
   ui.UpdateMyTeam(Teamname);
   ui.UpdateTeamNameButton(Teamname);
@@ -44,7 +44,7 @@ void GameManager::LoadTeam() {
 void GameManager::EditTeam() {
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = UIManager::instance(scene());
-  const std::string& s = DDEditTeamHandler::teamNo;
+  const std::string& s = DDEditTeamHandler::teamNo(scene());
   editTeam = inputEditTeam->text;
   prefs.SetString(keys::Team(s), editTeam);
   ui.UpdateMyTeam(editTeam);

@@ -20,7 +20,7 @@ void TeamEditorScreen::Open() {
     teamEdit->UpdateTeam();
     return;
   }
-  if (const int slot = teamscreens::SlotNumber(DDEditTeamHandler::teamNo); slot != 0) {
+  if (const int slot = teamscreens::SlotNumber(DDEditTeamHandler::teamNo(scene())); slot != 0) {
     teamSlotList->SetValueWithoutNotify(slot);
     teamEditList->SetValueWithoutNotify(slot);
   }

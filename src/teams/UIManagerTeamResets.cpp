@@ -27,7 +27,7 @@ void UIManager::LoadPresetTeams() {
   for (int m = 1; m <= kSlots; ++m) WritePresetTeam(prefs, m);
   if (GameManager* game = SceneSingleton<GameManager>::Find(scene())) game->LoadTeam();
 
-  const int s = teamscreens::SlotNumber(DDEditTeamHandler::teamNo);
+  const int s = teamscreens::SlotNumber(DDEditTeamHandler::teamNo(scene()));
   if (s == 0) return;
   const PresetTeam& current = PresetTeams()[static_cast<std::size_t>(s - 1)];
   for (int n = 1; n <= kBats; ++n) EditBat(n, current.bats[static_cast<std::size_t>(n - 1)]);

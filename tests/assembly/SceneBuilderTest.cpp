@@ -26,11 +26,6 @@ namespace {
 class BuiltScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    PauseScript::ResetClassState();
-    DDEditTeamHandler::ResetClassState();
-    DropDownTeamEdit::ResetClassState();
-    DropDownHelp::ResetClassState();
-    BallRescue::ResetClassState();
     SceneConfig config;
     config.dataDir = FC_SOURCE_DIR "/data";
     std::string error;

@@ -86,7 +86,7 @@ TEST(GameManagerBalls, GameOverCancelsPendingCallsOnTheObject) {
 
 TEST(GameManagerMatch, StartingAMatchLoadsTheTeamResetsTheInningsAndBowls) {
   GameFixture f;
-  DDEditTeamHandler::teamNo = "4";
+  DDEditTeamHandler::teamNo(f.scene()) = "4";
   f.prefs.SetString(keys::Team(4), "Slot Four");
   for (int n = 1; n <= 11; ++n) f.prefs.SetString(keys::BatTeam(n, 4), "Four" + std::to_string(n));
   f.prefs.SetInt(keys::HighScoreTextODI, 260);

@@ -12,6 +12,7 @@
 #include "support/ScreensFixture.h"
 #include "teams/DDEditTeamHandler.h"
 #include "teams/DropDownTeamEdit.h"
+#include "teams/TeamSelection.h"
 
 namespace fc::test {
 
@@ -26,7 +27,6 @@ namespace fc::test {
 class GameFixture : public ScreensFixture {
  public:
   explicit GameFixture(int runups = 2, std::uint64_t seed = 1) : ScreensFixture(seed) {
-    ResetClassState();
     ui().Add("targetBarSlider", WidgetKind::Slider);
     auto& barObject = scene().CreateObject("TargetBar");
     bar_ = &barObject.Attach<TargetBar>();
@@ -48,12 +48,6 @@ class GameFixture : public ScreensFixture {
     for (int i = 0; i < runups; ++i)
       scene().CreateObject("Runup" + std::to_string(i), "Runup").position = {static_cast<float>(i), 5.0f, 0.0f};
     scene().Settle();
-  }
-
-  /// The class-wide state a program run starts with.
-  static void ResetClassState() {
-    DDEditTeamHandler::ResetClassState();
-    DropDownTeamEdit::ResetClassState();
   }
 
   /// A list behaviour on its own object, its drop-down widget `id` made

@@ -68,7 +68,7 @@ TEST_F(TeamSelection, ChoosingASlotMakesItCurrentAndUnlocksTheFormats) {
   Start();
   f.W("Bat1name").text = "Before";
   teams.list->SetValue(5);
-  EXPECT_EQ(DDEditTeamHandler::teamNo, "5");
+  EXPECT_EQ(DDEditTeamHandler::teamNo(f.scene()), "5");
   EXPECT_EQ(f.W("theTeamName").text, PresetTeams()[4].team);
   EXPECT_EQ(f.W("Bat1name").text, "Before");
   EXPECT_TRUE(f.W("createTeamButton").shown);
@@ -98,7 +98,7 @@ TEST_F(TeamSelection, ThePlaceholderHidesTheSetUpButKeepsTheSlot) {
   for (const char* id : {"targetT20Panel", "targetODIPanel", "revisedTargetPanel", "createTeamButton"})
     EXPECT_FALSE(f.W(id).shown) << id;
   EXPECT_FALSE(format.list->interactive);
-  EXPECT_EQ(DDEditTeamHandler::teamNo, "5");
+  EXPECT_EQ(DDEditTeamHandler::teamNo(f.scene()), "5");
   EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), "T20");
 }
 
@@ -112,13 +112,13 @@ TEST_F(TeamSelection, ListValuesOutsideTheTableDoNothing) {
     format.list->SetValue(v == 9 ? 3 : -1);
   }
   EXPECT_EQ(f.prefs.values(), before);
-  EXPECT_EQ(DDEditTeamHandler::teamNo, "4");
+  EXPECT_EQ(DDEditTeamHandler::teamNo(f.scene()), "4");
   EXPECT_EQ(f.W("theTeamName").text, shown);
 }
 
 TEST_F(TeamSelection, FormatChoiceSavesAlwaysAndShowsATargetOnlyThroughTheGate) {
   struct Case {
-    const char* gate;  ///< DDEditTeamHandler::editTeam
+    const char* gate;  ///< DDEditTeamHandler::editTeam(f.scene())
     int choice;
     const char* saved;
     const char* panel;  ///< the target panel shown, or nullptr
@@ -130,7 +130,7 @@ TEST_F(TeamSelection, FormatChoiceSavesAlwaysAndShowsATargetOnlyThroughTheGate) 
   };
   Start();
   for (const Case& c : cases) {
-    DDEditTeamHandler::editTeam = c.gate;
+    DDEditTeamHandler::editTeam(f.scene()) = c.gate;
     f.match().targetScore = 77;
     format.list->SetValueWithoutNotify(c.choice);
     format.DropdownItemSelected(*format.list);

@@ -16,7 +16,7 @@ std::string Nth(const std::string& prefix, int n) { return prefix + std::to_stri
 
 TEST(TeamSlots, SavingTheEditorWritesTheCurrentSlotAndLoadsIt) {
   GameFixture f;
-  DDEditTeamHandler::teamNo = "3";
+  DDEditTeamHandler::teamNo(f.scene()) = "3";
   f.W("inputEditTeam").text = "Edited Side";
   for (int n = 1; n <= 11; ++n) f.W(Nth("inputBat", n)).text = Nth("New", n);
   f.game().EditTeam();
@@ -50,7 +50,7 @@ TEST(TeamSlots, WithoutCurrentSlotTheBareKeysAreUsed) {
 TEST(TeamSlots, LoadingAnEmptySlotEmptiesThePlayingTeam) {
   GameFixture f;
   for (int n = 1; n <= 11; ++n) f.prefs.SetString(keys::BatNname(n), "Old");
-  DDEditTeamHandler::teamNo = "6";
+  DDEditTeamHandler::teamNo(f.scene()) = "6";
   f.game().LoadTeam();
   for (int n = 1; n <= 11; ++n) {
     EXPECT_TRUE(f.prefs.HasKey(keys::BatNname(n)));
@@ -61,7 +61,7 @@ TEST(TeamSlots, LoadingAnEmptySlotEmptiesThePlayingTeam) {
 
 TEST(TeamSlots, StoredTeamNameSurvivesALaterLoad) {
   GameFixture f;
-  DDEditTeamHandler::teamNo = "2";
+  DDEditTeamHandler::teamNo(f.scene()) = "2";
   f.prefs.SetString(keys::Team(2), "Slot Two");
   f.W("theTeamName").text = "Changed Name";
   f.game().StoreTeam();
