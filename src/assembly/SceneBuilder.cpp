@@ -125,7 +125,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   teamEditor.teamSlotList = &ui.Get("teamSlotList");
   teamEditor.resetTeamPanel = &ui.Get("resetTeamPanel");
 
-  auto& matchObject = scene.CreateObject("MatchScreen");
+  auto& matchObject = scene.CreateObject("MatchFlow");
   auto& gameMusic = matchObject.Attach<SoundSource>();
   gameMusic.clip = "game_music";
   gameMusic.loop = true;

@@ -39,7 +39,7 @@ class BuiltScene : public ::testing::Test {
     f.Frames(1);
   }
   bool Visible(const std::string& id) { return f.ui().IsVisible(id); }
-  SoundSource& MatchMusic() { return *f.scene().FindByName("MatchScreen")->Find<SoundSource>(); }
+  SoundSource& MatchMusic() { return *f.scene().FindByName("MatchFlow")->Find<SoundSource>(); }
 
   test::SceneFixture f;
 };

@@ -118,7 +118,7 @@ TEST_F(TeamSelection, ListValuesOutsideTheTableDoNothing) {
 
 TEST_F(TeamSelection, FormatChoiceSavesAlwaysAndShowsATargetOnlyThroughTheGate) {
   struct Case {
-    const char* gate;  ///< DDEditTeamHandler::editTeam(f.scene())
+    const char* gate;  ///< DDEditTeamHandler::editTeam
     int choice;
     const char* saved;
     const char* panel;  ///< the target panel shown, or nullptr
