@@ -103,6 +103,8 @@ class GameManager : public Behaviour {
   void GameMusicOff();
 
   // ----------------------------------------------------------------- teams
+  // Defined with the teams (teams/GameManagerTeams.cpp): they read the team
+  // selection, which sits above the match engine.
   /// Copies the current slot into the playing team (no flush).
   void LoadTeam();
   /// Saves the editor's twelve inputs into the current slot, then loads it.

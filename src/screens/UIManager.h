@@ -262,6 +262,7 @@ class UIManager : public Behaviour {
   void ResetHighScore();
   /// 1 deletes the T20 best total, 2 the ODI one (key, label and the
   /// working copy in ScoreManager); then closes the question and resumes.
+  /// Defined with the match engine (match/UIManagerBestTotals.cpp).
   void onUserClickYesNo(int choice);
   /// Stops the game and asks whether to reset the career figures (the
   /// answer is GameManager::onUserClickYesNoAch).
@@ -269,7 +270,8 @@ class UIManager : public Behaviour {
   /// Stops the game and opens the preset question.
   void PresetAllTeams();
   /// 1 loads the preset teams into all slots, 2 sets default names, other
-  /// values change nothing; then closes the panel and resumes.
+  /// values change nothing; then closes the panel and resumes. Defined with
+  /// the teams (teams/UIManagerTeamResets.cpp), as are its two answers.
   void onUserClickYesNoPresetAllTeams(int choice);
   /// Stops the game and opens the team reset question.
   void ResetTeams();
