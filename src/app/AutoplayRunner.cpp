@@ -6,7 +6,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/Game.h"
-#include "match/GameManager.h"
+#include "engine/SceneSingleton.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
 #include "assembly/ScreenLayout.h"
@@ -34,14 +34,15 @@ int AutoplayRunner::Run(int innings, const std::string& format, int teamSlot, st
   double simSeconds = 0.0;
   int wins = 0;
   long long totalScore = 0, totalBalls = 0;
-  const int rescuesBefore = BallRescue::rescues;
+  const int rescuesBefore = BallRescue::rescues(scene);
+  const MatchState& m = MatchState::Of(scene);
 
   game_.RunFrame(false);
   ui.Choose("teamSelectList", teamSlot);
   ui.Choose("formatSelectList", odi ? 2 : 1);
   for (int i = 1; i <= innings; ++i) {
     if (!Click(odi ? "playODIButton" : "playT20Button", out)) return 1;
-    const int target = ScoreManager::targetScore;
+    const int target = m.targetScore;
     const double limit = kMaxInningsSeconds[odi ? 1 : 0];
     double t = 0.0;
     while (!ui.IsVisible(screen::GameOver) && t < limit) {
@@ -53,15 +54,16 @@ int AutoplayRunner::Run(int innings, const std::string& format, int teamSlot, st
       out << "innings=" << i << " error=\"no result after " << limit << " s of play\"\n";
       return 1;
     }
-    const bool won = ScoreManager::gameResult == "Won";
+    const bool won = m.gameResult == "Won";
+    const ScoreManager* sm = SceneSingleton<ScoreManager>::Find(scene);
     wins += won;
-    totalScore += ScoreManager::score;
-    totalBalls += ScoreManager::ball;
-    out << "innings=" << i << " format=" << format << " team=\"" << ScoreManager::theTeamName << "\""
-        << " target=" << target << " score=" << ScoreManager::score
-        << " wickets=" << (ScoreManager::instance ? ScoreManager::instance->wicket : 0)
-        << " balls=" << ScoreManager::ball << " result=" << ScoreManager::gameResult << " margin=\""
-        << ScoreManager::gameMargin << "\"\n";
+    totalScore += m.score;
+    totalBalls += m.ball;
+    out << "innings=" << i << " format=" << format << " team=\"" << m.theTeamName << "\""
+        << " target=" << target << " score=" << m.score
+        << " wickets=" << (sm ? sm->wicket : 0)
+        << " balls=" << m.ball << " result=" << m.gameResult << " margin=\""
+        << m.gameMargin << "\"\n";
     out.flush();
     if (!Click("newGameButton", out)) return 1;
     game_.RunFrame(false);
@@ -71,7 +73,7 @@ int AutoplayRunner::Run(int innings, const std::string& format, int teamSlot, st
   summary << std::fixed << std::setprecision(1) << "summary innings=" << innings << " wins=" << wins
           << " mean_score=" << static_cast<double>(totalScore) / innings
           << " mean_balls=" << static_cast<double>(totalBalls) / innings
-          << " rescues=" << (BallRescue::rescues - rescuesBefore) << " sim_s=" << simSeconds << " wall_s=" << wall;
+          << " rescues=" << (BallRescue::rescues(scene) - rescuesBefore) << " sim_s=" << simSeconds << " wall_s=" << wall;
   out << summary.str() << "\n";
   return 0;
 }

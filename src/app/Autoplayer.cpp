@@ -138,7 +138,7 @@ void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
 void Autoplayer::Step(Scene& scene) {
   if (!tableFound_) FindTable(scene);
   ++summary_.frames;
-  summary_.rescues = BallRescue::rescues;
+  summary_.rescues = BallRescue::rescues(scene);
   const float now = static_cast<float>(scene.clock().gameSeconds());
   SceneObject* ball = FindBall(scene);
   for (BatState& b : bats_) WorkBat(scene, b, ball, now);

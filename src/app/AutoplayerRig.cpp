@@ -12,10 +12,6 @@ namespace fc {
 
 AutoplayerRig::AutoplayerRig(const std::string& dataDir, const std::string& table, std::uint64_t seed)
     : prefs_(std::make_unique<MemoryPrefsStore>()), player_(seed) {
-  UIManager::ResetClassState();
-  ScoreManager::ResetClassState();
-  GameManager::ResetClassState();
-  BallRescue::ResetClassState();
   Services services;
   services.prefs = prefs_.get();
   scene_ = std::make_unique<Scene>(services, seed);
@@ -42,13 +38,13 @@ AutoplayerRig::AutoplayerRig(const std::string& dataDir, const std::string& tabl
 AutoplayerRig::~AutoplayerRig() = default;
 
 void AutoplayerRig::StartInnings(const std::string& format, int target) {
-  ScoreManager::targetScore = target;
+  MatchState::Of(scene()).targetScore = target;
   if (format == "ODI") {
-    GameManager::instance->ResetODIGame();
+    GameManager::instance(scene()).ResetODIGame();
   } else {
-    GameManager::instance->ResetT20Game();
+    GameManager::instance(scene()).ResetT20Game();
   }
-  ScoreManager::targetScore = target;
+  MatchState::Of(scene()).targetScore = target;
   started_ = true;
 }
 

@@ -98,7 +98,7 @@ void Game::RunFrame(bool paced) {
   }
 }
 
-int Game::RunHeadless() {
+int Game::RunUnattended() {
   int code = 0;
   if (!options_.script.empty()) {
     ScriptRunner runner(*this, std::cout, std::cerr);

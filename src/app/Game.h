@@ -25,8 +25,9 @@ class Game : public ScriptHost {
   /// false with a message for the user.
   bool Init(std::string* error);
 
-  /// Headless: runs the script, the autoplayed innings, or a single frame.
-  int RunHeadless();
+  /// What runs without a person, with or without the window: the script,
+  /// the autoplayed innings, or a single frame.
+  int RunUnattended();
   /// The windowed game.
   int RunWindow();
   /// The quit path: quit hooks (the store is flushed there).

@@ -47,9 +47,9 @@ bool Game::OpenWindow(Services& services, std::string* error) {
 
 int Game::RunWindow() {
   if (!options_.script.empty()) {
-    // A script drives the screens as in a headless run, with every frame
+    // A script drives the screens as without the window, with every frame
     // drawn: screenshots of any screen for people and tests.
-    int code = RunHeadless();
+    int code = RunUnattended();
     return SaveScreenshot() ? code : 1;
   }
   MenuPilot pilot(options_.format, options_.teamSlot);

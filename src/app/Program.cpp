@@ -39,7 +39,7 @@ int RunProgram(int argc, char** argv) {
     for (auto& [id, op] : ListControls(game.scene().ui())) std::cout << id << "\t" << op << "\n";
     return 0;
   }
-  return options->headless ? game.RunHeadless() : game.RunWindow();
+  return options->headless ? game.RunUnattended() : game.RunWindow();
 }
 
 }  // namespace fc

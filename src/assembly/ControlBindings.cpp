@@ -1,216 +1,176 @@
 #include "assembly/ControlBindings.h"
 
-#include <functional>
 #include <string>
 
-#include "engine/Scene.h"
-#include "match/GameManager.h"
-#include "match/ScoreManager.h"
-#include "playfield/CameraSwitch.h"
-#include "playfield/GameFormatText.h"
-#include "playfield/SixRunScript.h"
 #include "assembly/ScreenLayout.h"
+#include "assembly/TableLoader.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "flow/MatchFlow.h"
+#include "match/GameManager.h"
+#include "playfield/ButtonFlipperBat.h"
+#include "playfield/CameraSwitch.h"
 #include "screens/DropDownHelp.h"
 #include "screens/GameMusic.h"
+#include "screens/MenuScreens.h"
 #include "screens/PauseScript.h"
 #include "screens/SettingsMenu.h"
 #include "screens/UIManager.h"
 #include "teams/DDEditTeamHandler.h"
+#include "teams/DropDownFormatSelect.h"
+#include "teams/DropDownHandler.h"
 #include "teams/DropDownTeamEdit.h"
 #include "teams/DropDownTeamSelect.h"
-#include "engine/Input.h"
-#include "playfield/ButtonFlipperBat.h"
-#include "assembly/TableLoader.h"
+#include "teams/TeamEditorScreen.h"
 
 namespace fc {
 
 namespace {
 
-class Binder {
- public:
-  explicit Binder(Scene& scene) : scene_(&scene), ui_(&scene.ui()) {}
+using Kind = ControlBinding::Kind;
 
-  /// Binds a button's click to an operation, named for --list-controls.
-  void Click(const std::string& id, const std::string& operation, std::function<void()> fn) const {
-    Widget& w = ui_->Get(id);
-    w.operation = operation;
-    w.onClick = std::move(fn);
-  }
-  void Name(const std::string& id, const std::string& operation) const { ui_->Get(id).operation = operation; }
-  void Show(const std::string& id, bool on) const { ui_->Get(id).shown = on; }
-  /// Leaves the menu for a screen, or comes back.
-  void Open(const std::string& id) const {
-    Show(screen::Menu, false);
-    Show(id, true);
-  }
-  void Back(const std::string& id) const {
-    Show(id, false);
-    Show(screen::Menu, true);
-  }
-  /// The match screens over and under the table, together.
-  void ShowMatch(bool on) const {
-    Show(screen::Match, on);
-    Show(screen::MatchBottom, on);
-  }
-  void Resume() const { scene_->clock().scale = 1.0f; }
+std::string Named(const char* operation, const char* arguments) {
+  std::string name = operation;
+  if (*arguments) name += std::string("(") + arguments + ")";
+  return name;
+}
 
- private:
-  Scene* scene_;
-  UiModel* ui_;
-};
+// Each row is made from the call itself: the class, the operation and the
+// arguments written once give both the name and the call, so the name
+// cannot tell of another operation than the one bound. The object must be
+// of the named class (a pointer of another class does not convert).
+template <class T, class Call>
+ControlBinding Click(const char* control, T* object, const char* operation, const char* arguments, Call call) {
+  return {control, Named(operation, arguments), Kind::Click, [object, call] { call(*object); }, {}, {}};
+}
+template <class T, class Call>
+ControlBinding Choose(const char* control, T* object, const char* operation, Call call) {
+  return {control, operation, Kind::Choose, {}, [object, call](int v) { call(*object, v); }, {}};
+}
+template <class T, class Call>
+ControlBinding Slide(const char* control, T* object, const char* operation, Call call) {
+  return {control, operation, Kind::Slide, {}, {}, [object, call](float v) { call(*object, v); }};
+}
+ControlBinding Named(const std::string& control, Kind kind, std::string operation) {
+  return {control, std::move(operation), kind, {}, {}, {}};
+}
 
 }  // namespace
 
-void BindControls(Scene& scene, const BoundObjects& objects) {
-  // The bindings outlive this call: they hold copies and pointers only.
-  const Binder b(scene);
-  const BoundObjects o = objects;
-  UIManager* ui = o.ui;
-  GameManager* gm = o.game;
-  Scene* sc = &scene;
+#define FC_CLICK(control, object, Class, Operation, ...)                              \
+  Click<Class>(control, object, #Class "." #Operation, #__VA_ARGS__, [](Class& target) { \
+    target.Operation(__VA_ARGS__);                                                   \
+  })
+#define FC_CHOOSE(control, object, Class, Operation) \
+  Choose<Class>(control, object, #Class "." #Operation, [](Class& target, int v) { target.Operation(v); })
+#define FC_SLIDE(control, object, Class, Operation) \
+  Slide<Class>(control, object, #Class "." #Operation, [](Class& target, float v) { target.Operation(v); })
+// The list behaviour binds its own handler; the row checks that it has it.
+#define FC_LIST(control, Class, Operation) \
+  ((void)&Class::Operation, Named(control, Kind::List, #Class "." #Operation))
+#define FC_INPUT(control, Class, Operation) \
+  ((void)&Class::Operation, Named(control, Kind::Input, "read by " #Class "." #Operation))
 
-  // --- menu: target and match start ---
-  b.Name("teamSelectList", "DropDownTeamSelect.DropdownItemSelected");
-  b.Name("formatSelectList", "DropDownFormatSelect.DropdownItemSelected");
-  b.Click("revisedTargetButton", "GameManager.RevisedTarget", [gm] { gm->RevisedTarget(); });
-  b.Click("resetTargetButton", "GameManager.ResetTarget", [gm] { gm->ResetTarget(); });
-  Widget* reward = &scene.ui().Get("rewardAdButton");
-  auto startMatch = [b, ui, reward](const std::function<void()>& reset) {
-    reset();
-    reward->interactive = true;  // one reward an innings; the innings end takes it away too
-    b.Show(screen::Menu, false);
-    b.ShowMatch(true);
-    PauseScript::GameisPaused = false;
-    ui->ShowPauseButton(true);
-    ui->ShowResumeButton(false);
+std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
+  std::vector<ControlBinding> t = {
+      // --- menu: team, format, target and match start ---
+      FC_LIST("teamSelectList", DropDownTeamSelect, DropdownItemSelected),
+      FC_INPUT("theTeamName", GameManager, StoreTeam),
+      FC_LIST("formatSelectList", DropDownFormatSelect, DropdownItemSelected),
+      FC_CLICK("playT20Button", o.match, MatchFlow, PlayT20),
+      FC_CLICK("playODIButton", o.match, MatchFlow, PlayODI),
+      FC_INPUT("revisedTarget", GameManager, RevisedTarget),
+      FC_CLICK("revisedTargetButton", o.game, GameManager, RevisedTarget),
+      FC_CLICK("resetTargetButton", o.game, GameManager, ResetTarget),
+      FC_CLICK("createTeamButton", o.teamEditor, TeamEditorScreen, Open),
+      FC_CLICK("recordsButton", o.screens, MenuScreens, Open, screen::Records),
+      FC_CLICK("careerButton", o.screens, MenuScreens, Open, screen::Career),
+      FC_CLICK("scorecardButton", o.ui, UIManager, ShowSBPanel, true),
+      FC_CLICK("helpButton", o.screens, MenuScreens, Open, screen::Help),
+      FC_CLICK("settingsButton", o.screens, MenuScreens, Open, screen::Settings),
+      FC_CLICK("quitButton", o.pause, PauseScript, QuitGame),
+
+      // --- match ---
+      FC_CLICK("pauseButton", o.pause, PauseScript, Pause),
+      FC_CLICK("resumeButton", o.pause, PauseScript, Resume),
+      FC_CLICK("leaveMatchButton", o.match, MatchFlow, LeaveMatch),
+      FC_CLICK("rewardAdButton", o.match, MatchFlow, TakeReward),
+
+      // --- game over and the scorecard ---
+      FC_CLICK("newGameButton", o.match, MatchFlow, NewGame),
+      FC_CLICK("restartButton", o.match, MatchFlow, RestartScene),
+      FC_CLICK("gameOverScorecardButton", o.ui, UIManager, ShowSBPanel, true),
+      FC_CLICK("sbCloseButton", o.ui, UIManager, ShowSBPanel, false),
+
+      // --- records ---
+      FC_CLICK("resetHighScoreButton", o.ui, UIManager, ResetHighScore),
+      FC_CLICK("resetT20HSButton", o.ui, UIManager, ResetT20HighScores),
+      FC_CLICK("recordsBackButton", o.screens, MenuScreens, Back, screen::Records),
+      FC_CLICK("resetHSYesT20", o.ui, UIManager, onUserClickYesNo, 1),
+      FC_CLICK("resetHSYesODI", o.ui, UIManager, onUserClickYesNo, 2),
+      FC_CLICK("resetHSNo", o.ui, UIManager, onUserClickYesNo, 0),
+      FC_CLICK("resetTablesYesT20", o.ui, UIManager, onUserClickYesNoT20HS, 1),
+      FC_CLICK("resetTablesYesODI", o.ui, UIManager, onUserClickYesNoT20HS, 2),
+      FC_CLICK("resetTablesNo", o.ui, UIManager, onUserClickYesNoT20HS, 0),
+
+      // --- career ---
+      FC_CLICK("resetAchButton", o.ui, UIManager, ResetAchievements),
+      FC_CLICK("careerBackButton", o.screens, MenuScreens, Back, screen::Career),
+      FC_CLICK("resetAchYes", o.game, GameManager, onUserClickYesNoAch, 1),
+      FC_CLICK("resetAchNo", o.game, GameManager, onUserClickYesNoAch, 0),
+
+      // --- teams ---
+      FC_LIST("teamEditList", DropDownTeamEdit, DropdownItemSelected),
+      FC_LIST("teamSlotList", DDEditTeamHandler, DropdownItemSelected),
+      FC_LIST("teamPairList", DropDownHandler, DropdownItemSelected),
+      FC_INPUT("inputEditTeam", GameManager, EditTeam),
+      FC_CLICK("saveTeamButton", o.game, GameManager, EditTeam),
+      FC_CLICK("blankTeamButton", o.teamEdit, DropDownTeamEdit, ResetTeamSelected),
+      FC_CLICK("blankSlotButton", o.slotEdit, DDEditTeamHandler, ResetTeamSelected),
+      FC_CLICK("presetTeamsButton", o.ui, UIManager, PresetAllTeams),
+      FC_CLICK("resetTeamsButton", o.ui, UIManager, ResetTeams),
+      FC_CLICK("teamsBackButton", o.teamEditor, TeamEditorScreen, Back),
+      FC_CLICK("presetYes", o.ui, UIManager, onUserClickYesNoPresetAllTeams, 1),
+      FC_CLICK("presetDefault", o.ui, UIManager, onUserClickYesNoPresetAllTeams, 2),
+      FC_CLICK("presetNo", o.ui, UIManager, onUserClickYesNoPresetAllTeams, 0),
+      FC_CLICK("resetTeamsYes", o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 1),
+      FC_CLICK("resetTeamsNo", o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 0),
+
+      // --- help, settings, quit ---
+      FC_LIST("helpList", DropDownHelp, DropdownItemSelected),
+      FC_CLICK("helpBackButton", o.screens, MenuScreens, Back, screen::Help),
+      FC_CHOOSE("qualityList", o.settings, SettingsMenu, SetQuality),
+      FC_SLIDE("musicSlider", o.music, GameMusic, SetLevel),
+      FC_CLICK("musicOnButton", o.game, GameManager, GameMusicOn),
+      FC_CLICK("musicOffButton", o.game, GameManager, GameMusicOff),
+      FC_CLICK("settingsBackButton", o.screens, MenuScreens, Back, screen::Settings),
+      FC_CLICK("quitYes", o.pause, PauseScript, onUserClickYesNo, 1),
+      FC_CLICK("quitNo", o.pause, PauseScript, onUserClickYesNo, 0),
   };
-  // The table's 3D label shows the format being played.
-  GameFormatText* label = o.formatLabel;
-  b.Click("playT20Button", "GameManager.ResetT20Game", [=] {
-    startMatch([gm] { gm->ResetT20Game(); });
-    if (label) label->SetText("T20");
-  });
-  b.Click("playODIButton", "GameManager.ResetODIGame", [=] {
-    startMatch([gm] { gm->ResetODIGame(); });
-    if (label) label->SetText("ODI");
-  });
+  for (int n = 1; n <= 11; ++n)
+    t.push_back(Named("inputBat" + std::to_string(n), Kind::Input, "read by GameManager.EditTeam"));
+  if (o.camera) t.push_back(FC_CLICK("cameraButton", o.camera, CameraSwitch, cameraPositonM));
+  return t;
+}
 
-  // --- match ---
-  // MatchScreenSync keeps the pause, resume and leave buttons in step.
-  b.Click("pauseButton", "PauseScript.Pause", [=] { o.pause->Pause(); });
-  b.Click("resumeButton", "PauseScript.Resume", [=] { o.pause->Resume(); });
-  b.Click("leaveMatchButton", "GameManager.NewGame", [=] {
-    o.pause->Resume();
-    gm->NewGame();
-    b.ShowMatch(false);
-  });
-  if (o.camera) b.Click("cameraButton", "CameraSwitch.cameraPositonM", [=] { o.camera->cameraPositonM(); });
-  if (o.six)
-    b.Click("rewardAdButton", "SixRunScript.SixRunReward", [=] {
-      // The reward stops the game; the player resumes it. One an innings.
-      o.six->SixRunReward();
-      o.pause->Pause();
-      reward->interactive = false;
-    });
+#undef FC_CLICK
+#undef FC_CHOOSE
+#undef FC_SLIDE
+#undef FC_LIST
+#undef FC_INPUT
 
-  // --- game over ---
-  b.Click("newGameButton", "GameManager.NewGame", [=] {
-    gm->NewGame();
-    b.Show(screen::GameOver, false);
-    b.ShowMatch(false);
-  });
-  b.Click("restartButton", "GameManager.RestartScene", [=] {
-    gm->RestartScene();
-    b.Show(screen::GameOver, false);
-    b.ShowMatch(false);
-  });
-  b.Click("gameOverScorecardButton", "UIManager.ShowSBPanel", [ui] { ui->ShowSBPanel(true); });
-  b.Click("scorecardButton", "UIManager.ShowSBPanel", [ui] { ui->ShowSBPanel(true); });
-  b.Click("sbCloseButton", "UIManager.ShowSBPanel(false)", [ui] { ui->ShowSBPanel(false); });
-
-  // --- records ---
-  b.Click("recordsButton", "open records", [b] { b.Open(screen::Records); });
-  b.Click("recordsBackButton", "back to menu", [b] { b.Back(screen::Records); });
-  b.Click("resetHighScoreButton", "UIManager.ResetHighScore", [ui] { ui->ResetHighScore(); });
-  b.Click("resetHSYesT20", "UIManager.onUserClickYesNo(1)", [ui] { ui->onUserClickYesNo(1); });
-  b.Click("resetHSYesODI", "UIManager.onUserClickYesNo(2)", [ui] { ui->onUserClickYesNo(2); });
-  b.Click("resetHSNo", "UIManager.onUserClickYesNo(0)", [ui] { ui->onUserClickYesNo(0); });
-  b.Click("resetT20HSButton", "UIManager.ResetT20HighScores", [ui] { ui->ResetT20HighScores(); });
-  b.Click("resetTablesYesT20", "UIManager.onUserClickYesNoT20HS(1)", [ui] { ui->onUserClickYesNoT20HS(1); });
-  b.Click("resetTablesYesODI", "UIManager.onUserClickYesNoT20HS(2)", [ui] { ui->onUserClickYesNoT20HS(2); });
-  b.Click("resetTablesNo", "UIManager.onUserClickYesNoT20HS(0)", [ui] { ui->onUserClickYesNoT20HS(0); });
-
-  // --- career ---
-  b.Click("careerButton", "UIManager.ShowAchPanel", [=] {
-    b.Show(screen::Menu, false);
-    ui->ShowAchPanel(true);
-  });
-  b.Click("careerBackButton", "UIManager.ShowAchPanel(false)", [=] {
-    ui->ShowAchPanel(false);
-    b.Show(screen::Menu, true);
-  });
-  b.Click("resetAchButton", "UIManager.ResetAchievements", [ui] { ui->ResetAchievements(); });
-  b.Click("resetAchYes", "GameManager.onUserClickYesNoAch(1)", [gm] { gm->onUserClickYesNoAch(1); });
-  b.Click("resetAchNo", "GameManager.onUserClickYesNoAch(0)", [gm] { gm->onUserClickYesNoAch(0); });
-
-  // --- teams ---
-  b.Click("createTeamButton", "open the team editor", [=] {
-    b.Open(screen::Teams);
-    if (!o.editors->shownSelf()) {
-      // Both editor lists open on the current slot, so their start shows it
-      // and keeps the format list's team gate open.
-      const std::string& slot = DDEditTeamHandler::teamNo;
-      if (slot.size() == 1 && slot[0] >= '1' && slot[0] <= '8') {
-        sc->ui().Get("teamSlotList").SetValueWithoutNotify(slot[0] - '0');
-        sc->ui().Get("teamEditList").SetValueWithoutNotify(slot[0] - '0');
-      }
-      o.editors->SetShown(true);  // the lists start with the next frame
-    } else {
-      o.teamEdit->UpdateTeam();
+void BindControls(UiModel& ui, const std::vector<ControlBinding>& table) {
+  for (const ControlBinding& row : table) {
+    Widget& w = ui.Get(row.control);
+    w.operation = row.operation;
+    switch (row.kind) {
+      case Kind::Click: w.onClick = row.click; break;
+      case Kind::Choose: w.AddChangeHandler(row.choose); break;
+      case Kind::Slide: w.onSliderChanged = row.slide; break;
+      case Kind::List:
+      case Kind::Input: break;
     }
-  });
-  // Back on the menu the team list shows the slots as edited.
-  b.Click("teamsBackButton", "back to menu", [=] {
-    b.Back(screen::Teams);
-    o.teamSelect->UpdateTeam();
-  });
-  b.Name("teamEditList", "DropDownTeamEdit.DropdownItemSelected");
-  b.Name("teamSlotList", "DDEditTeamHandler.DropdownItemSelected");
-  b.Name("teamPairList", "DropDownHandler.DropdownItemSelected");
-  b.Click("saveTeamButton", "GameManager.EditTeam", [gm] { gm->EditTeam(); });
-  b.Click("blankTeamButton", "DropDownTeamEdit.ResetTeamSelected", [=] { o.teamEdit->ResetTeamSelected(); });
-  b.Click("blankSlotButton", "DDEditTeamHandler.ResetTeamSelected", [=] { o.slotEdit->ResetTeamSelected(); });
-  b.Click("presetTeamsButton", "UIManager.PresetAllTeams", [ui] { ui->PresetAllTeams(); });
-  b.Click("presetYes", "UIManager.onUserClickYesNoPresetAllTeams(1)", [ui] { ui->onUserClickYesNoPresetAllTeams(1); });
-  b.Click("presetDefault", "UIManager.onUserClickYesNoPresetAllTeams(2)", [ui] { ui->onUserClickYesNoPresetAllTeams(2); });
-  b.Click("presetNo", "UIManager.onUserClickYesNoPresetAllTeams(0)", [ui] { ui->onUserClickYesNoPresetAllTeams(0); });
-  b.Click("resetTeamsButton", "UIManager.ResetTeams", [ui] { ui->ResetTeams(); });
-  // Deleting every slot is followed by what a fresh start of the team list
-  // does: the slots get their presets again, so the lists are never empty.
-  b.Click("resetTeamsYes", "UIManager.DeleteTeamKeys", [=] {
-    ui->DeleteTeamKeys();
-    b.Show("resetTeamPanel", false);
-    b.Resume();
-    o.teamSelect->DefaultTeamLoad();
-    o.teamSelect->UpdateTeam();
-    o.teamEdit->UpdateTeam();
-  });
-  b.Click("resetTeamsNo", "close the question", [=] {
-    b.Show("resetTeamPanel", false);
-    b.Resume();
-  });
-
-  // --- help, settings, quit ---
-  b.Click("helpButton", "open help", [b] { b.Open(screen::Help); });
-  b.Click("helpBackButton", "back to menu", [b] { b.Back(screen::Help); });
-  b.Name("helpList", "DropDownHelp.DropdownItemSelected");
-  b.Click("settingsButton", "open settings", [b] { b.Open(screen::Settings); });
-  b.Click("settingsBackButton", "back to menu", [b] { b.Back(screen::Settings); });
-  b.Click("musicOnButton", "GameManager.GameMusicOn", [gm] { gm->GameMusicOn(); });
-  b.Click("musicOffButton", "GameManager.GameMusicOff", [gm] { gm->GameMusicOff(); });
-  b.Click("quitButton", "PauseScript.QuitGame", [=] { o.pause->QuitGame(); });
-  b.Click("quitYes", "PauseScript.onUserClickYesNo(1)", [=] { o.pause->onUserClickYesNo(1); });
-  b.Click("quitNo", "PauseScript.onUserClickYesNo(0)", [=] { o.pause->onUserClickYesNo(0); });
+  }
 }
 
 void BindBatButtons(Scene& scene, const LoadedTable& table) {

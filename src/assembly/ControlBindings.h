@@ -1,18 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace fc {
 
 class Scene;
+class UiModel;
 class UIManager;
 class GameManager;
+class GameMusic;
 class PauseScript;
 class CameraSwitch;
-class SixRunScript;
-class GameFormatText;
-class DropDownTeamSelect;
+class MatchFlow;
+class MenuScreens;
+class SettingsMenu;
+class TeamEditorScreen;
 class DropDownTeamEdit;
 class DDEditTeamHandler;
-class SceneObject;
 struct LoadedTable;
 
 /// The behaviours the screens' controls call.
@@ -20,18 +26,43 @@ struct BoundObjects {
   UIManager* ui = nullptr;
   GameManager* game = nullptr;
   PauseScript* pause = nullptr;
-  CameraSwitch* camera = nullptr;   ///< may be null (a table without cameras)
-  SixRunScript* six = nullptr;      ///< may be null (a table without a six)
-  GameFormatText* formatLabel = nullptr;  ///< the table's 3D format label; may be null
-  DropDownTeamSelect* teamSelect = nullptr;
+  MatchFlow* match = nullptr;
+  MenuScreens* screens = nullptr;
+  TeamEditorScreen* teamEditor = nullptr;
   DropDownTeamEdit* teamEdit = nullptr;
   DDEditTeamHandler* slotEdit = nullptr;
-  SceneObject* editors = nullptr;  ///< parent of the editor lists, woken when the editor first opens
+  SettingsMenu* settings = nullptr;
+  GameMusic* music = nullptr;
+  CameraSwitch* camera = nullptr;  ///< may be null (a table without cameras)
 };
 
-/// Binds every control of the screens to the operation it calls, and names
-/// that operation on the widget (for --list-controls).
-void BindControls(Scene& scene, const BoundObjects& objects);
+/// One control of the screens and what it calls. The name is made from the
+/// call itself ("Class.Operation(arguments)"), so the list of controls
+/// shows what each control really does.
+struct ControlBinding {
+  enum class Kind {
+    Click,   ///< a button: `click` runs on a click
+    Choose,  ///< a list the table binds: `choose` gets the index
+    Slide,   ///< a slider: `slide` gets the value
+    List,    ///< a list whose own behaviour binds its change handler
+    Input,   ///< an input field that the named operation reads
+  };
+  std::string control;
+  std::string operation;
+  Kind kind = Kind::Click;
+  std::function<void()> click;
+  std::function<void(int)> choose;
+  std::function<void(float)> slide;
+};
+
+/// Every control of the screens and the operation it is bound to, in the
+/// order of the screens (the bat buttons excepted: see BindBatButtons).
+std::vector<ControlBinding> ControlTable(const BoundObjects& objects);
+
+/// Binds each control of the table to its widget and names the operation
+/// on it (for --list-controls). A control whose widget is missing is a
+/// fault of the screens and stops the program with its id.
+void BindControls(UiModel& ui, const std::vector<ControlBinding>& table);
 
 /// Binds the on-screen bat buttons: to the table's button bats where it has
 /// them, else to the bats' input axes (as the keyboard and touch do).

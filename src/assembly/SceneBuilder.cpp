@@ -4,6 +4,7 @@
 
 #include "engine/SoundSource.h"
 #include "engine/Scene.h"
+#include "flow/MatchFlow.h"
 #include "match/GameManager.h"
 #include "match/ScoreManager.h"
 #include "match/TargetBar.h"
@@ -11,13 +12,13 @@
 #include "playfield/GameFormatText.h"
 #include "playfield/SixRunScript.h"
 #include "assembly/ControlBindings.h"
-#include "assembly/MatchScreenSync.h"
 #include "assembly/ScreenStatus.h"
 #include "assembly/ScreenLayout.h"
 #include "assembly/TableLoader.h"
 #include "screens/DropDownHelp.h"
 #include "screens/GameMusic.h"
 #include "screens/HelpPages.h"
+#include "screens/MenuScreens.h"
 #include "screens/PauseScript.h"
 #include "screens/SettingsMenu.h"
 #include "screens/UIManager.h"
@@ -26,6 +27,7 @@
 #include "teams/DropDownHandler.h"
 #include "teams/DropDownTeamEdit.h"
 #include "teams/DropDownTeamSelect.h"
+#include "teams/TeamEditorScreen.h"
 
 namespace fc {
 
@@ -60,7 +62,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   UiModel& ui = scene.ui();
 
   // The facade first: every other behaviour reaches it from its own start.
-  scene.CreateObject("UIManager").Attach<UIManager>();
+  auto& uiManager = scene.CreateObject("UIManager").Attach<UIManager>();
 
   LoadedTable table;
   if (!TableLoader().LoadFile(scene, TableLoader::PathFor(config.dataDir, config.table), &table, error)) return false;
@@ -106,21 +108,46 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
 
   auto& help = scene.CreateObject("HelpList").Attach<DropDownHelp>();
   help.dropdown = &ui.Get("helpList");
-  auto& settingsObject = scene.CreateObject("Settings");
-  auto& settings = settingsObject.Attach<SettingsMenu>();
-  auto& pauseObject = scene.CreateObject("Pause");
-  auto& pause = pauseObject.Attach<PauseScript>();
+  auto& settings = scene.CreateObject("Settings").Attach<SettingsMenu>();
+  auto& pause = scene.CreateObject("Pause").Attach<PauseScript>();
   pause.exitPanel = &ui.Get(screen::Quit);
+  GameMusic& musicLevel = *gameObject.Find<GameMusic>();
+  musicLevel.levelSlider = &ui.Get("musicSlider");
 
-  auto& syncObject = scene.CreateObject("MatchScreen");
-  auto& gameMusic = syncObject.Attach<SoundSource>();
+  auto& screens = scene.CreateObject("MenuScreens").Attach<MenuScreens>();
+  screens.menu = &ui.Get(screen::Menu);
+  auto& teamEditor = scene.CreateObject("TeamEditorScreen").Attach<TeamEditorScreen>();
+  teamEditor.screens = &screens;
+  teamEditor.editors = &editors;
+  teamEditor.teamSelect = &teamSelect;
+  teamEditor.teamEdit = &teamEdit;
+  teamEditor.teamsScreen = &ui.Get(screen::Teams);
+  teamEditor.teamEditList = &ui.Get("teamEditList");
+  teamEditor.teamSlotList = &ui.Get("teamSlotList");
+  teamEditor.resetTeamPanel = &ui.Get("resetTeamPanel");
+
+  auto& matchObject = scene.CreateObject("MatchFlow");
+  auto& gameMusic = matchObject.Attach<SoundSource>();
   gameMusic.clip = "game_music";
   gameMusic.loop = true;
-  auto& sync = syncObject.Attach<MatchScreenSync>();
-  sync.gameMusic = &gameMusic;
-  sync.music = gameObject.Find<GameMusic>();
-  auto& status = syncObject.Attach<ScreenStatus>();
-  status.music = sync.music;
+  auto& match = matchObject.Attach<MatchFlow>();
+  match.game = &game;
+  match.pause = &pause;
+  match.six = FindBehaviour<SixRunScript>(scene);
+  match.formatLabel = FindBehaviour<GameFormatText>(scene);
+  match.gameMusic = &gameMusic;
+  match.music = &musicLevel;
+  match.rewardAdButton = &ui.Get("rewardAdButton");
+  match.menu = &ui.Get(screen::Menu);
+  match.matchTop = &ui.Get(screen::Match);
+  match.matchBottom = &ui.Get(screen::MatchBottom);
+  match.gameOver = &ui.Get(screen::GameOver);
+  match.pauseButton = &ui.Get("pauseButton");
+  match.resumeButton = &ui.Get("resumeButton");
+  match.leaveMatchButton = &ui.Get("leaveMatchButton");
+  match.pausedPanel = &ui.Get("pausedPanel");
+  auto& status = matchObject.Attach<ScreenStatus>();
+  status.music = &musicLevel;
   status.menuMusic = gameObject.Find<SoundSource>();
 
   // The settings screen's list holds the engine's quality levels.
@@ -132,25 +159,20 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
     quality.options = {"Low", "Medium", "High"};
     quality.SetValueWithoutNotify(2);
   }
-  quality.AddChangeHandler([&settings](int v) { settings.SetQuality(v); });
-  quality.operation = "SettingsMenu.SetQuality";
-  Widget& slider = ui.Get("musicSlider");
-  GameMusic* musicBehaviour = gameObject.Find<GameMusic>();
-  slider.onSliderChanged = [musicBehaviour](float v) { musicBehaviour->SetLevel(v); };
-  slider.operation = "GameMusic.SetLevel";
 
   BoundObjects bound;
-  bound.ui = scene.FindByName("UIManager")->Find<UIManager>();
+  bound.ui = &uiManager;
   bound.game = &game;
   bound.pause = &pause;
-  bound.camera = FindBehaviour<CameraSwitch>(scene);
-  bound.six = FindBehaviour<SixRunScript>(scene);
-  bound.formatLabel = FindBehaviour<GameFormatText>(scene);
-  bound.teamSelect = &teamSelect;
+  bound.match = &match;
+  bound.screens = &screens;
+  bound.teamEditor = &teamEditor;
   bound.teamEdit = &teamEdit;
   bound.slotEdit = &slotEdit;
-  bound.editors = &editors;
-  BindControls(scene, bound);
+  bound.settings = &settings;
+  bound.music = &musicLevel;
+  bound.camera = FindBehaviour<CameraSwitch>(scene);
+  BindControls(ui, ControlTable(bound));
   BindBatButtons(scene, table);
   return true;
 }

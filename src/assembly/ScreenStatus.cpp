@@ -5,6 +5,8 @@
 
 #include "engine/SoundSource.h"
 #include "engine/Scene.h"
+#include "engine/SceneSingleton.h"
+#include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "assembly/ScreenLayout.h"
 #include "screens/GameMusic.h"
@@ -21,10 +23,12 @@ void ScreenStatus::OnFrame() {
     ui.Get("musicOnButton").style["role"] = on ? "primary" : "";
     ui.Get("musicOffButton").style["role"] = on ? "" : "primary";
   }
-  if (ui.IsVisible(screen::GameOver) && ScoreManager::instance) {
-    ui.Get("finalScore").text = "Total " + std::to_string(ScoreManager::score) + " for " +
-                                std::to_string(ScoreManager::instance->wicket) + " in " +
-                                std::to_string(ScoreManager::ball) + " balls";
+  if (ui.IsVisible(screen::GameOver)) {
+    if (const ScoreManager* score = SceneSingleton<ScoreManager>::Find(scene())) {
+      const MatchState& match = MatchState::Of(scene());
+      ui.Get("finalScore").text = "Total " + std::to_string(match.score) + " for " + std::to_string(score->wicket) +
+                                  " in " + std::to_string(match.ball) + " balls";
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -87,6 +89,20 @@ class Scene {
   Random& random() { return random_; }
   Services& services() { return services_; }
   PrefsStore& prefs() { return *services_.prefs; }
+  /// The scene's one `T`, made on first use and removed with the scene.
+  /// State that several behaviours share lives here rather than in
+  /// class-wide fields, so a new scene always starts from a fresh one.
+  template <class T>
+  T& Shared() {
+    const std::type_index key(typeid(T));
+    for (auto& [k, object] : shared_)
+      if (k == key) return *static_cast<T*>(object.get());
+    auto made = std::make_shared<T>();
+    T& ref = *made;
+    shared_.emplace_back(key, std::move(made));
+    return ref;
+  }
+
   /// Writes a line to the device log (nowhere when the scene has no log).
   void Log(const std::string& line) {
     if (services_.log) services_.log->Write(line);
@@ -99,6 +115,9 @@ class Scene {
   void CollectBehaviours(std::vector<Behaviour*>& out) const;
 
   Services services_;
+  // Declared early so it outlives the objects: their removal may still
+  // read the shared state.
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared_;
   Clock clock_;
   Input input_;
   UiModel ui_;

@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
+#include "engine/SceneSingleton.h"
 #include "match/ScoreManager.h"
 #include "match/TargetBar.h"
 #include "prefs/Keys.h"
@@ -87,21 +88,21 @@ std::optional<int> ParseTarget(const std::string& text) {
   return value;
 }
 
-UIManager& Ui() { return *UIManager::instance; }
-
 }  // namespace
 
-void GameManager::ResetClassState() {
-  instance = nullptr;
-  startBallAmount = 10;
-  currentBallAmount = 0;
-  activeBallsOnPlayfield = 0;
-  currentFormat.clear();
-  targetBalls = 0;
+GameManager& GameManager::instance(Scene& scene) { return SceneSingleton<GameManager>::Get(scene, "GameManager"); }
+
+MatchState& GameManager::match() {
+  if (!match_) match_ = &MatchState::Of(scene());
+  return *match_;
 }
 
+UIManager& GameManager::Ui() { return UIManager::instance(scene()); }
+
+void GameManager::OnRemoved() { SceneSingleton<GameManager>::Withdraw(scene(), this); }
+
 void GameManager::OnCreated() {
-  instance = this;
+  SceneSingleton<GameManager>::Register(scene(), this);
   audioData = object().Find<SoundSource>();
   // The hooks hold the scene, not this object, so they stay safe to run
   // whatever happens to the object before the app quits.
@@ -112,6 +113,7 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnFirstFrame() {
+  MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = Ui();
   ResetScoreBoard();
@@ -125,10 +127,10 @@ void GameManager::OnFirstFrame() {
   leftBatName = prefs.GetString(keys::BatNname(2));
   ui.UpdateLBName(leftBatName);
   ui.UpdateRBName(rightBatName);
-  ui.UpdateCurrentFormat(currentFormat);
+  ui.UpdateCurrentFormat(m.currentFormat);
   ui.UpdateTargetScoreText(0);
-  ui.UpdateTargetBallsText(targetBalls);
-  ui.UpdateBallsRemainText(targetBalls);
+  ui.UpdateTargetBallsText(m.targetBalls);
+  ui.UpdateBallsRemainText(m.targetBalls);
   ui.ShowGameOverWonPanel(false);
   ui.ShowGameOverLostPanel(false);
   ui.ShowFeedbackPanel(false);
@@ -146,7 +148,7 @@ void GameManager::SetMaxTarget(int target) {
 
 void GameManager::ShowTargetAndBlankInnings(int balls) {
   UIManager& ui = Ui();
-  const int target = ScoreManager::targetScore;
+  const int target = match().targetScore;
   ui.UpdateTargetScoreText(target);
   ui.UpdateRunsRequiredText(target);
   ui.UpdateBallsRemainText(balls);
@@ -159,55 +161,58 @@ void GameManager::ShowTargetAndBlankInnings(int balls) {
 }
 
 void GameManager::SetTarget(Format format, bool redraw) {
+  MatchState& m = match();
   const FormatFacts& f = format == Format::ODI ? kODI : kT20;
   UIManager& ui = Ui();
   const int best = scene().prefs().GetInt(f.bestKey);
   (format == Format::ODI ? highScoreODI : highScore) = best;
-  ScoreManager::targetScore = DrawTarget(redraw, f.name, best, scene().random());
-  targetBalls = ScoreManager::targetBalls = f.balls;
-  currentFormat = ScoreManager::currentFormat = f.name;
+  m.targetScore = DrawTarget(redraw, f.name, best, scene().random());
+  m.targetBalls = f.balls;
+  m.currentFormat = f.name;
   if (format == Format::ODI) {
-    ui.UpdateTargetODI(ScoreManager::targetScore);
+    ui.UpdateTargetODI(m.targetScore);
     ui.ShowTargetT20Panel(false);
     ui.ShowTargetODIPanel(true);
   } else {
-    ui.UpdateTargetT20(ScoreManager::targetScore);
+    ui.UpdateTargetT20(m.targetScore);
     ui.ShowTargetT20Panel(true);
     ui.ShowTargetODIPanel(false);
   }
 }
 
 void GameManager::ChooseTarget(Format format) {
+  MatchState& m = match();
   UIManager& ui = Ui();
   ResetScoreBoard();
   ui.ShowFeedbackPanel(false);
   ui.ShowInningsPanels(false);
   SetTarget(format, false);
-  scene().prefs().SetString(keys::CurrentFormat, currentFormat);
-  ui.UpdateCurrentFormat(currentFormat);
-  ShowTargetAndBlankInnings(targetBalls);
-  SetMaxTarget(ScoreManager::targetScore);
+  scene().prefs().SetString(keys::CurrentFormat, m.currentFormat);
+  ui.UpdateCurrentFormat(m.currentFormat);
+  ShowTargetAndBlankInnings(m.targetBalls);
+  SetMaxTarget(m.targetScore);
 }
 
 void GameManager::GameTargetT20() { ChooseTarget(Format::T20); }
 void GameManager::GameTargetODI() { ChooseTarget(Format::ODI); }
 
 void GameManager::ResetTarget() {
+  MatchState& m = match();
   // Neither the saved format nor the scoreboard changes here.
-  if (ScoreManager::currentFormat == kODI.name)
+  if (m.currentFormat == kODI.name)
     SetTarget(Format::ODI, true);
-  else if (ScoreManager::currentFormat == kT20.name)
+  else if (m.currentFormat == kT20.name)
     SetTarget(Format::T20, true);
-  Ui().UpdateCurrentFormat(currentFormat);
-  ShowTargetAndBlankInnings(targetBalls);
-  SetMaxTarget(ScoreManager::targetScore);
+  Ui().UpdateCurrentFormat(m.currentFormat);
+  ShowTargetAndBlankInnings(m.targetBalls);
+  SetMaxTarget(m.targetScore);
 }
 
 void GameManager::RevisedTarget() {
   const std::optional<int> typed = ParseTarget(inputFieldRevisedTarget->text);
   if (!typed) return;
   revisedTarget = *typed;
-  ScoreManager::targetScore = revisedTarget;
+  match().targetScore = revisedTarget;
   UIManager& ui = Ui();
   ui.UpdateTargetODI(revisedTarget);
   ui.UpdateTargetT20(revisedTarget);
@@ -219,9 +224,10 @@ void GameManager::RevisedTarget() {
 // ---------------------------------------------------------- match lifecycle
 
 void GameManager::StartMatch(Format format) {
+  MatchState& m = match();
   const FormatFacts& f = format == Format::ODI ? kODI : kT20;
   UIManager& ui = Ui();
-  ScoreManager& sm = *ScoreManager::instance;
+  ScoreManager& sm = ScoreManager::instance(scene());
   StoreTeam();
   LoadTeam();
   ResetScoreBoard();
@@ -231,12 +237,12 @@ void GameManager::StartMatch(Format format) {
 
   int& best = format == Format::ODI ? highScoreODI : highScore;
   best = scene().prefs().GetInt(f.bestKey);
-  targetBalls = ScoreManager::targetBalls = ScoreManager::ballsRemain = f.balls;
-  currentFormat = ScoreManager::currentFormat = f.name;
-  ui.UpdateCurrentFormat(currentFormat);
-  ui.UpdateTargetBallsText(targetBalls);
-  ui.UpdateBallsRemainText(ScoreManager::ballsRemain);
-  if (format == Format::T20) ui.UpdateTargetT20(ScoreManager::targetScore);
+  m.targetBalls = m.ballsRemain = f.balls;
+  m.currentFormat = f.name;
+  ui.UpdateCurrentFormat(m.currentFormat);
+  ui.UpdateTargetBallsText(m.targetBalls);
+  ui.UpdateBallsRemainText(m.ballsRemain);
+  if (format == Format::T20) ui.UpdateTargetT20(m.targetScore);
 
   ui.ShowGameOverPanel(false);
   ui.ShowGameOverWonPanel(false);
@@ -253,15 +259,15 @@ void GameManager::StartMatch(Format format) {
     ui.UpdateHighScoreODI(best);
   else
     ui.UpdateHighScoreText(best);
-  ui.UpdateTargetScoreText(ScoreManager::targetScore);
-  ui.UpdateRunsRequiredText(ScoreManager::targetScore);
-  SetMaxTarget(ScoreManager::targetScore);
+  ui.UpdateTargetScoreText(m.targetScore);
+  ui.UpdateRunsRequiredText(m.targetScore);
+  SetMaxTarget(m.targetScore);
   sm.UpdateScoreBoard();
 
-  activeBallsOnPlayfield = 0;
+  m.activeBallsOnPlayfield = 0;
   ClearTable(true);
   GameOver();
-  currentBallAmount = startBallAmount;
+  m.currentBallAmount = m.startBallAmount;
   CreateNewBall();
   if (audioData) audioData->Stop();
 }
@@ -277,11 +283,12 @@ void GameManager::ClearTable(bool sideBalls) {
 }
 
 void GameManager::LeaveMatch(bool sideBalls) {
+  MatchState& m = match();
   scene().clock().scale = 0.0f;
   GameOver();
   ClearTable(sideBalls);
-  activeBallsOnPlayfield = 0;
-  currentBallAmount = 0;
+  m.activeBallsOnPlayfield = 0;
+  m.currentBallAmount = 0;
   UIManager& ui = Ui();
   ui.ShowGameOverDisplay(true);
   ui.ShowLeftBatPanel(false);
@@ -290,15 +297,16 @@ void GameManager::LeaveMatch(bool sideBalls) {
 }
 
 void GameManager::NewGame() {
+  MatchState& m = match();
   LeaveMatch(true);
   UIManager& ui = Ui();
   ui.ShowGameOverWonPanel(false);
   ui.ShowGameOverLostPanel(false);
   ui.ShowSelectTeamBanner(true);
-  currentFormat = scene().prefs().GetString(keys::CurrentFormat);
-  if (currentFormat == kT20.name)
+  m.currentFormat = scene().prefs().GetString(keys::CurrentFormat);
+  if (m.currentFormat == kT20.name)
     GameTargetT20();
-  else if (currentFormat == kODI.name)
+  else if (m.currentFormat == kODI.name)
     GameTargetODI();
 }
 
@@ -312,6 +320,7 @@ void GameManager::RestartScene() {
 }
 
 void GameManager::ResetScoreBoard() {
+  MatchState& m = match();
   UIManager& ui = Ui();
   PrefsStore& prefs = scene().prefs();
   for (int n = 1; n <= kBats; ++n) {
@@ -320,24 +329,24 @@ void GameManager::ResetScoreBoard() {
   }
   ui.UpdateMaxBatRun(0);
 
-  ScoreManager::rBatNo = 1;
-  ScoreManager::lBatNo = 2;
-  ScoreManager::rightBatScore = 0;
-  ScoreManager::leftBatScore = 0;
-  ScoreManager::rightBatName = prefs.GetString(keys::BatNname(1));
-  ScoreManager::leftBatName = prefs.GetString(keys::BatNname(2));
-  ui.UpdateRBatNo(ScoreManager::rBatNo);
-  ui.UpdateLBatNo(ScoreManager::lBatNo);
-  ui.UpdateRBRuns(ScoreManager::rightBatScore);
-  ui.UpdateLBRuns(ScoreManager::leftBatScore);
-  ui.UpdateRBName(ScoreManager::rightBatName);
-  ui.UpdateLBName(ScoreManager::leftBatName);
+  m.rBatNo = 1;
+  m.lBatNo = 2;
+  m.rightBatScore = 0;
+  m.leftBatScore = 0;
+  m.rightBatName = prefs.GetString(keys::BatNname(1));
+  m.leftBatName = prefs.GetString(keys::BatNname(2));
+  ui.UpdateRBatNo(m.rBatNo);
+  ui.UpdateLBatNo(m.lBatNo);
+  ui.UpdateRBRuns(m.rightBatScore);
+  ui.UpdateLBRuns(m.leftBatScore);
+  ui.UpdateRBName(m.rightBatName);
+  ui.UpdateLBName(m.leftBatName);
 
-  ScoreManager::gameResult = "";
-  ScoreManager::matchResult = "Result";
-  ScoreManager::matchScore = "0-0";
-  ui.UpdateSBMatchResult(ScoreManager::matchResult);
-  ui.UpdateSBMatchScore(ScoreManager::matchScore);
+  m.gameResult = "";
+  m.matchResult = "Result";
+  m.matchScore = "0-0";
+  ui.UpdateSBMatchResult(m.matchResult);
+  ui.UpdateSBMatchScore(m.matchScore);
 
   for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatNname(n)));
   for (int n = 1; n <= kWickets; ++n) ui.UpdateFow(n, "/" + keys::Num(n));
@@ -347,7 +356,8 @@ void GameManager::ResetScoreBoard() {
 // -------------------------------------------------------------- ball supply
 
 void GameManager::CreateNewBall() {
-  if (activeBallsOnPlayfield == 0 && currentBallAmount >= 1) {
+  MatchState& m = match();
+  if (m.activeBallsOnPlayfield == 0 && m.currentBallAmount >= 1) {
     spawnLocations = scene().AllTagged("Runup");
     // A scene without run-up points or ball cannot supply a ball: leave the
     // supply as it is rather than count a ball that never came.
@@ -355,14 +365,14 @@ void GameManager::CreateNewBall() {
     const int pick = scene().random().Range(0, static_cast<int>(spawnLocations.size()));
     scene().Spawn(*ballTemplate, spawnLocations[static_cast<std::size_t>(pick)]->position);
     UpdateBallsOnPlayfield(1);
-    currentBallAmount -= 1;
-  } else if (activeBallsOnPlayfield == 0 && currentBallAmount == 0) {
+    m.currentBallAmount -= 1;
+  } else if (m.activeBallsOnPlayfield == 0 && m.currentBallAmount == 0) {
     GameOver();
     scene().clock().scale = 0.0f;
   }
 }
 
-void GameManager::UpdateBallsOnPlayfield(int change) { activeBallsOnPlayfield += change; }
+void GameManager::UpdateBallsOnPlayfield(int change) { match().activeBallsOnPlayfield += change; }
 
 void GameManager::GameOver() { CancelCallsLater(); }
 

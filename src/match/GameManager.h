@@ -6,12 +6,15 @@
 
 #include "engine/Behaviour.h"
 #include "engine/ObjectTemplate.h"
+#include "match/MatchState.h"
 
 namespace fc {
 
+class Scene;
 class SoundSource;
 class SceneObject;
 class TargetBar;
+class UIManager;
 class Widget;
 
 /// Prepares each match and keeps the table supplied with balls: chooses the
@@ -27,18 +30,13 @@ class Widget;
 class GameManager : public Behaviour {
  public:
   // ------------------------------------------------------------ class-wide
-  static inline GameManager* instance = nullptr;
-  /// Balls the table may receive in one innings: one for each wicket.
-  static inline int startBallAmount = 10;
-  /// Balls still to be put on the table in this innings.
-  static inline int currentBallAmount = 0;
-  /// Balls now on the table (0 or 1 in play).
-  static inline int activeBallsOnPlayfield = 0;
-  /// Copy of the match format ("T20", "ODI"; "" before the first choice).
-  static inline std::string currentFormat;
-  /// Copy of the balls allowed in the innings.
-  static inline int targetBalls = 0;
-  static void ResetClassState();
+  /// `instance`: the scene's game manager; a scene without one stops the
+  /// program with "GameManager is missing from the scene".
+  static GameManager& instance(Scene& scene);
+  /// The class-wide fields (`startBallAmount`, `currentBallAmount`,
+  /// `activeBallsOnPlayfield`, and the format and balls it shares with
+  /// `ScoreManager`): the scene's match state.
+  MatchState& match();
 
   // ---------------------------------------------------- set by the scene
   TemplateRef ballTemplate;                 ///< the ball; tagged "Ball"
@@ -67,6 +65,7 @@ class GameManager : public Behaviour {
       achWinPct = 0;
 
   void OnCreated() override;
+  void OnRemoved() override;
   void OnFirstFrame() override;
 
   // --------------------------------------------------------------- targets
@@ -104,6 +103,8 @@ class GameManager : public Behaviour {
   void GameMusicOff();
 
   // ----------------------------------------------------------------- teams
+  // Defined with the teams (teams/GameManagerTeams.cpp): they read the team
+  // selection, which sits above the match engine.
   /// Copies the current slot into the playing team (no flush).
   void LoadTeam();
   /// Saves the editor's twelve inputs into the current slot, then loads it.
@@ -133,6 +134,9 @@ class GameManager : public Behaviour {
   /// display and hides the match strip.
   void LeaveMatch(bool sideBalls);
   void SetMaxTarget(int target);
+  UIManager& Ui();
+
+  MatchState* match_ = nullptr;
 };
 
 }  // namespace fc

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/Scene.h"
+#include "engine/SceneSingleton.h"
 #include "match/GameManager.h"
 #include "match/TargetBar.h"
 #include "prefs/Keys.h"
@@ -52,83 +53,67 @@ constexpr BestTotal kBestTotals[] = {
 /// A career figure as loaded at start, in the order they are shown.
 struct CareerFigure {
   const char* key;
-  int* field;
+  int MatchState::*field;
   void (UIManager::*show)(int);
 };
 const CareerFigure kCareerFigures[] = {
-    {keys::FiftyScore, &ScoreManager::fiftyScore, &UIManager::UpdateFiftyScore},
-    {keys::HundredScore, &ScoreManager::hundredScore, &UIManager::UpdateHundredScore},
-    {keys::HighBatScore, &ScoreManager::highBatScore, &UIManager::UpdateHighBatScore},
-    {keys::AchGames, &ScoreManager::achGames, &UIManager::UpdateAchGames},
-    {keys::AchRuns, &ScoreManager::achRuns, &UIManager::UpdateAchRuns},
-    {keys::AchRuns, &ScoreManager::achRuns, &UIManager::UpdateCareerRuns},
-    {keys::AchWins, &ScoreManager::achWins, &UIManager::UpdateAchWins},
-    {keys::AchWinPct, &ScoreManager::achWinPct, &UIManager::UpdateAchWinPct},
+    {keys::FiftyScore, &MatchState::fiftyScore, &UIManager::UpdateFiftyScore},
+    {keys::HundredScore, &MatchState::hundredScore, &UIManager::UpdateHundredScore},
+    {keys::HighBatScore, &MatchState::highBatScore, &UIManager::UpdateHighBatScore},
+    {keys::AchGames, &MatchState::achGames, &UIManager::UpdateAchGames},
+    {keys::AchRuns, &MatchState::achRuns, &UIManager::UpdateAchRuns},
+    {keys::AchRuns, &MatchState::achRuns, &UIManager::UpdateCareerRuns},
+    {keys::AchWins, &MatchState::achWins, &UIManager::UpdateAchWins},
+    {keys::AchWinPct, &MatchState::achWinPct, &UIManager::UpdateAchWinPct},
 };
 
 }  // namespace
 
-void ScoreManager::ResetClassState() {
-  instance = nullptr;
-  score = 0;
-  ball = 0;
-  ballsRemain = 120;
-  currentFormat.clear();
-  targetScore = 0;
-  targetBalls = 0;
-  powerPlay.clear();
-  gameResult.clear();
-  theTeamName.clear();
-  gameScore = 0;
-  gameMargin.clear();
-  matchResult.clear();
-  matchScore.clear();
-  targetToGet.clear();
-  lostComment.clear();
-  wonComment.clear();
-  achRuns = achGames = achWins = achWinPct = 0;
-  fiftyScore = hundredScore = highBatScore = 0;
-  rightBatScore = leftBatScore = 0;
-  batOut.clear();
-  rightBatName.clear();
-  leftBatName.clear();
-  rBatNo = lBatNo = 0;
+ScoreManager& ScoreManager::instance(Scene& scene) {
+  return SceneSingleton<ScoreManager>::Get(scene, "ScoreManager");
 }
 
-UIManager& ScoreManager::ui() const { return *UIManager::instance; }
+MatchState& ScoreManager::match() {
+  if (!match_) match_ = &MatchState::Of(scene());
+  return *match_;
+}
 
-void ScoreManager::OnCreated() { instance = this; }
+UIManager& ScoreManager::ui() { return UIManager::instance(scene()); }
+
+void ScoreManager::OnCreated() { SceneSingleton<ScoreManager>::Register(scene(), this); }
+void ScoreManager::OnRemoved() { SceneSingleton<ScoreManager>::Withdraw(scene(), this); }
 
 void ScoreManager::OnFirstFrame() {
+  MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
-  theTeamName = prefs.GetString(keys::TeamName);
+  m.theTeamName = prefs.GetString(keys::TeamName);
 
-  rBatNo = 1;
-  lBatNo = 2;
-  ui.UpdateRBatNo(rBatNo);
-  ui.UpdateLBatNo(lBatNo);
-  rightBatName = prefs.GetString(keys::BatNname(1));
-  leftBatName = prefs.GetString(keys::BatNname(2));
-  ui.UpdateRBName(rightBatName);
-  ui.UpdateLBName(leftBatName);
+  m.rBatNo = 1;
+  m.lBatNo = 2;
+  ui.UpdateRBatNo(m.rBatNo);
+  ui.UpdateLBatNo(m.lBatNo);
+  m.rightBatName = prefs.GetString(keys::BatNname(1));
+  m.leftBatName = prefs.GetString(keys::BatNname(2));
+  ui.UpdateRBName(m.rightBatName);
+  ui.UpdateLBName(m.leftBatName);
 
-  ui.UpdateCurrentFormat(currentFormat);
-  ui.UpdateScoreText(score);
-  ui.UpdateBallText(ball);
+  ui.UpdateCurrentFormat(m.currentFormat);
+  ui.UpdateScoreText(m.score);
+  ui.UpdateBallText(m.ball);
   ui.UpdateWicketText(wicket);
   ui.UpdateWicketRemainText(wicketRemain);
   ui.UpdateStrikeRate(strikeRate);
-  ui.UpdateBallsRemainText(GameManager::targetBalls);
+  ui.UpdateBallsRemainText(m.targetBalls);
 
   highScore = prefs.GetInt(keys::HighScoreText);
   ui.UpdateHighScoreText(highScore);
   highScoreODI = prefs.GetInt(keys::HighScoreTextODI);
   ui.UpdateHighScoreODI(highScoreODI);
 
-  ui.UpdateTargetScoreText(targetScore);
-  ui.UpdateRunsRequiredText(targetScore);
-  ui.UpdateTargetBallsText(targetBalls);
+  ui.UpdateTargetScoreText(m.targetScore);
+  ui.UpdateRunsRequiredText(m.targetScore);
+  ui.UpdateTargetBallsText(m.targetBalls);
 
   LoadCareer();
   LoadHighScores(false);
@@ -141,21 +126,22 @@ void ScoreManager::OnFirstFrame() {
 }
 
 void ScoreManager::LoadCareer() {
+  MatchState& m = match();
   for (const CareerFigure& f : kCareerFigures) {
-    *f.field = scene().prefs().GetInt(f.key);
-    (ui().*f.show)(*f.field);
+    m.*f.field = scene().prefs().GetInt(f.key);
+    (ui().*f.show)(m.*f.field);
   }
 }
 
 // ------------------------------------------------------ resets, sets, reads
 
 void ScoreManager::ResetScore() {
-  score = 0;
+  match().score = 0;
   ui().UpdateScoreText(0);
 }
 
 void ScoreManager::ResetBall() {
-  ball = 0;
+  match().ball = 0;
   ui().UpdateBallText(0);
 }
 
@@ -179,74 +165,76 @@ void ScoreManager::ResetFow(int n) {
 }
 
 void ScoreManager::ResetTargetBalls() {
-  targetBalls = 0;
+  match().targetBalls = 0;
   ui().UpdateTargetBallsText(0);
 }
 
 void ScoreManager::ResetBallsRemain() {
-  ballsRemain = 0;
+  match().ballsRemain = 0;
   ui().UpdateBallsRemainText(0);
 }
 
 void ScoreManager::UpdateTargetBalls(int n) {
-  targetBalls = n;
+  match().targetBalls = n;
   ui().UpdateTargetBallsText(n);
 }
 
 void ScoreManager::AddPowerPlay(const std::string& text) {
-  powerPlay = text;
+  match().powerPlay = text;
   ui().UpdatePowerPlay(text);
 }
 
 void ScoreManager::AddCurrentFormat(const std::string& text) {
-  currentFormat = text;
+  match().currentFormat = text;
   ui().UpdateCurrentFormat(text);
 }
 
 // ---------------------------------------------------------- scoring events
 
 void ScoreManager::AddScore(int amount) {
+  MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
-  score += amount;
-  ui.UpdateScoreText(score);
+  m.score += amount;
+  ui.UpdateScoreText(m.score);
   UpdateScoreBoard();
-  if (targetBar) targetBar->SetScore(score);
+  if (targetBar) targetBar->SetScore(m.score);
 
-  achRuns += amount;
-  ui.UpdateAchRuns(achRuns);
-  ui.UpdateCareerRuns(achRuns);
-  prefs.SetInt(keys::AchRuns, achRuns);
+  m.achRuns += amount;
+  ui.UpdateAchRuns(m.achRuns);
+  ui.UpdateCareerRuns(m.achRuns);
+  prefs.SetInt(keys::AchRuns, m.achRuns);
 
-  runsRequired = score < targetScore ? targetScore - score : 0;
+  runsRequired = m.score < m.targetScore ? m.targetScore - m.score : 0;
   ui.UpdateRunsRequiredText(runsRequired);
 
   for (const BestTotal& b : kBestTotals) {
     int& best = this->*b.best;
-    if (score > best && currentFormat == b.format) {
-      best = score;
-      prefs.SetInt(b.key, score);
+    if (m.score > best && m.currentFormat == b.format) {
+      best = m.score;
+      prefs.SetInt(b.key, m.score);
       (ui.*b.show)(best);
     }
   }
-  ui.UpdateCurrentFormat(currentFormat);
+  ui.UpdateCurrentFormat(m.currentFormat);
   GameOver();
 }
 
 void ScoreManager::AddBall(int amount) {
+  MatchState& m = match();
   UIManager& ui = this->ui();
-  ball += amount;
-  ui.UpdateBallText(ball);
-  ui.UpdateTargetBallsText(targetBalls);
-  ballsRemain = targetBalls - ball;
-  ui.UpdateBallsRemainText(ballsRemain);
+  m.ball += amount;
+  ui.UpdateBallText(m.ball);
+  ui.UpdateTargetBallsText(m.targetBalls);
+  m.ballsRemain = m.targetBalls - m.ball;
+  ui.UpdateBallsRemainText(m.ballsRemain);
   UpdateScoreBoard();
-  strikeRate = StrikeRate(score, ball);
+  strikeRate = StrikeRate(m.score, m.ball);
   ui.UpdateStrikeRate(strikeRate);
   // Only the last ball itself ends the innings; stepping past it does not.
-  if (ballsRemain == 0) {
+  if (m.ballsRemain == 0) {
     scene().clock().scale = 0.0f;
-    GameManager::currentBallAmount = 0;
+    m.currentBallAmount = 0;
     GameOver();
   }
 }
@@ -261,7 +249,7 @@ void ScoreManager::AddWicket(int amount) {
   for (const FallOfWicket& f : kFallOfWicket) {
     if (f.wicketsInHand != wicketRemain) continue;
     std::string& text = fow[static_cast<std::size_t>(f.row - 1)];
-    text = f.withScore ? std::to_string(score) + f.literal : std::string(f.literal);
+    text = f.withScore ? std::to_string(match().score) + f.literal : std::string(f.literal);
     ui.UpdateFow(f.row, text);
   }
   GameOver();

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "match/MatchState.h"
 
 namespace fc {
 
+class Scene;
 class TargetBar;
 class UIManager;
 class Widget;
@@ -16,10 +18,10 @@ class Widget;
 /// `AddWicket`), the batting pair and the batting card, the innings-end
 /// check (`GameOver`), the two high-score tables and the career figures.
 ///
-/// The innings state lives in class-wide fields for the whole run of the
-/// program; everything that must outlast a run is written to the store in
-/// the operation that changes it. Every changed figure is shown at once
-/// through `UIManager::instance`.
+/// The innings state shared with the rest of the match engine lives in the
+/// scene's `MatchState`; everything that must outlast a run is written to
+/// the store in the operation that changes it. Every changed figure is shown
+/// at once through `UIManager::instance`.
 ///
 /// The scene sets `targetBar` and `rewardAdButton`; either may be left
 /// null, and is then skipped.
@@ -30,33 +32,13 @@ class ScoreManager : public Behaviour {
   static constexpr int kRanks = 7;
 
   // ------------------------------------------------------------ class-wide
-  static inline ScoreManager* instance = nullptr;
-  static inline int score = 0;          ///< runs in the innings
-  static inline int ball = 0;           ///< balls counted in the innings
-  static inline int ballsRemain = 120;  ///< targetBalls - ball
-  static inline std::string currentFormat;  ///< "T20", "ODI" or "" (none yet)
-  static inline int targetScore = 0;    ///< runs the innings must reach to win
-  static inline int targetBalls = 0;    ///< balls allowed in the innings
-  static inline std::string powerPlay;  ///< power-play label text
-  static inline std::string gameResult;   ///< "" while played, then "Won" / "Lost"
-  static inline std::string theTeamName;  ///< the playing team's name
-  static inline int gameScore = 0;        ///< the final score, for the tables
-  static inline std::string gameMargin;   ///< "12 runs" or "4 wkts"
-  static inline std::string matchResult;  ///< scoreboard result line
-  static inline std::string matchScore;   ///< scoreboard "score - wickets"
-  static inline std::string targetToGet;  ///< scoreboard chase line
-  static inline std::string lostComment, wonComment;
-  // Career figures: working copies of the stored ones (the key is the record).
-  static inline int achRuns = 0, achGames = 0, achWins = 0, achWinPct = 0;
-  static inline int fiftyScore = 0, hundredScore = 0, highBatScore = 0;
-  // The batting pair: the right batsman plays the right bat, the left the left.
-  static inline int rightBatScore = 0, leftBatScore = 0;
-  static inline std::string batOut;  ///< "RightBatOut" / "LeftBatOut", set by the table
-  static inline std::string rightBatName, leftBatName;
-  static inline int rBatNo = 0, lBatNo = 0;  ///< batting-order numbers, 1..11
-
-  /// Restores every class-wide field to its value at program start.
-  static void ResetClassState();
+  /// `instance`: the scene's score manager. A scene without one is a fault
+  /// of its set-up: the program stops with "ScoreManager is missing from
+  /// the scene".
+  static ScoreManager& instance(Scene& scene);
+  /// The class-wide fields (`score`, `ball`, `currentFormat`, ...): the
+  /// scene's match state, shared with `GameManager`.
+  MatchState& match();
 
   // ---------------------------------------------------- set by the scene
   TargetBar* targetBar = nullptr;
@@ -83,6 +65,7 @@ class ScoreManager : public Behaviour {
   std::array<int, kRanks> OHS{}, OWkHS{};
 
   void OnCreated() override;
+  void OnRemoved() override;
   /// Shows the saved state: the pair, the innings figures, the best
   /// totals, the career figures, both high-score tables and the card.
   void OnFirstFrame() override;
@@ -111,8 +94,8 @@ class ScoreManager : public Behaviour {
   void UpdateTargetBalls(int n);
   void AddPowerPlay(const std::string& text);
   void AddCurrentFormat(const std::string& text);
-  int ReadScore() const { return score; }
-  int ReadBall() const { return ball; }
+  int ReadScore() { return match().score; }
+  int ReadBall() { return match().ball; }
   int ReadWicket() const { return wicket; }
 
   // ------------------------------------------------------ scoring events
@@ -177,13 +160,14 @@ class ScoreManager : public Behaviour {
   void LoadHighScores(bool odi);
   void LoadCareer();
 
-  UIManager& ui() const;
+  UIManager& ui();
   /// True once the innings-end check has decided the innings.
-  static bool Decided() { return gameResult == "Won" || gameResult == "Lost"; }
+  bool Decided() { return match().gameResult == "Won" || match().gameResult == "Lost"; }
 
   /// Set when the card of the decided innings has been closed; a later
   /// dismissal in the same innings then writes nothing.
   bool cardClosed_ = false;
+  MatchState* match_ = nullptr;
 };
 
 }  // namespace fc

@@ -20,10 +20,11 @@ struct ScoreManager::Pair {
 };
 
 ScoreManager::Pair ScoreManager::Batsman(Side side) {
+  MatchState& m = match();
   if (side == Side::Right)
-    return {rBatNo, rightBatScore, rightBatName, &UIManager::UpdateRBatNo, &UIManager::UpdateRBRuns,
+    return {m.rBatNo, m.rightBatScore, m.rightBatName, &UIManager::UpdateRBatNo, &UIManager::UpdateRBRuns,
             &UIManager::UpdateRBName};
-  return {lBatNo, leftBatScore, leftBatName, &UIManager::UpdateLBatNo, &UIManager::UpdateLBRuns,
+  return {m.lBatNo, m.leftBatScore, m.leftBatName, &UIManager::UpdateLBatNo, &UIManager::UpdateLBRuns,
           &UIManager::UpdateLBName};
 }
 
@@ -38,19 +39,22 @@ void WriteCard(PrefsStore& prefs, int no, int runs) {
 }  // namespace
 
 void ScoreManager::AddScoreRightBat(int amount) {
-  rightBatScore += amount;
-  ui().UpdateRBRuns(rightBatScore);
+  MatchState& m = match();
+  m.rightBatScore += amount;
+  ui().UpdateRBRuns(m.rightBatScore);
 }
 
 void ScoreManager::AddScoreLeftBat(int amount) {
-  leftBatScore += amount;
-  ui().UpdateLBRuns(leftBatScore);
+  MatchState& m = match();
+  m.leftBatScore += amount;
+  ui().UpdateLBRuns(m.leftBatScore);
 }
 
 void ScoreManager::RightBatOut() { BatOut(Side::Right); }
 void ScoreManager::LeftBatOut() { BatOut(Side::Left); }
 
 void ScoreManager::BatOut(Side side) {
+  MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
   wicketRemain = kWickets - wicket;
@@ -67,7 +71,7 @@ void ScoreManager::BatOut(Side side) {
     UpdateScoreBoard();
     Add50Score(out.runs);
     out.runs = 0;
-    out.no = std::max(lBatNo, rBatNo) + 1;
+    out.no = std::max(m.lBatNo, m.rBatNo) + 1;
     (ui.*out.showNo)(out.no);
     (ui.*out.showRuns)(0);
     out.name = prefs.GetString(keys::BatNname(out.no));
@@ -87,45 +91,48 @@ void ScoreManager::BatOut(Side side) {
 }
 
 void ScoreManager::CloseCard(Side closer) {
+  MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
-  rightBatName = prefs.GetString(keys::BatNname(rBatNo));
-  leftBatName = prefs.GetString(keys::BatNname(lBatNo));
-  WriteCard(prefs, lBatNo, leftBatScore);
-  WriteCard(prefs, rBatNo, rightBatScore);
-  ui.UpdateLBatNo(lBatNo);
-  ui.UpdateRBatNo(rBatNo);
-  ui.UpdateRBRuns(rightBatScore);
-  ui.UpdateLBRuns(leftBatScore);
-  ui.UpdateRBName(rightBatName);
-  ui.UpdateLBName(leftBatName);
+  m.rightBatName = prefs.GetString(keys::BatNname(m.rBatNo));
+  m.leftBatName = prefs.GetString(keys::BatNname(m.lBatNo));
+  WriteCard(prefs, m.lBatNo, m.leftBatScore);
+  WriteCard(prefs, m.rBatNo, m.rightBatScore);
+  ui.UpdateLBatNo(m.lBatNo);
+  ui.UpdateRBatNo(m.rBatNo);
+  ui.UpdateRBRuns(m.rightBatScore);
+  ui.UpdateLBRuns(m.leftBatScore);
+  ui.UpdateRBName(m.rightBatName);
+  ui.UpdateLBName(m.leftBatName);
   UpdateScoreBoard();
   AddLeft50Score();
   AddRight50Score();
   if (closer == Side::Right) {
-    leftBatScore = 0;
-    rightBatScore = 0;
+    m.leftBatScore = 0;
+    m.rightBatScore = 0;
   }
   cardClosed_ = true;
 }
 
-void ScoreManager::AddRight50Score() { Add50Score(rightBatScore); }
-void ScoreManager::AddLeft50Score() { Add50Score(leftBatScore); }
+void ScoreManager::AddRight50Score() { Add50Score(match().rightBatScore); }
+void ScoreManager::AddLeft50Score() { Add50Score(match().leftBatScore); }
 
 void ScoreManager::Add50Score(int runs) {
+  MatchState& m = match();
   // A hundred is not also a fifty.
   if (runs >= 100) {
-    ++hundredScore;
-    ui().UpdateHundredScore(hundredScore);
-    scene().prefs().SetInt(keys::HundredScore, hundredScore);
+    ++m.hundredScore;
+    ui().UpdateHundredScore(m.hundredScore);
+    scene().prefs().SetInt(keys::HundredScore, m.hundredScore);
   } else if (runs >= 50) {
-    ++fiftyScore;
-    ui().UpdateFiftyScore(fiftyScore);
-    scene().prefs().SetInt(keys::FiftyScore, fiftyScore);
+    ++m.fiftyScore;
+    ui().UpdateFiftyScore(m.fiftyScore);
+    scene().prefs().SetInt(keys::FiftyScore, m.fiftyScore);
   }
 }
 
 void ScoreManager::UpdateScoreBoard() {
+  MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
   // The card is read afresh: it holds only finished innings.
@@ -136,18 +143,18 @@ void ScoreManager::UpdateScoreBoard() {
   mBatRun = *std::max_element(Batrun.begin(), Batrun.end());
   ui.UpdateMaxBatRun(mBatRun);
 
-  highBatScore = prefs.GetInt(keys::HighBatScore);
-  if (highBatScore < mBatRun) {
-    highBatScore = mBatRun;
-    prefs.SetInt(keys::HighBatScore, highBatScore);
-    ui.UpdateHighBatScore(highBatScore);
+  m.highBatScore = prefs.GetInt(keys::HighBatScore);
+  if (m.highBatScore < mBatRun) {
+    m.highBatScore = mBatRun;
+    prefs.SetInt(keys::HighBatScore, m.highBatScore);
+    ui.UpdateHighBatScore(m.highBatScore);
   }
 
-  matchScore = std::to_string(score) + " - " + std::to_string(wicket);
-  ui.UpdateSBMatchScore(matchScore);
+  m.matchScore = std::to_string(m.score) + " - " + std::to_string(wicket);
+  ui.UpdateSBMatchScore(m.matchScore);
   // Not clamped: once the target is passed the difference is negative.
-  targetToGet = "Target\n" + std::to_string(targetScore - score) + " in " + std::to_string(ballsRemain) + " balls";
-  ui.UpdateSBTargetToGet(targetToGet);
+  m.targetToGet = "Target\n" + std::to_string(m.targetScore - m.score) + " in " + std::to_string(m.ballsRemain) + " balls";
+  ui.UpdateSBTargetToGet(m.targetToGet);
 }
 
 }  // namespace fc

@@ -73,56 +73,60 @@ void ShowColumn(UIManager& ui, const HighScoreTable::Rows& rows, T HighScoreRow:
 }  // namespace
 
 void ScoreManager::GameOver() {
+  MatchState& m = match();
   // One decision per innings: when the winning runs or the tenth wicket
   // come off the last ball the check runs twice for one event, and the
   // innings must be counted once.
   if (Decided()) return;
-  if (score < targetScore && (wicket == targetWickets || ballsRemain == 0))
+  if (m.score < m.targetScore && (wicket == targetWickets || m.ballsRemain == 0))
     DecideLost();
-  else if (score >= targetScore)
+  else if (m.score >= m.targetScore)
     DecideWon();
 }
 
 void ScoreManager::DecideLost() {
+  MatchState& m = match();
   UIManager& ui = this->ui();
   scene().clock().scale = 0.0f;
-  gameLostRuns = targetScore - score;
+  gameLostRuns = m.targetScore - m.score;
   for (const LostComment& c : kLostComments)
     if (gameLostRuns <= c.maxRunsShort) {
-      lostComment = c.text;
+      m.lostComment = c.text;
       break;
     }
-  ui.UpdateGameLostComment(lostComment);
+  ui.UpdateGameLostComment(m.lostComment);
   ui.UpdateGameLostRuns(gameLostRuns);
   ui.ShowGameOverPanel(true);
   ui.ShowGameOverLostPanel(true);
   ui.ShowFeedbackPanel(true);
-  ui.UpdateCareerRuns(achRuns);
+  ui.UpdateCareerRuns(m.achRuns);
   CommonClose();
   FinishInnings("Lost", " lost by ", gameLostRuns, " runs");
 }
 
 void ScoreManager::DecideWon() {
+  MatchState& m = match();
   UIManager& ui = this->ui();
-  GameManager::currentBallAmount = 0;
+  m.currentBallAmount = 0;
   scene().clock().scale = 0.0f;
   gameWonWkts = kWickets - wicket;
   for (const WonComment& c : kWonComments)
-    if (c.holds(gameWonWkts, ballsRemain)) {
-      wonComment = c.text;
+    if (c.holds(gameWonWkts, m.ballsRemain)) {
+      m.wonComment = c.text;
       break;
     }
-  ui.UpdateGameWonComment(wonComment);
+  ui.UpdateGameWonComment(m.wonComment);
   ui.UpdateGameWonWkts(gameWonWkts);
   ui.ShowGameOverWonPanel(true);
   ui.ShowGameOverPanel(true);
   ui.ShowFeedbackPanel(true);
   CommonClose();
-  ++achWins;
+  ++m.achWins;
   FinishInnings("Won", " won by ", gameWonWkts, " wkts");
 }
 
 void ScoreManager::CommonClose() {
+  MatchState& m = match();
   UIManager& ui = this->ui();
   ui.ShowInningsPanels(false);
   ui.ShowPauseButton(false);
@@ -131,37 +135,39 @@ void ScoreManager::CommonClose() {
   // the ball by the tag of the bat that hit it last.
   for (const char* tag : {"Ball", "LeftBat", "RightBat"})
     if (SceneObject* o = scene().FirstTagged(tag)) scene().Remove(*o);
-  GameManager::activeBallsOnPlayfield = 0;
-  GameManager::currentBallAmount = 0;
+  m.activeBallsOnPlayfield = 0;
+  m.currentBallAmount = 0;
   if (rewardAdButton) rewardAdButton->interactive = false;
-  ++achGames;
-  ui.UpdateAchGames(achGames);
-  scene().prefs().SetInt(keys::AchGames, achGames);
+  ++m.achGames;
+  ui.UpdateAchGames(m.achGames);
+  scene().prefs().SetInt(keys::AchGames, m.achGames);
 }
 
 void ScoreManager::UpdateWinPct() {
+  MatchState& m = match();
   // Whole-number percentage, truncated, in integer arithmetic: single
   // precision gives 52 for 53 wins in 100 games.
-  achWinPct = achGames == 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(achWins) * 100 / achGames);
-  ui().UpdateAchWinPct(achWinPct);
-  scene().prefs().SetInt(keys::AchWinPct, achWinPct);
+  m.achWinPct = m.achGames == 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(m.achWins) * 100 / m.achGames);
+  ui().UpdateAchWinPct(m.achWinPct);
+  scene().prefs().SetInt(keys::AchWinPct, m.achWinPct);
 }
 
 void ScoreManager::FinishInnings(const char* result, const char* by, int margin, const char* unit) {
+  MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
   // A lost innings writes the unchanged wins again.
-  ui.UpdateAchWins(achWins);
-  prefs.SetInt(keys::AchWins, achWins);
+  ui.UpdateAchWins(m.achWins);
+  prefs.SetInt(keys::AchWins, m.achWins);
   UpdateWinPct();
 
-  theTeamName = prefs.GetString(keys::TeamName);
-  gameScore = score;
-  gameResult = result;
-  matchResult = theTeamName + by + std::to_string(margin) + unit;
-  ui.UpdateSBMatchResult(matchResult);
-  matchScore = std::to_string(score) + " - " + std::to_string(wicket);
-  ui.UpdateSBMatchScore(matchScore);
+  m.theTeamName = prefs.GetString(keys::TeamName);
+  m.gameScore = m.score;
+  m.gameResult = result;
+  m.matchResult = m.theTeamName + by + std::to_string(margin) + unit;
+  ui.UpdateSBMatchResult(m.matchResult);
+  m.matchScore = std::to_string(m.score) + " - " + std::to_string(wicket);
+  ui.UpdateSBMatchScore(m.matchScore);
   // Close the card through the side of the bat that hit the ball last.
   cardClosed_ = false;
   if (scene().FirstTagged("RightBat"))
@@ -169,11 +175,11 @@ void ScoreManager::FinishInnings(const char* result, const char* by, int margin,
   else
     LeftBatOut();
   UpdateScoreBoard();
-  gameMargin = std::to_string(margin) + unit;
-  if (currentFormat == "T20") {
+  m.gameMargin = std::to_string(margin) + unit;
+  if (m.currentFormat == "T20") {
     UpdateGameHS();
     prefs.SetString(keys::CurrentFormat, "T20");
-  } else if (currentFormat == "ODI") {
+  } else if (m.currentFormat == "ODI") {
     UpdateGameHSODI();
     prefs.SetString(keys::CurrentFormat, "ODI");
   }
@@ -194,7 +200,8 @@ void ScoreManager::UpdateGameHS() { EnterHighScore(false); }
 void ScoreManager::UpdateGameHSODI() { EnterHighScore(true); }
 
 void ScoreManager::EnterHighScore(bool odi) {
-  HighScoreTable(scene().prefs(), odi).Enter({gameScore, theTeamName, wicket, gameResult, gameMargin});
+  MatchState& m = match();
+  HighScoreTable(scene().prefs(), odi).Enter({m.gameScore, m.theTeamName, wicket, m.gameResult, m.gameMargin});
   LoadHighScores(odi);
 }
 

@@ -45,7 +45,7 @@ void BallRescue::OnFrame() {
   stillFor_ += dt;
   if (stillFor_ < stillSeconds) return;
   stillFor_ = 0.0f;
-  ++rescues;
+  ++rescues(scene());
   // Down the table, a little to one side so a ball balanced on a post falls off.
   const float side = scene().random().Range(0, 2) == 0 ? -0.5f : 0.5f;
   if (auto* rb = object().Find<Body>()) rb->Push(glm::vec2(side, -1.0f) * nudge);

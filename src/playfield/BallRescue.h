@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Behaviour.h"
+#include "engine/Scene.h"
 
 namespace fc {
 
@@ -16,8 +17,8 @@ class SceneObject;
 /// autoplay summary.
 class BallRescue : public Behaviour {
  public:
-  static inline int rescues = 0;  ///< nudges given since the run started
-  static void ResetClassState() { rescues = 0; }
+  /// Nudges given in this scene (for the autoplay summary).
+  static int& rescues(Scene& scene) { return scene.Shared<Count>().rescues; }
 
   float stillSeconds = 5.0f;   ///< game time without moving before a nudge
   float stillDistance = 0.1f;  ///< moving less than this counts as still
@@ -31,6 +32,9 @@ class BallRescue : public Behaviour {
   bool onBowler() const { return !bowlers_.empty(); }
 
  private:
+  struct Count {
+    int rescues = 0;
+  };
   glm::vec2 here() const;
   glm::vec2 restPlace_{0.0f};
   float stillFor_ = 0.0f;

@@ -31,13 +31,13 @@ bool CatchPowerPlayScript::DropDue(const DropRule& rule) {
   powerPlay = rule.firstBall;
   powerPlayL = rule.firstBall - 1;
   powerPlayH = rule.lastBall;
-  ballBowled = ScoreManager::ball;
-  targetRuns = ScoreManager::targetScore;
+  ballBowled = MatchState::Of(scene()).ball;
+  targetRuns = MatchState::Of(scene()).targetScore;
   return ballBowled >= rule.firstBall && ballBowled <= rule.lastBall && targetRuns > rule.targetAbove;
 }
 
 void CatchPowerPlayScript::OnContactBegin(const Contact& contact) {
-  const DropRule* rule = RuleFor(ScoreManager::currentFormat);
+  const DropRule* rule = RuleFor(MatchState::Of(scene()).currentFormat);
   if (!rule || TakenOff(contact.object)) return;
   if (DropDue(*rule)) {
     SetColour(Colour::Blue());
@@ -56,7 +56,7 @@ void CatchPowerPlayScript::OnContactBegin(const Contact& contact) {
 }
 
 void CatchPowerPlayScript::OnContactEnd(const Contact&) {
-  const DropRule* rule = RuleFor(ScoreManager::currentFormat);
+  const DropRule* rule = RuleFor(MatchState::Of(scene()).currentFormat);
   if (!rule) return;
   if (DropDue(*rule))
     SetColour(Colour::Blue());

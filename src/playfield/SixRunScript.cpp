@@ -17,7 +17,7 @@ void SixRunScript::OnContactBegin(const Contact& contact) { ScoreContact(contact
 
 void SixRunScript::SixRunReward() {
   scene().clock().scale = 0.0f;
-  ScoreManager& sm = *ScoreManager::instance;
+  ScoreManager& sm = ScoreManager::instance(scene());
   sm.AddScore(score);
   sm.AddSixRun(sixRun);
   PlaySound("");

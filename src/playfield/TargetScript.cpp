@@ -39,7 +39,7 @@ bool TargetScript::TakenOff(const SceneObject* ball) { return ball == nullptr ||
 
 void TargetScript::ScoreContact(const Contact& contact, float explosionStrength, const ScoringRow& row) {
   if (TakenOff(contact.object)) return;
-  ScoreManager& sm = *ScoreManager::instance;
+  ScoreManager& sm = ScoreManager::instance(scene());
   const glm::vec2 centre(object().position.x, object().position.y);
   if (contact.body) contact.body->Blast(centre, explosionStrength, kPushRadius);
 
@@ -64,9 +64,9 @@ void TargetScript::WicketContact(SceneObject& ball, int wickets, int balls, cons
   // tag that names the batsman is kept from before anything is counted.
   const std::string tag = ball.tag();
   scene().Remove(ball);
-  GameManager::instance->UpdateBallsOnPlayfield(-1);
-  GameManager::instance->CreateNewBall();
-  ScoreManager& sm = *ScoreManager::instance;
+  GameManager::instance(scene()).UpdateBallsOnPlayfield(-1);
+  GameManager::instance(scene()).CreateNewBall();
+  ScoreManager& sm = ScoreManager::instance(scene());
   sm.AddWicket(wickets);
   sm.AddBall(balls);
   PlaySound(clip);
@@ -74,11 +74,11 @@ void TargetScript::WicketContact(SceneObject& ball, int wickets, int balls, cons
   switch (SideOfTag(tag)) {
     case Side::Right:
       sm.RightBatOut();
-      ScoreManager::batOut = "RightBatOut";
+      MatchState::Of(scene()).batOut = "RightBatOut";
       break;
     case Side::Left:
       sm.LeftBatOut();
-      ScoreManager::batOut = "LeftBatOut";
+      MatchState::Of(scene()).batOut = "LeftBatOut";
       break;
     case Side::None: break;
   }

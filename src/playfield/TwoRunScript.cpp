@@ -28,12 +28,12 @@ int TwoRunScript::PowerPlayLimit(const std::string& format) {
 void TwoRunScript::OnFirstFrame() { StartColour(Colour::Yellow()); }
 
 bool TwoRunScript::ShowPowerPlayState() {
-  powerPlay = PowerPlayLimit(ScoreManager::currentFormat);
-  ballBowled = ScoreManager::ball;
+  powerPlay = PowerPlayLimit(MatchState::Of(scene()).currentFormat);
+  ballBowled = MatchState::Of(scene()).ball;
   const bool within = ballBowled <= powerPlay;
   SetColour(within ? Colour::Yellow() : Colour::Blue());
   score = within ? 4 : 2;
-  UIManager::instance->powerPlayText->text = within ? "PowerPlay" : "";
+  UIManager::instance(scene()).powerPlayText->text = within ? "PowerPlay" : "";
   return within;
 }
 

@@ -34,14 +34,14 @@ void DropDownHelp::OnFirstFrame() {
   for (const Topic& t : Topics()) list.options.emplace_back(t.text);
   DropdownItemSelected(list);
   list.AddChangeHandler([this](int) { DropdownItemSelected(*dropdown); });
-  UIManager::instance->UpdateHelpDropDown(Topics()[0].text);
+  UIManager::instance(scene()).UpdateHelpDropDown(Topics()[0].text);
 }
 
 void DropDownHelp::DropdownItemSelected(Widget& list) {
   const int item = list.value();
   if (item < 0 || static_cast<std::size_t>(item) >= Topics().size()) return;
   const int page = Topics()[static_cast<std::size_t>(item)].page;
-  for (int n = 1; n <= static_cast<int>(Topics().size()); ++n) UIManager::instance->ShowHelpPanel(n, n == page);
+  for (int n = 1; n <= static_cast<int>(Topics().size()); ++n) UIManager::instance(scene()).ShowHelpPanel(n, n == page);
 }
 
 }  // namespace fc

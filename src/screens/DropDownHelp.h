@@ -13,8 +13,7 @@ namespace fc {
 class DropDownHelp : public Behaviour {
  public:
   /// Declared for the help screen's callers; nothing sets or reads it.
-  static inline DropDownHelp* instance = nullptr;
-  static void ResetClassState() { instance = nullptr; }
+  static inline DropDownHelp* const instance = nullptr;
 
   /// One row of the topic list: the text shown, and the help page (1-based)
   /// its choice shows.

@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Scene.h"
+#include "engine/Ui.h"
 #include "prefs/Keys.h"
 
 namespace fc {
@@ -22,11 +23,12 @@ SoundSource& GameMusic::Source() {
 void GameMusic::OnFirstFrame() {
   m_MySliderValue = 0.5f;
   PrefsStore& prefs = scene().prefs();
-  if (prefs.HasKey(keys::MusicLevel)) {
+  if (prefs.HasKey(keys::MusicLevel))
     SetLevel(static_cast<float>(prefs.GetInt(keys::MusicLevel)) / kPercent);
-    return;
-  }
-  Source().Play();
+  else
+    Source().Play();
+  // The slider opens on the level the music starts with.
+  if (levelSlider) levelSlider->sliderValue = m_MySliderValue;
 }
 
 void GameMusic::SetLevel(float level) {

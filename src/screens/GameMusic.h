@@ -5,6 +5,8 @@
 
 namespace fc {
 
+class Widget;
+
 /// Plays the scene's music: the SoundSource on its own object, on that
 /// source's clip, loop and volume. Pausing the game leaves the music alone.
 ///
@@ -13,6 +15,10 @@ namespace fc {
 /// the next run.
 class GameMusic : public Behaviour {
  public:
+  /// The settings slider of the level, or null; it opens on the level the
+  /// music starts with.
+  Widget* levelSlider = nullptr;
+
   /// Starts the music (or applies the saved level: 0 keeps it silent).
   void OnFirstFrame() override;
 

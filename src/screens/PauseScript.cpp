@@ -6,7 +6,7 @@ namespace fc {
 
 void PauseScript::OnFrame() {
   if (!scene().input().Pressed(KeyName::Escape)) return;
-  if (GameisPaused)
+  if (GameisPaused(scene()))
     Resume();
   else
     Pause();
@@ -14,12 +14,12 @@ void PauseScript::OnFrame() {
 
 void PauseScript::Pause() {
   scene().clock().scale = 0.0f;
-  GameisPaused = true;
+  GameisPaused(scene()) = true;
 }
 
 void PauseScript::Resume() {
   scene().clock().scale = 1.0f;
-  GameisPaused = false;
+  GameisPaused(scene()) = false;
 }
 
 void PauseScript::QuitGame() {

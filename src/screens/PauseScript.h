@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 
 namespace fc {
@@ -9,9 +10,9 @@ namespace fc {
 /// or by the pause and resume buttons, and asks before quitting.
 class PauseScript : public Behaviour {
  public:
-  /// Shared by every pause behaviour for the whole run.
-  static inline bool GameisPaused = false;
-  static void ResetClassState() { GameisPaused = false; }
+  /// Class-wide `GameisPaused`: shared by every pause behaviour of the
+  /// scene, false in a new one.
+  static bool& GameisPaused(Scene& scene) { return scene.Shared<PauseState>().paused; }
 
   /// The question panel that asks whether to quit (set by the scene).
   Widget* exitPanel = nullptr;
@@ -28,6 +29,11 @@ class PauseScript : public Behaviour {
   /// the question closes and the game resumes.
   void onUserClickYesNo(int choice);
   void LoadMenu();
+
+ private:
+  struct PauseState {
+    bool paused = false;
+  };
 };
 
 }  // namespace fc

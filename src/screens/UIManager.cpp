@@ -6,6 +6,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Scene.h"
+#include "engine/SceneSingleton.h"
 
 namespace fc {
 
@@ -111,8 +112,12 @@ const std::vector<UIManager::WidgetEntry>& UIManager::WidgetTable() {
   return table;
 }
 
+UIManager& UIManager::instance(Scene& scene) { return SceneSingleton<UIManager>::Get(scene, "UIManager"); }
+
+void UIManager::OnRemoved() { SceneSingleton<UIManager>::Withdraw(scene(), this); }
+
 void UIManager::OnCreated() {
-  instance = this;
+  SceneSingleton<UIManager>::Register(scene(), this);
   UiModel& ui = scene().ui();
   for (const Group& g : Groups()) {
     Widget** slots = g.slots(*this);

@@ -10,6 +10,8 @@
 
 namespace fc {
 
+class Scene;
+
 /// The one display facade of the scene. Every figure, text and panel the
 /// player sees goes through one operation here; the operation knows the
 /// widget and the wording, the caller passes only the value. The facade
@@ -24,9 +26,9 @@ namespace fc {
 /// the family writes a log line and changes nothing.
 class UIManager : public Behaviour {
  public:
-  /// The last created facade (set in OnCreated; not cleared on destroy).
-  static inline UIManager* instance = nullptr;
-  static void ResetClassState() { instance = nullptr; }
+  /// `instance`: the scene's facade. A scene without one stops the program
+  /// with "UIManager is missing from the scene".
+  static UIManager& instance(Scene& scene);
 
   /// One widget the facade expects the scene to hold.
   struct WidgetEntry {
@@ -39,6 +41,7 @@ class UIManager : public Behaviour {
   static const std::vector<WidgetEntry>& WidgetTable();
 
   void OnCreated() override;
+  void OnRemoved() override;
 
   // ---------------------------------------------------------------- widgets
   // Labels.
@@ -259,6 +262,7 @@ class UIManager : public Behaviour {
   void ResetHighScore();
   /// 1 deletes the T20 best total, 2 the ODI one (key, label and the
   /// working copy in ScoreManager); then closes the question and resumes.
+  /// Defined with the match engine (match/UIManagerBestTotals.cpp).
   void onUserClickYesNo(int choice);
   /// Stops the game and asks whether to reset the career figures (the
   /// answer is GameManager::onUserClickYesNoAch).
@@ -266,7 +270,8 @@ class UIManager : public Behaviour {
   /// Stops the game and opens the preset question.
   void PresetAllTeams();
   /// 1 loads the preset teams into all slots, 2 sets default names, other
-  /// values change nothing; then closes the panel and resumes.
+  /// values change nothing; then closes the panel and resumes. Defined with
+  /// the teams (teams/UIManagerTeamResets.cpp), as are its two answers.
   void onUserClickYesNoPresetAllTeams(int choice);
   /// Stops the game and opens the team reset question.
   void ResetTeams();
@@ -279,6 +284,10 @@ class UIManager : public Behaviour {
   Widget* Row(std::span<Widget* const> family, int n, const char* operation);
   void SetRowText(std::span<Widget* const> family, int n, const char* operation, const std::string& text);
   void DeleteTable(bool odi);
+  /// A question panel: opening it stops the game; answering closes it and
+  /// resumes.
+  void OpenQuestion(Widget* question);
+  void CloseQuestion(Widget* question);
   void LoadPresetTeams();
   void SetDefaultTeams();
 };

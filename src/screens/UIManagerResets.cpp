@@ -1,17 +1,15 @@
 // The record and team reset questions of the display facade: each question
 // stops the game while it is open, and its answer closes it and resumes.
+// The answers that reach into the match engine or the team slots are
+// defined beside those (match/UIManagerBestTotals.cpp,
+// teams/UIManagerTeamResets.cpp).
 
 #include <string>
 
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
-#include "match/GameManager.h"
-#include "match/ScoreManager.h"
 #include "prefs/Keys.h"
 #include "screens/UIManager.h"
-#include "teams/DDEditTeamHandler.h"
-#include "teams/PresetTeams.h"
-#include "teams/TeamScreens.h"
 
 namespace fc {
 
@@ -21,21 +19,21 @@ constexpr int kRanks = 7;
 constexpr int kSlots = 8;
 constexpr int kBats = 11;
 
-void StopAndShow(Scene& scene, Widget* question) {
-  scene.clock().scale = 0.0f;
+}  // namespace
+
+void UIManager::OpenQuestion(Widget* question) {
+  scene().clock().scale = 0.0f;
   question->shown = true;
 }
 
-void HideAndResume(Scene& scene, Widget* question) {
+void UIManager::CloseQuestion(Widget* question) {
   question->shown = false;
-  scene.clock().scale = 1.0f;
+  scene().clock().scale = 1.0f;
 }
-
-}  // namespace
 
 // ----------------------------------------------------------- high-score tables
 
-void UIManager::ResetT20HighScores() { StopAndShow(scene(), resetT20HSPanel); }
+void UIManager::ResetT20HighScores() { OpenQuestion(resetT20HSPanel); }
 
 void UIManager::DeleteTable(bool odi) {
   struct Column {
@@ -62,76 +60,22 @@ void UIManager::onUserClickYesNoT20HS(int choice) {
     DeleteTable(true);
   else if (choice == 1)
     DeleteTable(false);
-  HideAndResume(scene(), resetT20HSPanel);
+  CloseQuestion(resetT20HSPanel);
 }
 
 // ----------------------------------------------------------------- best totals
 
-void UIManager::ResetHighScore() { StopAndShow(scene(), resetHighScorePanel); }
-
-void UIManager::onUserClickYesNo(int choice) {
-  // The working copy in ScoreManager follows the deleted key: otherwise the
-  // next innings could not set a new best below the deleted one.
-  ScoreManager* score = ScoreManager::instance;
-  if (choice == 2) {
-    scene().prefs().DeleteKey(keys::HighScoreTextODI);
-    runHSODI->text = "0";
-    if (score) score->highScoreODI = 0;
-  } else if (choice == 1) {
-    scene().prefs().DeleteKey(keys::HighScoreText);
-    runHSText->text = "0";
-    if (score) score->highScore = 0;
-  }
-  HideAndResume(scene(), resetHighScorePanel);
-}
+void UIManager::ResetHighScore() { OpenQuestion(resetHighScorePanel); }
 
 // ------------------------------------------------------------- career figures
 
-void UIManager::ResetAchievements() { StopAndShow(scene(), resetAchPanel); }
+void UIManager::ResetAchievements() { OpenQuestion(resetAchPanel); }
 
 // ------------------------------------------------------------------- teams
 
-void UIManager::PresetAllTeams() { StopAndShow(scene(), presetTeamPanel); }
+void UIManager::PresetAllTeams() { OpenQuestion(presetTeamPanel); }
 
-void UIManager::ResetTeams() { StopAndShow(scene(), resetTeamPanel); }
-
-void UIManager::LoadPresetTeams() {
-  PrefsStore& prefs = scene().prefs();
-  for (int m = 1; m <= kSlots; ++m) WritePresetTeam(prefs, m);
-  if (GameManager::instance) GameManager::instance->LoadTeam();
-
-  const int s = teamscreens::SlotNumber(DDEditTeamHandler::teamNo);
-  if (s == 0) return;
-  const PresetTeam& current = PresetTeams()[static_cast<std::size_t>(s - 1)];
-  for (int n = 1; n <= kBats; ++n) EditBat(n, current.bats[static_cast<std::size_t>(n - 1)]);
-  EditTeam(current.team);
-  const std::string name = prefs.GetString(keys::Team(s));
-  teamscreens::ShowTeamName(*this, name);
-  UpdateEditTeamDropDown(name);
-}
-
-void UIManager::SetDefaultTeams() {
-  PrefsStore& prefs = scene().prefs();
-  for (int m = 1; m <= kSlots; ++m) {
-    const std::string slot = keys::Num(m);
-    prefs.SetString(keys::Team(slot), teamscreens::DefaultTeamName(slot));
-    for (int n = 1; n <= kBats; ++n) prefs.SetString(keys::BatTeam(n, slot), teamscreens::DefaultBatName(n));
-  }
-  if (GameManager::instance) GameManager::instance->LoadTeam();
-
-  // The widgets show slot 1's default names whatever slot is current.
-  teamscreens::ShowTeamName(*this, teamscreens::DefaultTeamName("1"));
-  for (int n = 1; n <= kBats; ++n) EditBat(n, teamscreens::DefaultBatName(n));
-  for (int n = 1; n <= kBats; ++n) UpdateBatname(n, teamscreens::DefaultBatName(n));
-}
-
-void UIManager::onUserClickYesNoPresetAllTeams(int choice) {
-  if (choice == 1)
-    LoadPresetTeams();
-  else if (choice == 2)
-    SetDefaultTeams();
-  HideAndResume(scene(), presetTeamPanel);
-}
+void UIManager::ResetTeams() { OpenQuestion(resetTeamPanel); }
 
 void UIManager::DeleteTeamKeys() {
   PrefsStore& prefs = scene().prefs();

@@ -6,7 +6,7 @@
 
 namespace fc {
 
-bool DDEditTeamHandler::TeamGateOpen() { return editTeam != teamscreens::kSelectTeam; }
+bool DDEditTeamHandler::TeamGateOpen(Scene& scene) { return editTeam(scene) != teamscreens::kSelectTeam; }
 
 void DDEditTeamHandler::OnFirstFrame() {
   list->options.clear();
@@ -16,10 +16,10 @@ void DDEditTeamHandler::OnFirstFrame() {
 }
 
 void DDEditTeamHandler::DropdownItemSelected(Widget& dropdown) {
-  const std::string slot = ShowChoice(dropdown.value(), editTeam);
-  if (!slot.empty()) teamNo = slot;
+  const std::string slot = ShowChoice(dropdown.value(), editTeam(scene()));
+  if (!slot.empty()) teamNo(scene()) = slot;
 }
 
-void DDEditTeamHandler::ResetTeamSelected() { BlankSlot(teamNo, editTeam); }
+void DDEditTeamHandler::ResetTeamSelected() { BlankSlot(teamNo(scene()), editTeam(scene())); }
 
 }  // namespace fc

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "teams/TeamEditorList.h"
+#include "teams/TeamSelection.h"
 
 namespace fc {
 
@@ -12,19 +13,16 @@ namespace fc {
 /// placeholder). The scene sets `list`.
 class DDEditTeamHandler : public TeamEditorList {
  public:
-  /// The current slot number, "1" to "8"; "" while no slot was chosen in
-  /// this run (then the current-slot keys are the bare "Team", "Bat1Team").
-  static inline std::string teamNo;
-  /// The team this list last showed, or "Select Team" after its
-  /// placeholder; "" at start.
-  static inline std::string editTeam;
-  static void ResetClassState() {
-    teamNo.clear();
-    editTeam.clear();
-  }
+  /// Class-wide `teamNo`: the current slot number, "1" to "8"; "" while no
+  /// slot was chosen in this run (then the current-slot keys are the bare
+  /// "Team", "Bat1Team"). Kept in the scene's `TeamSelection`.
+  static std::string& teamNo(Scene& scene) { return TeamSelection::Of(scene).teamNo; }
+  /// Class-wide `editTeam`: the team this list last showed, or "Select
+  /// Team" after its placeholder; "" at start.
+  static std::string& editTeam(Scene& scene) { return TeamSelection::Of(scene).editTeam; }
   /// The format list's team gate: open unless this list's last choice was
   /// its placeholder.
-  static bool TeamGateOpen();
+  static bool TeamGateOpen(Scene& scene);
 
   void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);

@@ -48,32 +48,34 @@ void DropDownFormatSelect::DropdownItemSelected(Widget& dropdown) {
   if (v < 0 || v >= static_cast<int>(std::size(kEntries))) return;
   scene().prefs().SetString(keys::CurrentFormat, kEntries[v].saved);
   if (v == 0)
-    HideTargetPanels(*UIManager::instance);
+    HideTargetPanels(UIManager::instance(scene()));
   else
-    ShowFormatTarget(kEntries[v].saved);
+    ShowFormatTarget(scene(), kEntries[v].saved);
 }
 
 void DropDownFormatSelect::DropDownHide() { list->interactive = false; }
 void DropDownFormatSelect::DropDownShow() { list->interactive = true; }
 
-void DropDownFormatSelect::ShowFormatTarget(const std::string& format) {
+void DropDownFormatSelect::ShowFormatTarget(Scene& scene, const std::string& format) {
   const bool odi = format == "ODI";
   if (!odi && format != "T20") return;
-  UIManager& ui = *UIManager::instance;
-  if (!DDEditTeamHandler::TeamGateOpen()) {
+  UIManager& ui = UIManager::instance(scene);
+  if (!DDEditTeamHandler::TeamGateOpen(scene)) {
     HideTargetPanels(ui);
     return;
   }
+  GameManager& game = GameManager::instance(scene);
+  const int& target = MatchState::Of(scene).targetScore;
   if (odi) {
-    GameManager::instance->GameTargetODI();
-    ui.UpdateTargetODI(ScoreManager::targetScore);
-    ui.RevisedTarget(ScoreManager::targetScore);
+    game.GameTargetODI();
+    ui.UpdateTargetODI(target);
+    ui.RevisedTarget(target);
     ui.ShowTargetODIPanel(true);
     ui.ShowTargetT20Panel(false);
   } else {
-    GameManager::instance->GameTargetT20();
-    ui.UpdateTargetT20(ScoreManager::targetScore);
-    ui.RevisedTarget(ScoreManager::targetScore);
+    game.GameTargetT20();
+    ui.UpdateTargetT20(target);
+    ui.RevisedTarget(target);
     ui.ShowTargetT20Panel(true);
     ui.ShowTargetODIPanel(false);
   }

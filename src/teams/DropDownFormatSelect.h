@@ -6,6 +6,7 @@
 
 namespace fc {
 
+class Scene;
 class Widget;
 
 /// The format list: "Select Format", "T20 International/League", "One Day
@@ -25,7 +26,7 @@ class DropDownFormatSelect : public Behaviour {
   /// For "T20" or "ODI": with the team gate open, sets that format's target
   /// and shows its target and revised-target panels; with it closed, hides
   /// them. Any other text does nothing.
-  static void ShowFormatTarget(const std::string& format);
+  static void ShowFormatTarget(Scene& scene, const std::string& format);
 };
 
 }  // namespace fc

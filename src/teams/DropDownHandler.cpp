@@ -19,7 +19,7 @@ void DropDownHandler::DropdownItemSelected(Widget& dropdown) {
   if (v != 0 && v != 1) return;
   const int m = v + 1;
   const PrefsStore& prefs = scene().prefs();
-  UIManager& ui = *UIManager::instance;
+  UIManager& ui = UIManager::instance(scene());
   MyTeam = prefs.GetString(keys::Team(m));
   ui.UpdateMyTeam(MyTeam);
   for (int n = 1; n <= static_cast<int>(TBat.size()); ++n) {

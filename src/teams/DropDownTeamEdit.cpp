@@ -18,15 +18,15 @@ void DropDownTeamEdit::OnFirstFrame() {
 void DropDownTeamEdit::DropdownItemSelected(Widget& dropdown) {
   const std::string slot = ShowChoice(dropdown.value(), editTeam);
   if (slot.empty()) return;
-  teamNo = slot;
-  DDEditTeamHandler::teamNo = slot;
+  teamNo(scene()) = slot;
+  DDEditTeamHandler::teamNo(scene()) = slot;
 }
 
 void DropDownTeamEdit::UpdateTeam() {
-  editTeam = teamscreens::ShowCurrentSlot(*UIManager::instance, scene().prefs());
+  editTeam = teamscreens::ShowCurrentSlot(scene());
   list->options = teamscreens::SlotListEntries(scene().prefs());
 }
 
-void DropDownTeamEdit::ResetTeamSelected() { BlankSlot(teamNo, editTeam); }
+void DropDownTeamEdit::ResetTeamSelected() { BlankSlot(teamNo(scene()), editTeam); }
 
 }  // namespace fc

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "teams/TeamEditorList.h"
+#include "teams/TeamSelection.h"
 
 namespace fc {
 
@@ -11,9 +12,9 @@ namespace fc {
 /// reset blanks the slot this list chose. The scene sets `list`.
 class DropDownTeamEdit : public TeamEditorList {
  public:
-  /// This list's own slot number, "1" to "8"; "" until it chose one.
-  static inline std::string teamNo;
-  static void ResetClassState() { teamNo.clear(); }
+  /// Class-wide `teamNo`: this list's own slot number, "1" to "8"; "" until
+  /// it chose one. Kept in the scene's `TeamSelection`.
+  static std::string& teamNo(Scene& scene) { return TeamSelection::Of(scene).editorTeamNo; }
 
   /// The team name last shown by this list.
   std::string editTeam;

@@ -18,7 +18,7 @@ void DropDownTeamSelect::OnFirstFrame() {
   DropdownItemSelected(*list);
   UpdateTeam();
   list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
-  UIManager::instance->UpdateTeamNameButton(teamscreens::kSelectTeam);
+  UIManager::instance(scene()).UpdateTeamNameButton(teamscreens::kSelectTeam);
 }
 
 void DropDownTeamSelect::DefaultTeamLoad() {
@@ -30,7 +30,7 @@ void DropDownTeamSelect::DefaultTeamLoad() {
 
 void DropDownTeamSelect::DropdownItemSelected(Widget& dropdown) {
   const int v = dropdown.value();
-  UIManager& ui = *UIManager::instance;
+  UIManager& ui = UIManager::instance(scene());
   if (v == 0) {
     editTeam = teamscreens::kSelectTeam;
     teamscreens::ShowTeamName(ui, editTeam);
@@ -43,20 +43,20 @@ void DropDownTeamSelect::DropdownItemSelected(Widget& dropdown) {
   }
   const std::string slot = keys::Num(v);
   if (teamscreens::SlotNumber(slot) == 0) return;
-  DDEditTeamHandler::teamNo = slot;
+  DDEditTeamHandler::teamNo(scene()) = slot;
   ui.UpdateTeamName(scene().prefs().GetString(keys::Team(slot)));
   SelectFormat();
   ui.ShowCreateEditTeamButton(true);
 }
 
 void DropDownTeamSelect::UpdateTeam() {
-  editTeam = teamscreens::ShowCurrentSlot(*UIManager::instance, scene().prefs());
+  editTeam = teamscreens::ShowCurrentSlot(scene());
   list->options = teamscreens::SlotListEntries(scene().prefs());
 }
 
 void DropDownTeamSelect::SelectFormat() {
   dropdownFormatSelect->DropDownShow();
-  DropDownFormatSelect::ShowFormatTarget(scene().prefs().GetString(keys::CurrentFormat));
+  DropDownFormatSelect::ShowFormatTarget(scene(), scene().prefs().GetString(keys::CurrentFormat));
 }
 
 }  // namespace fc

@@ -14,7 +14,7 @@ constexpr int kBats = 11;
 }  // namespace
 
 std::string TeamEditorList::ShowChoice(int v, std::string& shownTeam) {
-  UIManager& ui = *UIManager::instance;
+  UIManager& ui = UIManager::instance(scene());
   if (v == 0) {
     shownTeam = teamscreens::kSelectTeam;
     teamscreens::ShowTeamName(ui, shownTeam);
@@ -36,7 +36,7 @@ std::string TeamEditorList::ShowChoice(int v, std::string& shownTeam) {
 
 void TeamEditorList::BlankSlot(const std::string& t, std::string& shownTeam) {
   if (teamscreens::SlotNumber(t) == 0) return;
-  UIManager& ui = *UIManager::instance;
+  UIManager& ui = UIManager::instance(scene());
   PrefsStore& prefs = scene().prefs();
   shownTeam = teamscreens::DefaultTeamName(t);
   prefs.SetString(keys::Team(t), shownTeam);
@@ -45,7 +45,7 @@ void TeamEditorList::BlankSlot(const std::string& t, std::string& shownTeam) {
   for (int n = 1; n <= kBats; ++n) prefs.SetString(keys::BatTeam(n, t), editBat[static_cast<std::size_t>(n - 1)]);
   for (int n = 1; n <= kBats; ++n) ui.EditBat(n, editBat[static_cast<std::size_t>(n - 1)]);
   for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, editBat[static_cast<std::size_t>(n - 1)]);
-  GameManager::instance->LoadTeam();
+  GameManager::instance(scene()).LoadTeam();
 }
 
 }  // namespace fc

@@ -2,6 +2,7 @@
 
 #include "engine/PrefsStore.h"
 #include "prefs/Keys.h"
+#include "engine/Scene.h"
 #include "screens/UIManager.h"
 #include "teams/DDEditTeamHandler.h"
 
@@ -35,8 +36,10 @@ void ShowTeamName(UIManager& ui, const std::string& name) {
   ui.EditTeam(name);
 }
 
-std::string ShowCurrentSlot(UIManager& ui, const PrefsStore& prefs) {
-  const std::string& s = DDEditTeamHandler::teamNo;
+std::string ShowCurrentSlot(Scene& scene) {
+  UIManager& ui = UIManager::instance(scene);
+  const PrefsStore& prefs = scene.prefs();
+  const std::string& s = DDEditTeamHandler::teamNo(scene);
   ui.UpdateTeamNo(s);
   const std::string name = prefs.GetString(keys::Team(s));
   ShowTeamName(ui, name);

@@ -6,6 +6,7 @@
 namespace fc {
 
 class PrefsStore;
+class Scene;
 class UIManager;
 
 /// Small pieces the team lists and editors share.
@@ -31,7 +32,7 @@ void ShowTeamName(UIManager& ui, const std::string& name);
 /// Shows the current slot everywhere the team lists show it: the slot
 /// number, the team name (the five widgets and the editor list caption),
 /// the batting-card labels and the editor inputs. Returns the team name.
-std::string ShowCurrentSlot(UIManager& ui, const PrefsStore& prefs);
+std::string ShowCurrentSlot(Scene& scene);
 
 }  // namespace teamscreens
 }  // namespace fc

@@ -1,5 +1,7 @@
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "support/SceneFixture.h"
 #include "teams/DDEditTeamHandler.h"
 #include "teams/DropDownTeamEdit.h"
+#include "teams/PresetTeams.h"
 
 namespace fc {
 namespace {
@@ -23,14 +26,6 @@ namespace {
 class BuiltScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
-    UIManager::ResetClassState();
-    PauseScript::ResetClassState();
-    DDEditTeamHandler::ResetClassState();
-    DropDownTeamEdit::ResetClassState();
-    DropDownHelp::ResetClassState();
-    BallRescue::ResetClassState();
     SceneConfig config;
     config.dataDir = FC_SOURCE_DIR "/data";
     std::string error;
@@ -44,35 +39,113 @@ class BuiltScene : public ::testing::Test {
     f.Frames(1);
   }
   bool Visible(const std::string& id) { return f.ui().IsVisible(id); }
-  SoundSource& MatchMusic() { return *f.scene().FindByName("MatchScreen")->Find<SoundSource>(); }
+  SoundSource& MatchMusic() { return *f.scene().FindByName("MatchFlow")->Find<SoundSource>(); }
 
   test::SceneFixture f;
 };
 
-TEST_F(BuiltScene, EveryNamedControlCallsItsOperation) {
-  std::map<std::string, std::string> controls;
-  for (auto& [id, op] : ListControls(f.ui())) controls[id] = op;
-  const std::map<std::string, std::string> named = {
+// What each control calls, as a player finds it on the screens. The names
+// are made from the bound calls themselves, so a control bound to another
+// operation shows up here as a changed row.
+TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
+  const std::vector<std::pair<std::string, std::string>> expected = {
       {"teamSelectList", "DropDownTeamSelect.DropdownItemSelected"},
+      {"theTeamName", "read by GameManager.StoreTeam"},
       {"formatSelectList", "DropDownFormatSelect.DropdownItemSelected"},
+      {"playT20Button", "MatchFlow.PlayT20"},
+      {"playODIButton", "MatchFlow.PlayODI"},
+      {"revisedTarget", "read by GameManager.RevisedTarget"},
+      {"revisedTargetButton", "GameManager.RevisedTarget"},
+      {"resetTargetButton", "GameManager.ResetTarget"},
+      {"createTeamButton", "TeamEditorScreen.Open"},
+      {"recordsButton", "MenuScreens.Open(screen::Records)"},
+      {"careerButton", "MenuScreens.Open(screen::Career)"},
+      {"scorecardButton", "UIManager.ShowSBPanel(true)"},
+      {"helpButton", "MenuScreens.Open(screen::Help)"},
+      {"settingsButton", "MenuScreens.Open(screen::Settings)"},
+      {"quitButton", "PauseScript.QuitGame"},
+      {"pauseButton", "PauseScript.Pause"},
+      {"resumeButton", "PauseScript.Resume"},
+      {"leaveMatchButton", "MatchFlow.LeaveMatch"},
+      {"cameraButton", "CameraSwitch.cameraPositonM"},
+      {"rewardAdButton", "MatchFlow.TakeReward"},
+      {"leftBatButton", "hold the LeftBat axis"},
+      {"rightBatButton", "hold the RightBat axis"},
+      {"newGameButton", "MatchFlow.NewGame"},
+      {"restartButton", "MatchFlow.RestartScene"},
+      {"gameOverScorecardButton", "UIManager.ShowSBPanel(true)"},
+      {"sbCloseButton", "UIManager.ShowSBPanel(false)"},
+      {"resetHighScoreButton", "UIManager.ResetHighScore"},
+      {"resetT20HSButton", "UIManager.ResetT20HighScores"},
+      {"recordsBackButton", "MenuScreens.Back(screen::Records)"},
+      {"resetHSYesT20", "UIManager.onUserClickYesNo(1)"},
+      {"resetHSYesODI", "UIManager.onUserClickYesNo(2)"},
+      {"resetHSNo", "UIManager.onUserClickYesNo(0)"},
+      {"resetTablesYesT20", "UIManager.onUserClickYesNoT20HS(1)"},
+      {"resetTablesYesODI", "UIManager.onUserClickYesNoT20HS(2)"},
+      {"resetTablesNo", "UIManager.onUserClickYesNoT20HS(0)"},
+      {"resetAchButton", "UIManager.ResetAchievements"},
+      {"careerBackButton", "MenuScreens.Back(screen::Career)"},
+      {"resetAchYes", "GameManager.onUserClickYesNoAch(1)"},
+      {"resetAchNo", "GameManager.onUserClickYesNoAch(0)"},
       {"teamEditList", "DropDownTeamEdit.DropdownItemSelected"},
       {"teamSlotList", "DDEditTeamHandler.DropdownItemSelected"},
       {"teamPairList", "DropDownHandler.DropdownItemSelected"},
-      {"playT20Button", "GameManager.ResetT20Game"},
-      {"playODIButton", "GameManager.ResetODIGame"},
-      {"newGameButton", "GameManager.NewGame"},
-      {"restartButton", "GameManager.RestartScene"},
-      {"resetTargetButton", "GameManager.ResetTarget"},
-      {"revisedTargetButton", "GameManager.RevisedTarget"},
+      {"inputEditTeam", "read by GameManager.EditTeam"},
       {"saveTeamButton", "GameManager.EditTeam"},
+      {"blankTeamButton", "DropDownTeamEdit.ResetTeamSelected"},
+      {"blankSlotButton", "DDEditTeamHandler.ResetTeamSelected"},
+      {"presetTeamsButton", "UIManager.PresetAllTeams"},
+      {"resetTeamsButton", "UIManager.ResetTeams"},
+      {"teamsBackButton", "TeamEditorScreen.Back"},
+      {"presetYes", "UIManager.onUserClickYesNoPresetAllTeams(1)"},
+      {"presetDefault", "UIManager.onUserClickYesNoPresetAllTeams(2)"},
+      {"presetNo", "UIManager.onUserClickYesNoPresetAllTeams(0)"},
+      {"resetTeamsYes", "TeamEditorScreen.onUserClickYesNoResetTeams(1)"},
+      {"resetTeamsNo", "TeamEditorScreen.onUserClickYesNoResetTeams(0)"},
+      {"helpList", "DropDownHelp.DropdownItemSelected"},
+      {"helpBackButton", "MenuScreens.Back(screen::Help)"},
+      {"qualityList", "SettingsMenu.SetQuality"},
+      {"musicSlider", "GameMusic.SetLevel"},
+      {"musicOnButton", "GameManager.GameMusicOn"},
+      {"musicOffButton", "GameManager.GameMusicOff"},
+      {"settingsBackButton", "MenuScreens.Back(screen::Settings)"},
+      {"quitYes", "PauseScript.onUserClickYesNo(1)"},
+      {"quitNo", "PauseScript.onUserClickYesNo(0)"},
   };
-  for (auto& [id, op] : named) EXPECT_EQ(controls[id], op) << id;
+  std::map<std::string, std::string> controls;
+  for (auto& [id, op] : ListControls(f.ui())) controls[id] = op;
+  for (auto& [id, op] : expected) EXPECT_EQ(controls[id], op) << id;
+  for (int n = 1; n <= 11; ++n)
+    EXPECT_EQ(controls["inputBat" + std::to_string(n)], "read by GameManager.EditTeam") << n;
+  EXPECT_EQ(controls.size(), expected.size() + 11) << "a control bound that the list above does not know";
   // The downloaded teams' buttons wait for the team data feed.
   for (auto& w : f.ui().all()) {
     if (w->kind() == WidgetKind::Button && w->parent() != "worldTeams") {
       EXPECT_TRUE(w->onClick || w->onPress) << w->id() << " does nothing";
     }
   }
+}
+
+// Deleting every slot from the team editor leaves no empty lists: the slots
+// get their presets back, and the question closes on a running game.
+TEST_F(BuiltScene, DeletingAllTeamsBringsThePresetsBack) {
+  f.prefs.SetString("Team1", "Renamed");
+  ASSERT_TRUE(f.ui().Choose("teamSelectList", 1));
+  ASSERT_TRUE(f.ui().Click("createTeamButton"));
+  f.Frames(1);
+  EXPECT_TRUE(Visible("teamsScreen"));
+  EXPECT_FALSE(Visible("gameOverDisplay"));
+  ASSERT_TRUE(f.ui().Click("resetTeamsButton"));
+  EXPECT_EQ(f.scene().clock().scale, 0.0f);
+  ASSERT_TRUE(f.ui().Click("resetTeamsYes"));
+  EXPECT_FALSE(Visible("resetTeamPanel"));
+  EXPECT_EQ(f.scene().clock().scale, 1.0f);
+  EXPECT_EQ(f.prefs.GetString("Team1"), PresetTeams()[0].team);
+  EXPECT_EQ(f.ui().Get("teamSelectList").options.at(1), PresetTeams()[0].team);
+  ASSERT_TRUE(f.ui().Click("teamsBackButton"));
+  EXPECT_TRUE(Visible("gameOverDisplay"));
+  EXPECT_FALSE(Visible("teamsScreen"));
 }
 
 TEST_F(BuiltScene, AMatchShowsItsScreensAndEscapeOffersResumeAndLeave) {
@@ -103,7 +176,7 @@ TEST_F(BuiltScene, TheTablesFormatLabelShowsTheFormatPlayed) {
 TEST_F(BuiltScene, OneRewardedSixAnInnings) {
   StartT20();
   ASSERT_TRUE(f.ui().Click("rewardAdButton"));
-  EXPECT_EQ(ScoreManager::score, 6);
+  EXPECT_EQ(MatchState::Of(f.scene()).score, 6);
   EXPECT_EQ(f.scene().clock().scale, 0.0f) << "the reward stops the game until the player resumes";
   EXPECT_FALSE(f.ui().Click("rewardAdButton")) << "a second reward in the same innings";
   f.Frames(1);

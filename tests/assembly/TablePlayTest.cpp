@@ -85,8 +85,9 @@ TEST(TablePlay, AnAutoplayedInningsEndsWithTheBallOnTheTable) {
       }
     }
     EXPECT_TRUE(rig.InningsOver()) << "still playing after twenty minutes";
-    EXPECT_TRUE(ScoreManager::ball >= 120 || ScoreManager::instance->wicket >= 10);
-    EXPECT_GT(ScoreManager::score, 0);
+    const MatchState& m = MatchState::Of(rig.scene());
+    EXPECT_TRUE(m.ball >= 120 || ScoreManager::instance(rig.scene()).wicket >= 10);
+    EXPECT_GT(m.score, 0);
   }
 }
 
@@ -113,7 +114,7 @@ std::uint64_t GoldenRun() {
         h = Mix(h, o->rotation.w);
       }
   }
-  return Mix(h, static_cast<float>(ScoreManager::score));
+  return Mix(h, static_cast<float>(MatchState::Of(rig->scene()).score));
 }
 
 // With the tables and physics as they are now the hash is

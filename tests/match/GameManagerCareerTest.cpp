@@ -12,19 +12,20 @@ namespace {
 
 const char* const kFigureKeys[] = {keys::FiftyScore, keys::HundredScore, keys::AchGames, keys::HighBatScore,
                                    keys::AchRuns,    keys::AchWins,      keys::AchWinPct};
-int* const kWorkingCopies[] = {&ScoreManager::fiftyScore, &ScoreManager::hundredScore, &ScoreManager::achGames,
-                               &ScoreManager::highBatScore, &ScoreManager::achRuns,   &ScoreManager::achWins,
-                               &ScoreManager::achWinPct};
+int MatchState::* const kWorkingCopies[] = {&MatchState::fiftyScore,   &MatchState::hundredScore,
+                                            &MatchState::achGames,     &MatchState::highBatScore,
+                                            &MatchState::achRuns,      &MatchState::achWins,
+                                            &MatchState::achWinPct};
 
 /// A career of 500 runs in 20 games, 15 won, with every figure saved and
-/// held in ScoreManager's working copies; the reset question is open.
+/// held in the match state's working copies; the reset question is open.
 class CareerReset : public ::testing::Test {
  protected:
   void SetUp() override {
     const int figures[] = {4, 1, 20, 112, 500, 15, 75};
     for (std::size_t i = 0; i < std::size(kFigureKeys); ++i) {
       f.prefs.SetInt(kFigureKeys[i], figures[i]);
-      *kWorkingCopies[i] = figures[i];
+      f.match().*kWorkingCopies[i] = figures[i];
     }
     f.W("careerRuns").text = "500";
     f.ui_manager().ResetAchievements();
@@ -32,7 +33,7 @@ class CareerReset : public ::testing::Test {
   void ExpectAllZero() {
     for (std::size_t i = 0; i < std::size(kFigureKeys); ++i) {
       EXPECT_EQ(f.prefs.GetInt(kFigureKeys[i]), 0) << kFigureKeys[i];
-      EXPECT_EQ(*kWorkingCopies[i], 0) << kFigureKeys[i];
+      EXPECT_EQ(f.match().*kWorkingCopies[i], 0) << kFigureKeys[i];
     }
     for (const char* label : {"fiftyScore", "hundredScore", "achGames", "highBatScore", "achRuns", "achWins",
                               "achWinPct"})
@@ -62,7 +63,7 @@ TEST_F(CareerReset, AnyOtherAnswerOnlyClosesTheQuestion) {
     f.ui_manager().ResetAchievements();
     f.game().onUserClickYesNoAch(choice);
     EXPECT_EQ(f.prefs.values(), before) << choice;
-    EXPECT_EQ(ScoreManager::achRuns, 500) << choice;
+    EXPECT_EQ(f.match().achRuns, 500) << choice;
     EXPECT_EQ(f.prefs.flushCount, flushes) << choice;
     EXPECT_FALSE(f.W("resetAchPanel").shown) << choice;
     EXPECT_FLOAT_EQ(f.scene().clock().scale, 1.0f) << choice;
@@ -80,7 +81,7 @@ TEST_F(CareerReset, DirectResetAlsoClearsTheWorkingCopies) {
   f.game().ResetT20Game();
   f.score().AddScore(4);
   EXPECT_EQ(f.prefs.GetInt(keys::AchRuns), 4);
-  EXPECT_EQ(ScoreManager::achRuns, 4);
+  EXPECT_EQ(f.match().achRuns, 4);
 }
 
 }  // namespace

@@ -25,17 +25,17 @@ TEST(GameManagerBalls, TenBallsThenTheGameStopsAndNoBallComes) {
   f.game().ResetT20Game();
   f.Frames(1);
   EXPECT_EQ(f.BallsOnTable(), 1);
-  EXPECT_EQ(GameManager::currentBallAmount, 9);
+  EXPECT_EQ(f.match().currentBallAmount, 9);
   for (int taken = 1; taken < 10; ++taken) {
     TakeBallOff(f);
     EXPECT_EQ(f.BallsOnTable(), 1) << "after ball " << taken;
-    EXPECT_EQ(GameManager::currentBallAmount, 9 - taken);
+    EXPECT_EQ(f.match().currentBallAmount, 9 - taken);
   }
   EXPECT_FLOAT_EQ(f.scene().clock().scale, 1.0f);
   TakeBallOff(f);
   EXPECT_EQ(f.BallsOnTable(), 0);
-  EXPECT_EQ(GameManager::currentBallAmount, 0);
-  EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
+  EXPECT_EQ(f.match().currentBallAmount, 0);
+  EXPECT_EQ(f.match().activeBallsOnPlayfield, 0);
   EXPECT_FLOAT_EQ(f.scene().clock().scale, 0.0f);
 }
 
@@ -45,15 +45,15 @@ TEST(GameManagerBalls, NoNewBallWhileOneIsOnTheTable) {
   f.game().CreateNewBall();
   f.game().CreateNewBall();
   EXPECT_EQ(f.BallsOnTable(), 1);
-  EXPECT_EQ(GameManager::currentBallAmount, 9);
-  EXPECT_EQ(GameManager::activeBallsOnPlayfield, 1);
+  EXPECT_EQ(f.match().currentBallAmount, 9);
+  EXPECT_EQ(f.match().activeBallsOnPlayfield, 1);
 }
 
 TEST(GameManagerBalls, TheBallAppearsOnARunupPoint) {
   GameFixture f(3);
   for (int i = 0; i < 20; ++i) {
-    GameManager::activeBallsOnPlayfield = 0;
-    GameManager::currentBallAmount = 1;
+    f.match().activeBallsOnPlayfield = 0;
+    f.match().currentBallAmount = 1;
     f.game().CreateNewBall();
     ASSERT_EQ(f.game().spawnLocations.size(), 3u);
   }
@@ -67,11 +67,11 @@ TEST(GameManagerBalls, WithoutRunupOrTemplateNothingIsCreatedOrCounted) {
   for (bool withRunups : {false, true}) {
     GameFixture f(withRunups ? 1 : 0);
     if (withRunups) f.game().ballTemplate.reset();
-    GameManager::currentBallAmount = 5;
+    f.match().currentBallAmount = 5;
     f.game().CreateNewBall();
     EXPECT_EQ(f.BallsOnTable(), 0);
-    EXPECT_EQ(GameManager::currentBallAmount, 5);
-    EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
+    EXPECT_EQ(f.match().currentBallAmount, 5);
+    EXPECT_EQ(f.match().activeBallsOnPlayfield, 0);
   }
 }
 
@@ -86,14 +86,14 @@ TEST(GameManagerBalls, GameOverCancelsPendingCallsOnTheObject) {
 
 TEST(GameManagerMatch, StartingAMatchLoadsTheTeamResetsTheInningsAndBowls) {
   GameFixture f;
-  DDEditTeamHandler::teamNo = "4";
+  DDEditTeamHandler::teamNo(f.scene()) = "4";
   f.prefs.SetString(keys::Team(4), "Slot Four");
   for (int n = 1; n <= 11; ++n) f.prefs.SetString(keys::BatTeam(n, 4), "Four" + std::to_string(n));
   f.prefs.SetInt(keys::HighScoreTextODI, 260);
   f.prefs.SetInt(keys::BatNoScore(3), 44);
   f.W("theTeamName").text = "Typed Name";
-  ScoreManager::targetScore = 280;
-  ScoreManager::score = 99;
+  f.match().targetScore = 280;
+  f.match().score = 99;
   f.scene().clock().scale = 0.0f;
   f.music().Play();
   auto& stale = f.scene().CreateObject("old", "LeftBat");
@@ -102,23 +102,23 @@ TEST(GameManagerMatch, StartingAMatchLoadsTheTeamResetsTheInningsAndBowls) {
 
   EXPECT_EQ(f.prefs.GetString(keys::TeamName), "Typed Name");
   EXPECT_EQ(f.prefs.GetString(keys::BatNname(1)), "Four1");
-  EXPECT_EQ(ScoreManager::rightBatName, "Four1");
-  EXPECT_EQ(ScoreManager::leftBatName, "Four2");
+  EXPECT_EQ(f.match().rightBatName, "Four1");
+  EXPECT_EQ(f.match().leftBatName, "Four2");
   EXPECT_EQ(f.prefs.GetInt(keys::BatNoScore(3)), 0);
   EXPECT_FLOAT_EQ(f.scene().clock().scale, 1.0f);
   EXPECT_EQ(f.game().highScoreODI, 260);
-  EXPECT_EQ(ScoreManager::ballsRemain, 300);
-  EXPECT_EQ(GameManager::targetBalls, 300);
-  EXPECT_EQ(ScoreManager::currentFormat, "ODI");
-  EXPECT_EQ(ScoreManager::score, 0);
-  EXPECT_EQ(ScoreManager::targetScore, 280);  // chosen earlier, not here
+  EXPECT_EQ(f.match().ballsRemain, 300);
+  EXPECT_EQ(f.match().targetBalls, 300);
+  EXPECT_EQ(f.match().currentFormat, "ODI");
+  EXPECT_EQ(f.match().score, 0);
+  EXPECT_EQ(f.match().targetScore, 280);  // chosen earlier, not here
   EXPECT_EQ(f.W("runHSODI").text, "260");
   EXPECT_TRUE(f.W("scorePanel").shown);
   EXPECT_FALSE(f.W("gameOverPanel").shown);
   EXPECT_FLOAT_EQ(f.W("targetBarSlider").sliderMax, 280.0f);
   EXPECT_TRUE(stale.removed());
-  EXPECT_EQ(GameManager::activeBallsOnPlayfield, 1);
-  EXPECT_EQ(GameManager::currentBallAmount, 9);
+  EXPECT_EQ(f.match().activeBallsOnPlayfield, 1);
+  EXPECT_EQ(f.match().currentBallAmount, 9);
   EXPECT_FALSE(f.music().isPlaying());
 }
 
@@ -128,12 +128,12 @@ TEST(GameManagerMatch, RestartLeavesTheOdiSetUpAndTakesOnlyTheUntouchedBall) {
   auto& hit = f.scene().CreateObject("hit", "RightBat");
   f.game().RestartScene();
   EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), "ODI");
-  EXPECT_EQ(GameManager::currentFormat, "ODI");
-  EXPECT_EQ(ScoreManager::targetBalls, 300);
-  EXPECT_EQ(ScoreManager::targetScore, 225);
+  EXPECT_EQ(f.match().currentFormat, "ODI");
+  EXPECT_EQ(f.match().targetBalls, 300);
+  EXPECT_EQ(f.match().targetScore, 225);
   EXPECT_FLOAT_EQ(f.scene().clock().scale, 0.0f);
-  EXPECT_EQ(GameManager::currentBallAmount, 0);
-  EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
+  EXPECT_EQ(f.match().currentBallAmount, 0);
+  EXPECT_EQ(f.match().activeBallsOnPlayfield, 0);
   EXPECT_TRUE(f.scene().FirstTagged("Ball")->removed());
   EXPECT_FALSE(hit.removed());
   EXPECT_TRUE(f.W("gameOverDisplay").shown);
@@ -149,13 +149,13 @@ TEST(GameManagerMatch, NewGameChoosesATargetOnlyForASavedFormat) {
     GameFixture f;
     if (c.saved) f.prefs.SetString(keys::CurrentFormat, c.saved);
     f.game().ResetT20Game();
-    ScoreManager::targetScore = 77;
+    f.match().targetScore = 77;
     f.game().NewGame();
     const std::string label = c.saved ? c.saved : "(none)";
-    EXPECT_EQ(ScoreManager::targetScore, c.target) << label;
+    EXPECT_EQ(f.match().targetScore, c.target) << label;
     EXPECT_FLOAT_EQ(f.scene().clock().scale, 0.0f) << label;
     EXPECT_EQ(f.BallsOnTable(), 0) << label;
-    EXPECT_EQ(GameManager::currentBallAmount, 0) << label;
+    EXPECT_EQ(f.match().currentBallAmount, 0) << label;
     EXPECT_TRUE(f.W("gameOverDisplay").shown) << label;
     EXPECT_TRUE(f.W("selectTeamBannerText").shown) << label;
   }

@@ -21,13 +21,13 @@ struct TargetCase {
 /// Runs `choose` until the drawn targets have covered [lo, hi] (or 3000
 /// times), checking every draw stays inside.
 template <class Choose>
-void ExpectTargetsCover(const TargetCase& c, Choose choose) {
+void ExpectTargetsCover(const TargetCase& c, const MatchState& m, Choose choose) {
   int low = INT_MAX, high = INT_MIN;
   const int draws = c.lo == c.hi ? 1 : 3000;
   for (int i = 0; i < draws; ++i) {
     choose();
-    low = std::min(low, ScoreManager::targetScore);
-    high = std::max(high, ScoreManager::targetScore);
+    low = std::min(low, m.targetScore);
+    high = std::max(high, m.targetScore);
   }
   EXPECT_EQ(low, c.lo) << c.format << " best " << c.best;
   EXPECT_EQ(high, c.hi) << c.format << " best " << c.best;
@@ -43,7 +43,7 @@ TEST(GameManagerTarget, FormatListTargetAtEveryBandBoundary) {
     GameFixture f;
     const bool odi = std::string(c.format) == "ODI";
     f.prefs.SetInt(odi ? keys::HighScoreTextODI : keys::HighScoreText, c.best);
-    ExpectTargetsCover(c, [&] { odi ? f.game().GameTargetODI() : f.game().GameTargetT20(); });
+    ExpectTargetsCover(c, f.match(), [&] { odi ? f.game().GameTargetODI() : f.game().GameTargetT20(); });
     EXPECT_EQ(odi ? f.game().highScoreODI : f.game().highScore, c.best);
   }
 }
@@ -57,10 +57,10 @@ TEST(GameManagerTarget, RedrawnTargetAtEveryBand) {
     GameFixture f;
     const bool odi = std::string(c.format) == "ODI";
     f.prefs.SetInt(odi ? keys::HighScoreTextODI : keys::HighScoreText, c.best);
-    ScoreManager::currentFormat = c.format;
-    ExpectTargetsCover(c, [&] { f.game().ResetTarget(); });
-    EXPECT_EQ(GameManager::targetBalls, odi ? 300 : 120);
-    EXPECT_EQ(GameManager::currentFormat, c.format);
+    f.match().currentFormat = c.format;
+    ExpectTargetsCover(c, f.match(), [&] { f.game().ResetTarget(); });
+    EXPECT_EQ(f.match().targetBalls, odi ? 300 : 120);
+    EXPECT_EQ(f.match().currentFormat, c.format);
   }
 }
 
@@ -71,11 +71,11 @@ TEST(GameManagerTarget, ChoosingATargetSetsFormatBallsAndShowsABlankInnings) {
   f.W("scorePanel").shown = true;
   f.game().GameTargetODI();
 
-  EXPECT_EQ(ScoreManager::targetScore, 240);
-  EXPECT_EQ(GameManager::targetBalls, 300);
-  EXPECT_EQ(ScoreManager::targetBalls, 300);
-  EXPECT_EQ(GameManager::currentFormat, "ODI");
-  EXPECT_EQ(ScoreManager::currentFormat, "ODI");
+  EXPECT_EQ(f.match().targetScore, 240);
+  EXPECT_EQ(f.match().targetBalls, 300);
+  EXPECT_EQ(f.match().targetBalls, 300);
+  EXPECT_EQ(f.match().currentFormat, "ODI");
+  EXPECT_EQ(f.match().currentFormat, "ODI");
   EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), "ODI");
   EXPECT_TRUE(f.W("targetODIPanel").shown);
   EXPECT_FALSE(f.W("targetT20Panel").shown);
@@ -90,10 +90,10 @@ TEST(GameManagerTarget, ChoosingATargetSetsFormatBallsAndShowsABlankInnings) {
 
 TEST(GameManagerTarget, RedrawWithoutFormatOnlyRefreshesTheDisplay) {
   GameFixture f;
-  ScoreManager::targetScore = 77;
+  f.match().targetScore = 77;
   f.game().ResetTarget();
-  EXPECT_EQ(ScoreManager::targetScore, 77);
-  EXPECT_EQ(GameManager::currentFormat, "");
+  EXPECT_EQ(f.match().targetScore, 77);
+  EXPECT_EQ(f.match().currentFormat, "");
   EXPECT_FALSE(f.prefs.HasKey(keys::CurrentFormat));
   EXPECT_EQ(f.W("targetScoreText").text, "Target: 77");
   EXPECT_FLOAT_EQ(f.W("targetBarSlider").sliderMax, 77.0f);
@@ -116,12 +116,12 @@ TEST(GameManagerTarget, TypedTargetTakesOnlyADecimalInteger) {
     f.W("revisedTarget").text = c.typed;
     f.game().RevisedTarget();
     const int expected = c.taken ? c.target : 125;
-    EXPECT_EQ(ScoreManager::targetScore, expected) << '"' << c.typed << '"';
+    EXPECT_EQ(f.match().targetScore, expected) << '"' << c.typed << '"';
     EXPECT_EQ(f.game().revisedTarget, c.taken ? c.target : 0) << '"' << c.typed << '"';
     EXPECT_EQ(f.W("targetScoreText").text, "Target: " + std::to_string(expected)) << '"' << c.typed << '"';
     EXPECT_FLOAT_EQ(f.W("targetBarSlider").sliderMax, static_cast<float>(expected)) << '"' << c.typed << '"';
-    EXPECT_EQ(GameManager::targetBalls, 120);
-    EXPECT_EQ(ScoreManager::currentFormat, "T20");
+    EXPECT_EQ(f.match().targetBalls, 120);
+    EXPECT_EQ(f.match().currentFormat, "T20");
   }
 }
 

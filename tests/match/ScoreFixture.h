@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
-#include "match/GameManager.h"
+#include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "prefs/Keys.h"
 #include "support/ScreensFixture.h"
@@ -11,7 +11,7 @@
 namespace fc::test {
 
 /// The screens and a started score manager over an in-memory store, with
-/// the class-wide state as a program run starts it:
+/// the match state as a program run starts it:
 ///
 ///   ScoreFixture f;
 ///   f.Innings("T20", 150);
@@ -22,9 +22,10 @@ class ScoreFixture : public ScreensFixture {
   ScoreFixture() { StartScoreManager(); }
 
   ScoreManager& sm() { return *manager_; }
+  MatchState& match() { return MatchState::Of(scene()); }
 
-  /// A second run of the program on the same store: the class-wide state
-  /// back at its start, a fresh scene, screens and score manager.
+  /// A second run of the program on the same store: a fresh scene (so a
+  /// fresh match state), screens and score manager.
   void Restart() {
     Reset();
     AddScreens();
@@ -36,32 +37,34 @@ class ScoreFixture : public ScreensFixture {
   /// game running.
   void Innings(const std::string& format, int target) {
     for (int n = 1; n <= ScoreManager::kBatsmen; ++n) prefs.SetInt(keys::BatNoScore(n), 0);
-    ScoreManager::rBatNo = 1;
-    ScoreManager::lBatNo = 2;
-    ScoreManager::rightBatScore = ScoreManager::leftBatScore = 0;
-    ScoreManager::rightBatName = prefs.GetString(keys::BatNname(1));
-    ScoreManager::leftBatName = prefs.GetString(keys::BatNname(2));
-    ScoreManager::gameResult = "";
-    ScoreManager::currentFormat = GameManager::currentFormat = format;
-    ScoreManager::targetBalls = GameManager::targetBalls = ScoreManager::ballsRemain = format == "ODI" ? 300 : 120;
-    ScoreManager::targetScore = target;
+    MatchState& m = match();
+    m.rBatNo = 1;
+    m.lBatNo = 2;
+    m.rightBatScore = m.leftBatScore = 0;
+    m.rightBatName = prefs.GetString(keys::BatNname(1));
+    m.leftBatName = prefs.GetString(keys::BatNname(2));
+    m.gameResult = "";
+    m.currentFormat = format;
+    m.targetBalls = m.ballsRemain = format == "ODI" ? 300 : 120;
+    m.targetScore = target;
     sm().ResetScore();
     sm().ResetBall();
     sm().ResetWicket();
     sm().ResetWicketRemain();
     for (int n = 1; n <= ScoreManager::kWickets; ++n) sm().ResetFow(n);
-    GameManager::currentBallAmount = GameManager::startBallAmount - 1;
-    GameManager::activeBallsOnPlayfield = 1;
+    m.currentBallAmount = m.startBallAmount - 1;
+    m.activeBallsOnPlayfield = 1;
     scene().clock().scale = 1.0f;
   }
 
   /// Moves the innings on without events: `wickets` down, `balls` bowled.
   void Reach(int score, int wickets, int balls) {
-    ScoreManager::score = score;
+    MatchState& m = match();
+    m.score = score;
     sm().wicket = wickets;
     sm().wicketRemain = ScoreManager::kWickets - wickets;
-    ScoreManager::ball = balls;
-    ScoreManager::ballsRemain = ScoreManager::targetBalls - balls;
+    m.ball = balls;
+    m.ballsRemain = m.targetBalls - balls;
   }
 
   /// A ball on the table last touched by the bat of this tag.
@@ -72,8 +75,6 @@ class ScoreFixture : public ScreensFixture {
 
  private:
   void StartScoreManager() {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
     manager_ = &scene().CreateObject("ScoreManager").Attach<ScoreManager>();
     Frames(1);
   }

@@ -30,9 +30,9 @@ TEST(ScoreManagerCardTest, DismissedBatsmanGoesOnTheCardAndTheNextComesIn) {
   f.Wicket(true);
   EXPECT_EQ(f.Card(1), 23);
   EXPECT_EQ(f.prefs.GetInt(keys::BatNo(1)), 1);
-  EXPECT_EQ(ScoreManager::rBatNo, 3);
-  EXPECT_EQ(ScoreManager::rightBatScore, 0);
-  EXPECT_EQ(ScoreManager::rightBatName, "B3");
+  EXPECT_EQ(f.match().rBatNo, 3);
+  EXPECT_EQ(f.match().rightBatScore, 0);
+  EXPECT_EQ(f.match().rightBatName, "B3");
   EXPECT_EQ(f.W("rightBatNo").text, "Bat 3");
   EXPECT_EQ(f.W("rightBatRuns").text, "0");
   EXPECT_EQ(f.W("rightBatName").text, "B3");
@@ -43,19 +43,19 @@ TEST(ScoreManagerCardTest, DismissedBatsmanGoesOnTheCardAndTheNextComesIn) {
 TEST(ScoreManagerCardTest, NewBatsmanIsOneAboveTheHigherNumberAtTheCrease) {
   CardFixture f;
   f.Reach(80, 5, 50);
-  ScoreManager::rBatNo = 7;
-  ScoreManager::lBatNo = 5;
+  f.match().rBatNo = 7;
+  f.match().lBatNo = 5;
   f.Wicket(false);
-  EXPECT_EQ(ScoreManager::lBatNo, 8);
-  EXPECT_EQ(ScoreManager::rBatNo, 7);
-  EXPECT_EQ(ScoreManager::leftBatName, "B8");
+  EXPECT_EQ(f.match().lBatNo, 8);
+  EXPECT_EQ(f.match().rBatNo, 7);
+  EXPECT_EQ(f.match().leftBatName, "B8");
 }
 
 TEST(ScoreManagerCardTest, EleventhBatsmanComesInAtTheNinthWicket) {
   CardFixture f;
   for (int w = 1; w <= 9; ++w) f.Wicket(w % 2 == 1);
-  EXPECT_EQ(std::max(ScoreManager::rBatNo, ScoreManager::lBatNo), 11);
-  EXPECT_EQ(ScoreManager::gameResult, "");
+  EXPECT_EQ(std::max(f.match().rBatNo, f.match().lBatNo), 11);
+  EXPECT_EQ(f.match().gameResult, "");
 }
 
 TEST(ScoreManagerCardTest, FiftiesAndHundredsByTheRunsOfAFinishedInnings) {
@@ -68,8 +68,8 @@ TEST(ScoreManagerCardTest, FiftiesAndHundredsByTheRunsOfAFinishedInnings) {
     CardFixture f;
     f.sm().AddScoreLeftBat(c.runs);
     f.Wicket(false);
-    EXPECT_EQ(ScoreManager::fiftyScore, c.fifties);
-    EXPECT_EQ(ScoreManager::hundredScore, c.hundreds);
+    EXPECT_EQ(f.match().fiftyScore, c.fifties);
+    EXPECT_EQ(f.match().hundredScore, c.hundreds);
     EXPECT_EQ(f.prefs.GetInt(keys::FiftyScore), c.fifties);
     EXPECT_EQ(f.prefs.GetInt(keys::HundredScore), c.hundreds);
     EXPECT_EQ(f.W("fiftyScore").text, std::to_string(c.fifties));
@@ -80,8 +80,8 @@ TEST(ScoreManagerCardTest, DismissalWithNoWicketCountedOnlyRefreshes) {
   CardFixture f;
   f.sm().AddScoreRightBat(17);
   f.sm().RightBatOut();
-  EXPECT_EQ(ScoreManager::rBatNo, 1);
-  EXPECT_EQ(ScoreManager::rightBatScore, 17);
+  EXPECT_EQ(f.match().rBatNo, 1);
+  EXPECT_EQ(f.match().rightBatScore, 17);
   EXPECT_EQ(f.Card(1), 0);
   EXPECT_FALSE(f.prefs.HasKey(keys::BatNo(1)));
 }
@@ -90,9 +90,9 @@ TEST(ScoreManagerCardTest, ChaseLineIsNotClampedOnceTheTargetIsPassed) {
   CardFixture f;
   f.Reach(303, 4, 80);  // 40 balls left
   f.sm().UpdateScoreBoard();
-  EXPECT_EQ(ScoreManager::targetToGet, "Target\n-3 in 40 balls");
+  EXPECT_EQ(f.match().targetToGet, "Target\n-3 in 40 balls");
   EXPECT_EQ(f.W("targetToGet").text, "Target\n-3 in 40 balls");
-  EXPECT_EQ(ScoreManager::matchScore, "303 - 4");
+  EXPECT_EQ(f.match().matchScore, "303 - 4");
 }
 
 TEST(ScoreManagerCardTest, CareerBestRisesOnlyAboveTheStoredOneAndCountsFinishedInnings) {
@@ -108,7 +108,7 @@ TEST(ScoreManagerCardTest, CareerBestRisesOnlyAboveTheStoredOneAndCountsFinished
 
   f.Wicket(true);
   EXPECT_EQ(f.prefs.GetInt(keys::HighBatScore), 75);
-  EXPECT_EQ(ScoreManager::highBatScore, 75);
+  EXPECT_EQ(f.match().highBatScore, 75);
   EXPECT_EQ(f.W("highBatScore").text, "75");
 }
 

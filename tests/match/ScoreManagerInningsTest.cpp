@@ -50,8 +50,8 @@ TEST(ScoreManagerInningsTest, WholeInningsIsSavedAndShownAgainInTheNextRun) {
   p.Hit(false, 4); p.Hit(true, 4); p.Hit(false, 6);
   p.Hit(true, 2);  // 41: the target is passed with 8 wickets in hand
 
-  EXPECT_EQ(ScoreManager::gameResult, "Won");
-  EXPECT_EQ(ScoreManager::matchResult, "Rovers won by 8 wkts");
+  EXPECT_EQ(f.match().gameResult, "Won");
+  EXPECT_EQ(f.match().matchResult, "Rovers won by 8 wkts");
   // The card, closed with both batsmen at the crease.
   const int card[] = {10, 3, 18, 10, 0, 0, 0, 0, 0, 0, 0};
   for (int n = 1; n <= 11; ++n) EXPECT_EQ(f.Card(n), card[n - 1]) << "batsman " << n;
@@ -85,7 +85,7 @@ TEST(ScoreManagerInningsTest, WholeInningsIsSavedAndShownAgainInTheNextRun) {
       {"OHS1", "200"},    {"OTeamHS1", "Older"}, {"Batrun3", "18"},     {"Batrun4", "10"},
   };
   for (const auto& [id, text] : shown) EXPECT_EQ(f.W(id).text, text) << id;
-  EXPECT_EQ(ScoreManager::achRuns, 41) << "the next run adds to the saved career";
+  EXPECT_EQ(f.match().achRuns, 41) << "the next run adds to the saved career";
   EXPECT_EQ(f.sm().highScore, 50);
 }
 

@@ -35,13 +35,13 @@ TEST(ScoreManagerResultTest, LostInningsCommentAndMarginByRunsShort) {
     ResultFixture f;
     f.Reach(c.score, 9, 80);
     f.sm().AddWicket(1);
-    EXPECT_EQ(ScoreManager::gameResult, "Lost");
+    EXPECT_EQ(f.match().gameResult, "Lost");
     EXPECT_EQ(f.sm().gameLostRuns, shortBy);
-    EXPECT_EQ(ScoreManager::lostComment, c.comment);
+    EXPECT_EQ(f.match().lostComment, c.comment);
     EXPECT_EQ(f.W("gameLostComment").text, c.comment);
-    EXPECT_EQ(ScoreManager::matchResult, "Rovers lost by " + std::to_string(shortBy) + " runs");
-    EXPECT_EQ(ScoreManager::gameMargin, std::to_string(shortBy) + " runs");
-    EXPECT_EQ(ScoreManager::matchScore, std::to_string(c.score) + " - 10");
+    EXPECT_EQ(f.match().matchResult, "Rovers lost by " + std::to_string(shortBy) + " runs");
+    EXPECT_EQ(f.match().gameMargin, std::to_string(shortBy) + " runs");
+    EXPECT_EQ(f.match().matchScore, std::to_string(c.score) + " - 10");
     EXPECT_EQ(f.scene().clock().scale, 0.0f);
   }
 }
@@ -65,12 +65,12 @@ TEST(ScoreManagerResultTest, WonInningsCommentByWicketsInHandAndBallsLeft) {
     ResultFixture f;
     f.Reach(146, c.down, 120 - c.ballsLeft);
     f.sm().AddScore(4);
-    EXPECT_EQ(ScoreManager::gameResult, "Won");
+    EXPECT_EQ(f.match().gameResult, "Won");
     EXPECT_EQ(f.sm().gameWonWkts, inHand);
-    EXPECT_EQ(ScoreManager::wonComment, c.comment);
+    EXPECT_EQ(f.match().wonComment, c.comment);
     EXPECT_EQ(f.W("gameWonComment").text, c.comment);
-    EXPECT_EQ(ScoreManager::matchResult, "Rovers won by " + std::to_string(inHand) + " wkts");
-    EXPECT_EQ(ScoreManager::gameMargin, std::to_string(inHand) + " wkts");
+    EXPECT_EQ(f.match().matchResult, "Rovers won by " + std::to_string(inHand) + " wkts");
+    EXPECT_EQ(f.match().gameMargin, std::to_string(inHand) + " wkts");
   }
 }
 
@@ -83,8 +83,8 @@ TEST(ScoreManagerResultTest, CloseEmptiesTheTableAndStopsTheRewardOffer) {
   f.sm().AddScore(10);
   EXPECT_TRUE(ball.removed());
   EXPECT_FALSE(reward.interactive);
-  EXPECT_EQ(GameManager::activeBallsOnPlayfield, 0);
-  EXPECT_EQ(GameManager::currentBallAmount, 0);
+  EXPECT_EQ(f.match().activeBallsOnPlayfield, 0);
+  EXPECT_EQ(f.match().currentBallAmount, 0);
   EXPECT_FALSE(f.W("scorePanel").shown);
   EXPECT_TRUE(f.W("gameOverPanel").shown);
   EXPECT_TRUE(f.W("gameOverWonPanel").shown);
@@ -92,9 +92,9 @@ TEST(ScoreManagerResultTest, CloseEmptiesTheTableAndStopsTheRewardOffer) {
 
 TEST(ScoreManagerResultTest, TargetOfZeroIsWonAtTheFirstEvent) {
   ResultFixture f;
-  ScoreManager::targetScore = 0;
+  f.match().targetScore = 0;
   f.sm().AddWicket(0);
-  EXPECT_EQ(ScoreManager::gameResult, "Won");
+  EXPECT_EQ(f.match().gameResult, "Won");
   EXPECT_EQ(f.sm().gameWonWkts, 10);
 }
 
@@ -113,12 +113,12 @@ TEST(ScoreManagerResultTest, WinPercentageIsExactAndTruncated) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.winsBefore) + " of " + std::to_string(c.gamesBefore));
     ResultFixture f;
-    ScoreManager::achWins = c.winsBefore;
-    ScoreManager::achGames = c.gamesBefore;
+    f.match().achWins = c.winsBefore;
+    f.match().achGames = c.gamesBefore;
     f.prefs.SetInt(keys::AchWins, -1);
     f.Reach(c.win ? 146 : 100, 9, 90);
     c.win ? f.sm().AddScore(4) : f.sm().AddWicket(1);
-    EXPECT_EQ(ScoreManager::achWinPct, c.pct);
+    EXPECT_EQ(f.match().achWinPct, c.pct);
     EXPECT_EQ(f.prefs.GetInt(keys::AchWinPct), c.pct);
     EXPECT_EQ(f.W("achWinPct").text, std::to_string(c.pct));
     EXPECT_EQ(f.prefs.GetInt(keys::AchGames), c.gamesBefore + 1);
@@ -132,13 +132,13 @@ TEST(ScoreManagerResultTest, WinningRunsOffTheLastBallDecideOnce) {
   f.BallTagged("RightBat");
   f.sm().AddScore(4);  // the target is reached...
   f.sm().AddBall(1);   // ...and the last ball is counted by the same contact
-  EXPECT_EQ(ScoreManager::gameResult, "Won");
-  EXPECT_EQ(ScoreManager::achGames, 1);
-  EXPECT_EQ(ScoreManager::achWins, 1);
+  EXPECT_EQ(f.match().gameResult, "Won");
+  EXPECT_EQ(f.match().achGames, 1);
+  EXPECT_EQ(f.match().achWins, 1);
   EXPECT_EQ(f.prefs.GetInt(keys::AchGames), 1);
   EXPECT_EQ(f.prefs.GetInt(keys::THs(1)), 150);
   EXPECT_EQ(f.prefs.GetInt(keys::THs(2)), 0) << "one row for one innings";
-  EXPECT_EQ(ScoreManager::matchResult, "Rovers won by 6 wkts") << "the won result stays";
+  EXPECT_EQ(f.match().matchResult, "Rovers won by 6 wkts") << "the won result stays";
 }
 
 TEST(ScoreManagerResultTest, TenthWicketOnTheLastBallClosesTheCardOnce) {
@@ -147,21 +147,21 @@ TEST(ScoreManagerResultTest, TenthWicketOnTheLastBallClosesTheCardOnce) {
   // table's own dismissal of the batsman come after.
   ResultFixture f;
   f.Reach(120, 9, 119);
-  ScoreManager::rBatNo = 11;
-  ScoreManager::lBatNo = 10;
-  ScoreManager::rightBatScore = 55;
-  ScoreManager::leftBatScore = 12;
+  f.match().rBatNo = 11;
+  f.match().lBatNo = 10;
+  f.match().rightBatScore = 55;
+  f.match().leftBatScore = 12;
   f.BallTagged("RightBat");
   f.sm().AddWicket(1);
   f.sm().AddBall(1);
   f.sm().RightBatOut();
 
-  EXPECT_EQ(ScoreManager::gameResult, "Lost");
-  EXPECT_EQ(ScoreManager::achGames, 1);
+  EXPECT_EQ(f.match().gameResult, "Lost");
+  EXPECT_EQ(f.match().achGames, 1);
   EXPECT_EQ(f.prefs.GetInt(keys::THs(2)), 0) << "one row for one innings";
   EXPECT_EQ(f.Card(11), 55) << "the later dismissal does not overwrite the card";
   EXPECT_EQ(f.Card(10), 12);
-  EXPECT_EQ(ScoreManager::fiftyScore, 1) << "the fifty is counted once";
+  EXPECT_EQ(f.match().fiftyScore, 1) << "the fifty is counted once";
   EXPECT_EQ(f.prefs.GetInt(keys::FiftyScore), 1);
   EXPECT_EQ(f.W("Batrun11").text, "55");
 }
@@ -176,8 +176,8 @@ TEST(ScoreManagerResultTest, WinningRunsCreditedFirstReachTheCard) {
     SCOPED_TRACE(c.tag);
     ResultFixture f;
     f.Reach(144, 3, 80);
-    ScoreManager::rightBatScore = 30;
-    ScoreManager::leftBatScore = 20;
+    f.match().rightBatScore = 30;
+    f.match().leftBatScore = 20;
     f.BallTagged(c.tag);
     // The table credits the batsman before it reports the runs.
     std::string(c.tag) == "RightBat" ? f.sm().AddScoreRightBat(6) : f.sm().AddScoreLeftBat(6);
@@ -214,7 +214,7 @@ TEST(ScoreManagerResultTest, RewardedVideoOutcomesOnlyLog) {
     f.log.lines.clear();
     (f.sm().*c.handler)();
     EXPECT_EQ(f.log.lines, std::vector<std::string>{c.line});
-    EXPECT_EQ(ScoreManager::score, 0);
+    EXPECT_EQ(f.match().score, 0);
   }
 }
 

@@ -55,7 +55,7 @@ TEST(ScoreManagerScoringTest, OnlyExactlyTenWicketsEndTheInnings) {
     f.Innings("T20", 150);
     f.Reach(100, 9, 60);
     f.sm().AddWicket(c.amount);
-    EXPECT_EQ(ScoreManager::gameResult, c.result);
+    EXPECT_EQ(f.match().gameResult, c.result);
   }
 }
 
@@ -78,12 +78,12 @@ TEST(ScoreManagerScoringTest, BestTotalRisesOnlyForItsFormatAndAStrictlyHigherSc
     f.Innings(c.format, 500);
     f.sm().highScore = c.t20Best;
     f.sm().highScoreODI = c.odiBest;
-    ScoreManager::score = c.score;
+    f.match().score = c.score;
     f.sm().AddScore(1);
     EXPECT_EQ(f.prefs.GetInt(keys::HighScoreText), c.t20After);
     EXPECT_EQ(f.prefs.GetInt(keys::HighScoreTextODI), c.odiAfter);
     EXPECT_EQ(f.sm().highScore, c.t20After ? c.t20After : c.t20Best);
-    EXPECT_EQ(ScoreManager::achRuns, 1) << "every run counts for the career";
+    EXPECT_EQ(f.match().achRuns, 1) << "every run counts for the career";
   }
 }
 
@@ -132,15 +132,15 @@ TEST(ScoreManagerScoringTest, OnlyTheLastBallItselfEndsTheInnings) {
   f.Innings("T20", 150);
   f.Reach(100, 2, 119);
   f.sm().AddBall(2);  // from one ball left to minus one
-  EXPECT_EQ(ScoreManager::ballsRemain, -1);
-  EXPECT_EQ(ScoreManager::gameResult, "");
+  EXPECT_EQ(f.match().ballsRemain, -1);
+  EXPECT_EQ(f.match().gameResult, "");
   EXPECT_EQ(f.scene().clock().scale, 1.0f);
 
   f.Innings("T20", 150);
   f.Reach(100, 2, 119);
   f.sm().AddBall(1);
-  EXPECT_EQ(ScoreManager::gameResult, "Lost") << "short of the target with wickets in hand";
-  EXPECT_EQ(GameManager::currentBallAmount, 0);
+  EXPECT_EQ(f.match().gameResult, "Lost") << "short of the target with wickets in hand";
+  EXPECT_EQ(f.match().currentBallAmount, 0);
   EXPECT_EQ(f.scene().clock().scale, 0.0f);
 }
 

@@ -12,7 +12,6 @@ namespace {
 /// comes to rest (the floor is a plunger when `onBowler`).
 struct Pit {
   explicit Pit(bool onBowler) {
-    BallRescue::ResetClassState();
     f.scene().physics().SetGravity({0, -12});
     SceneObject& floor = test::MakeBox(f.scene(), "floor", {0, 0}, {1, 0.2f});
     if (onBowler) floor.Attach<PlungerBowlScript>();
@@ -28,17 +27,17 @@ struct Pit {
 TEST(BallRescue, ABallStuckAwayFromABowlerIsNudgedAfterFiveSeconds) {
   Pit p(false);
   p.f.Frames(60 * 5 - 10);  // resting, but not for five seconds yet
-  EXPECT_EQ(BallRescue::rescues, 0);
+  EXPECT_EQ(BallRescue::rescues(p.f.scene()), 0);
   p.f.Frames(30);
-  EXPECT_EQ(BallRescue::rescues, 1);
+  EXPECT_EQ(BallRescue::rescues(p.f.scene()), 1);
   p.f.Frames(60 * 6);
-  EXPECT_EQ(BallRescue::rescues, 2) << "still stuck: nudged again, five seconds later";
+  EXPECT_EQ(BallRescue::rescues(p.f.scene()), 2) << "still stuck: nudged again, five seconds later";
 }
 
 TEST(BallRescue, ABallOnABowlerIsLeftForTheBowler) {
   Pit p(true);
   p.f.Frames(60 * 12);
-  EXPECT_EQ(BallRescue::rescues, 0);
+  EXPECT_EQ(BallRescue::rescues(p.f.scene()), 0);
 }
 
 TEST(BallRescue, AStoppedGameDoesNotCountAsRest) {
@@ -46,7 +45,7 @@ TEST(BallRescue, AStoppedGameDoesNotCountAsRest) {
   p.f.Frames(60 * 4);
   p.f.scene().clock().scale = 0.0f;
   p.f.Frames(60 * 10);
-  EXPECT_EQ(BallRescue::rescues, 0);
+  EXPECT_EQ(BallRescue::rescues(p.f.scene()), 0);
 }
 
 }  // namespace

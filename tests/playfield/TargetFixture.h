@@ -40,8 +40,6 @@ namespace test {
 class TargetFixture {
  public:
   TargetFixture() {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
     Scene& s = screens.scene();
     s.physics().SetGravity({0.0f, 0.0f});
     scoreManager = &s.CreateObject("ScoreManager").Attach<ScoreManager>();
@@ -58,19 +56,20 @@ class TargetFixture {
   /// with one ball on the table (none made yet: `Ball` makes it).
   void Innings(const std::string& format, int target, int bowled = 0) {
     gameManager->ResetScoreBoard();
-    ScoreManager::currentFormat = format;
-    GameManager::currentFormat = format;
-    ScoreManager::targetScore = target;
-    ScoreManager::targetBalls = format == "ODI" ? 300 : 120;
-    GameManager::targetBalls = ScoreManager::targetBalls;
-    ScoreManager::ball = bowled;
-    ScoreManager::ballsRemain = ScoreManager::targetBalls - bowled;
+    MatchState& m = match();
+    m.currentFormat = format;
+    m.targetScore = target;
+    m.targetBalls = format == "ODI" ? 300 : 120;
+    m.ball = bowled;
+    m.ballsRemain = m.targetBalls - bowled;
     scoreManager->wicket = 0;
     scoreManager->wicketRemain = 10;
-    GameManager::currentBallAmount = GameManager::startBallAmount - 1;
-    GameManager::activeBallsOnPlayfield = 1;
+    m.currentBallAmount = m.startBallAmount - 1;
+    m.activeBallsOnPlayfield = 1;
     screens.scene().clock().scale = 1.0f;
   }
+
+  MatchState& match() { return MatchState::Of(screens.scene()); }
 
   /// A ball on the table with a body and the tag of the side that hit it.
   SceneObject& Ball(const std::string& tag, glm::vec3 at = {0.0f, -1.0f, 0.0f}) {

@@ -45,12 +45,12 @@ TEST(TargetPowerPlayTest, TwoRunTargetPaysFourInThePowerPlay) {
 
     const int runs = c.powerPlay ? 4 : 2;
     EXPECT_EQ(two.score, runs);
-    EXPECT_EQ(ScoreManager::score, runs);
-    EXPECT_EQ(ScoreManager::ball, c.bowled + 1);
-    EXPECT_EQ(ScoreManager::leftBatScore, runs) << "the batsman who hit it earns them";
+    EXPECT_EQ(t.match().score, runs);
+    EXPECT_EQ(t.match().ball, c.bowled + 1);
+    EXPECT_EQ(t.match().leftBatScore, runs) << "the batsman who hit it earns them";
     EXPECT_EQ(t.scoreManager->fourRun, c.powerPlay ? 1 : 0);
     EXPECT_EQ(t.scoreManager->twoRun, c.powerPlay ? 0 : 1);
-    EXPECT_EQ(UIManager::instance->powerPlayText->text, c.powerPlay ? "PowerPlay" : "");
+    EXPECT_EQ(UIManager::instance(t.screens.scene()).powerPlayText->text, c.powerPlay ? "PowerPlay" : "");
     EXPECT_EQ(TargetFixture::Renderer(two).colour, c.powerPlay ? Colour::Yellow() : Colour::Blue());
     EXPECT_EQ(TargetFixture::Sound(two).clip, c.powerPlay ? "power" : "two");
     EXPECT_EQ(TargetFixture::Sound(two).playCount(), 1);
@@ -82,8 +82,8 @@ TEST(TargetPowerPlayTest, TwoRunTargetShowsTheNextPayAfterAContact) {
     two.OnContactEnd(t.Touch(ball));
     EXPECT_EQ(TargetFixture::Renderer(two).colour, c.nextInPowerPlay ? Colour::Yellow() : Colour::Blue());
     EXPECT_EQ(two.score, c.nextInPowerPlay ? 4 : 2);
-    EXPECT_EQ(UIManager::instance->powerPlayText->text, c.nextInPowerPlay ? "PowerPlay" : "");
-    EXPECT_EQ(ScoreManager::score, 4) << "the end of a contact scores nothing";
+    EXPECT_EQ(UIManager::instance(t.screens.scene()).powerPlayText->text, c.nextInPowerPlay ? "PowerPlay" : "");
+    EXPECT_EQ(t.match().score, 4) << "the end of a contact scores nothing";
   }
 }
 
@@ -130,23 +130,23 @@ TEST(TargetPowerPlayTest, CatchTargetDropsLateInABigChase) {
     switch (c.outcome) {
       case Outcome::Taken:
         EXPECT_EQ(t.scoreManager->wicket, 1);
-        EXPECT_EQ(ScoreManager::ball, c.bowled + 1);
-        EXPECT_EQ(ScoreManager::score, 0);
+        EXPECT_EQ(t.match().ball, c.bowled + 1);
+        EXPECT_EQ(t.match().score, 0);
         EXPECT_TRUE(ball.removed());
         EXPECT_EQ(t.BallsOnTable(), 1) << "the next ball is on the table";
-        EXPECT_EQ(ScoreManager::lBatNo, 3) << "the left batsman is out";
-        EXPECT_EQ(ScoreManager::batOut, "LeftBatOut");
+        EXPECT_EQ(t.match().lBatNo, 3) << "the left batsman is out";
+        EXPECT_EQ(t.match().batOut, "LeftBatOut");
         EXPECT_EQ(TargetFixture::Renderer(katch).colour, Colour::Red());
         EXPECT_EQ(TargetFixture::Sound(katch).clip, "catch");
         EXPECT_EQ(t.Texts(), std::vector<std::string>{"Caught!"});
         break;
       case Outcome::Dropped:
         EXPECT_EQ(t.scoreManager->wicket, 0);
-        EXPECT_EQ(ScoreManager::score, c.runs);
+        EXPECT_EQ(t.match().score, c.runs);
         EXPECT_EQ(katch.score, c.runs);
-        EXPECT_EQ(ScoreManager::ball, c.bowled + 1);
+        EXPECT_EQ(t.match().ball, c.bowled + 1);
         EXPECT_EQ(t.scoreManager->fourRun, 1);
-        EXPECT_EQ(ScoreManager::leftBatScore, c.runs) << "the batsman who hit it earns the drop";
+        EXPECT_EQ(t.match().leftBatScore, c.runs) << "the batsman who hit it earns the drop";
         EXPECT_FALSE(ball.removed()) << "the ball bounces on";
         EXPECT_EQ(TargetFixture::Renderer(katch).colour, Colour::Blue());
         EXPECT_EQ(TargetFixture::Sound(katch).clip, "dropped");
@@ -154,8 +154,8 @@ TEST(TargetPowerPlayTest, CatchTargetDropsLateInABigChase) {
         break;
       case Outcome::Nothing:
         EXPECT_EQ(t.scoreManager->wicket, 0);
-        EXPECT_EQ(ScoreManager::score, 0);
-        EXPECT_EQ(ScoreManager::ball, c.bowled);
+        EXPECT_EQ(t.match().score, 0);
+        EXPECT_EQ(t.match().ball, c.bowled);
         EXPECT_FALSE(ball.removed());
         EXPECT_EQ(TargetFixture::Sound(katch).playCount(), 0);
         EXPECT_TRUE(t.Texts().empty());

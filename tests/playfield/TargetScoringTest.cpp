@@ -86,15 +86,15 @@ TEST(TargetScoringTest, EachKindCountsAndCreditsByTheBallsTag) {
       SceneObject& ball = t.Ball(tag.tag);
       target.OnContactBegin(t.Touch(ball));
 
-      EXPECT_EQ(ScoreManager::score, kind.runs);
-      EXPECT_EQ(ScoreManager::ball, 1);
+      EXPECT_EQ(t.match().score, kind.runs);
+      EXPECT_EQ(t.match().ball, 1);
       EXPECT_EQ(TallySum(*t.scoreManager), kind.tally ? 1 : 0);
       if (kind.tally) {
         EXPECT_EQ(t.scoreManager->*kind.tally, 1);
       }
       const bool credited = kind.creditsBatsman;
-      EXPECT_EQ(ScoreManager::rightBatScore, credited && tag.right ? kind.runs : 0);
-      EXPECT_EQ(ScoreManager::leftBatScore, credited && tag.left ? kind.runs : 0);
+      EXPECT_EQ(t.match().rightBatScore, credited && tag.right ? kind.runs : 0);
+      EXPECT_EQ(t.match().leftBatScore, credited && tag.left ? kind.runs : 0);
       EXPECT_EQ(t.Texts(), kind.texts);
       EXPECT_EQ(TargetFixture::Sound(target).playCount(), 1);
       EXPECT_FALSE(ball.removed()) << "the ball stays on the table";
@@ -123,7 +123,7 @@ TEST(TargetScoringTest, TextsNeedTheFloatingTemplate) {
     if (!c.flashing) four.FlashingTextTemplate.reset();
     four.OnContactBegin(t.Touch(t.Ball("Ball")));
     EXPECT_EQ(t.Texts(), c.texts);
-    EXPECT_EQ(ScoreManager::score, 4) << "a missing template only means no text";
+    EXPECT_EQ(t.match().score, 4) << "a missing template only means no text";
   }
 }
 
@@ -147,14 +147,14 @@ TEST(TargetScoringTest, WinningHitIsOnTheCard) {
     SCOPED_TRACE(testing::Message() << c.tag << " at ball " << c.bowled + 1);
     TargetFixture t;
     t.Innings("T20", 100, c.bowled);
-    ScoreManager::score = 96;
-    ScoreManager::rightBatScore = 48;  // batsman 1
-    ScoreManager::leftBatScore = 10;   // batsman 2
+    t.match().score = 96;
+    t.match().rightBatScore = 48;  // batsman 1
+    t.match().leftBatScore = 10;   // batsman 2
     auto& four = t.Target<FourRunScript>();
     four.score = 4, four.ball = 1, four.fourRun = 1;
     four.OnContactBegin(t.Touch(t.Ball(c.tag)));
 
-    EXPECT_EQ(ScoreManager::gameResult, "Won");
+    EXPECT_EQ(t.match().gameResult, "Won");
     EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(1)), c.card1);
     EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(2)), c.card2);
     EXPECT_EQ(t.screens.prefs.GetInt(keys::HighBatScore), std::max(c.card1, c.card2));
@@ -170,9 +170,9 @@ TEST(TargetScoringTest, BallTakenOffCountsNothingMore) {
   SceneObject& ball = t.Ball("RightBat");
   t.screens.scene().Remove(ball);  // as a wicket earlier in the frame does
   four.OnContactBegin(t.Touch(ball));
-  EXPECT_EQ(ScoreManager::score, 0);
-  EXPECT_EQ(ScoreManager::ball, 0);
-  EXPECT_EQ(ScoreManager::rightBatScore, 0);
+  EXPECT_EQ(t.match().score, 0);
+  EXPECT_EQ(t.match().ball, 0);
+  EXPECT_EQ(t.match().rightBatScore, 0);
   EXPECT_EQ(TargetFixture::Sound(four).playCount(), 0);
   EXPECT_TRUE(t.Texts().empty());
 }
@@ -197,8 +197,8 @@ TEST(TargetScoringTest, RealContactScoresOncePerTouch) {
   SceneObject& ball = t.Ball("LeftBat", {0.0f, -2.0f, 0.0f});
   ball.Find<Body>()->SetVelocity({0.0f, 6.0f});
   t.screens.Frames(60);
-  EXPECT_EQ(ScoreManager::score, 4);
-  EXPECT_EQ(ScoreManager::leftBatScore, 4);
+  EXPECT_EQ(t.match().score, 4);
+  EXPECT_EQ(t.match().leftBatScore, 4);
   EXPECT_LT(ball.Find<Body>()->velocity().y, 0.0f) << "sent back down the table";
 }
 
@@ -209,10 +209,10 @@ TEST(TargetScoringTest, RewardedSixStopsTheGameAndCreditsNobody) {
   six.score = 6, six.ball = 1, six.sixRun = 1;
   six.SixRunReward();
   EXPECT_EQ(t.screens.scene().clock().scale, 0.0f);
-  EXPECT_EQ(ScoreManager::score, 6);
+  EXPECT_EQ(t.match().score, 6);
   EXPECT_EQ(t.scoreManager->sixRun, 1);
-  EXPECT_EQ(ScoreManager::ball, 10) << "no ball is counted";
-  EXPECT_EQ(ScoreManager::rightBatScore + ScoreManager::leftBatScore, 0);
+  EXPECT_EQ(t.match().ball, 10) << "no ball is counted";
+  EXPECT_EQ(t.match().rightBatScore + t.match().leftBatScore, 0);
   EXPECT_EQ(TargetFixture::Sound(six).playCount(), 1);
   EXPECT_EQ(t.Texts(), (std::vector<std::string>{"6", "Six"}));
 }
@@ -225,7 +225,7 @@ TEST(TargetScoringTest, RewardedVideoOutcomesOnlyLog) {
   six.Failed();
   const std::vector<std::string> written(t.screens.log.lines.begin() + before, t.screens.log.lines.end());
   EXPECT_EQ(written, (std::vector<std::string>{"Ad skipped", "Ad failed to load"}));
-  EXPECT_EQ(ScoreManager::score, 0);
+  EXPECT_EQ(t.match().score, 0);
 }
 
 }  // namespace

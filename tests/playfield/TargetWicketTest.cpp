@@ -61,21 +61,21 @@ TEST(TargetWicketTest, WicketDismissesTheBatsmanNamedByTheTag) {
       SCOPED_TRACE(std::string(kind.name) + " after " + tag.tag);
       TargetFixture t;
       t.Innings("T20", 150, 20);
-      ScoreManager::score = 30;
-      ScoreManager::rightBatScore = 23;
-      ScoreManager::leftBatScore = 7;
+      t.match().score = 30;
+      t.match().rightBatScore = 23;
+      t.match().leftBatScore = 7;
       SceneObject& ball = t.Ball(tag.tag);
       kind.take(t, ball);
 
       EXPECT_EQ(t.scoreManager->wicket, 1);
-      EXPECT_EQ(ScoreManager::ball, 21);
-      EXPECT_EQ(ScoreManager::score, 30);
+      EXPECT_EQ(t.match().ball, 21);
+      EXPECT_EQ(t.match().score, 30);
       EXPECT_TRUE(ball.removed());
       EXPECT_EQ(t.BallsOnTable(), 1) << "the next ball is on the table";
-      EXPECT_EQ(GameManager::activeBallsOnPlayfield, 1);
-      EXPECT_EQ(ScoreManager::rBatNo, tag.rightNo);
-      EXPECT_EQ(ScoreManager::lBatNo, tag.leftNo);
-      EXPECT_EQ(ScoreManager::batOut, tag.batOut);
+      EXPECT_EQ(t.match().activeBallsOnPlayfield, 1);
+      EXPECT_EQ(t.match().rBatNo, tag.rightNo);
+      EXPECT_EQ(t.match().lBatNo, tag.leftNo);
+      EXPECT_EQ(t.match().batOut, tag.batOut);
       EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(1)), tag.rightNo == 3 ? 23 : 0);
       EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(2)), tag.leftNo == 3 ? 7 : 0);
       EXPECT_EQ(t.Texts(), std::vector<std::string>{kind.howout});
@@ -94,28 +94,28 @@ TEST(TargetWicketTest, OneBallTakesOneWicket) {
   zone.OnSensorEnter(*ball.Find<Shape>());
   stumps.OnSensorEnter(*ball.Find<Shape>());
   EXPECT_EQ(t.scoreManager->wicket, 1);
-  EXPECT_EQ(ScoreManager::ball, 21);
+  EXPECT_EQ(t.match().ball, 21);
   EXPECT_EQ(t.BallsOnTable(), 1);
-  EXPECT_EQ(GameManager::currentBallAmount, GameManager::startBallAmount - 2);
+  EXPECT_EQ(t.match().currentBallAmount, t.match().startBallAmount - 2);
 }
 
 TEST(TargetWicketTest, TenthWicketEndsTheInningsWithTheCardClosedOnce) {
   TargetFixture t;
   t.Innings("T20", 150, 80);
-  ScoreManager::score = 120;
+  t.match().score = 120;
   t.scoreManager->wicket = 9;
   t.scoreManager->wicketRemain = 1;
-  GameManager::currentBallAmount = 0;
-  ScoreManager::rBatNo = 11;
-  ScoreManager::lBatNo = 10;
-  ScoreManager::rightBatScore = 55;
-  ScoreManager::leftBatScore = 12;
+  t.match().currentBallAmount = 0;
+  t.match().rBatNo = 11;
+  t.match().lBatNo = 10;
+  t.match().rightBatScore = 55;
+  t.match().leftBatScore = 12;
   auto& stumps = t.Target<StumpsScript>();
   stumps.wicket = 1, stumps.ball = 1;
   SceneObject& ball = t.Ball("RightBat");
   stumps.OnSensorEnter(*ball.Find<Shape>());
 
-  EXPECT_EQ(ScoreManager::gameResult, "Lost");
+  EXPECT_EQ(t.match().gameResult, "Lost");
   EXPECT_EQ(t.screens.scene().clock().scale, 0.0f);
   EXPECT_EQ(t.BallsOnTable(), 0) << "no ball after the last wicket";
   EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(11)), 55);

@@ -18,7 +18,6 @@ class CountingApp : public App {
 class PauseTest : public ::testing::Test {
  protected:
   PauseTest() {
-    PauseScript::ResetClassState();
     f.scene().services().app = &app;
     exitPanel = &f.ui().Add("exitPanel", WidgetKind::Panel);
     exitPanel->shown = false;
@@ -26,7 +25,6 @@ class PauseTest : public ::testing::Test {
     pause->exitPanel = exitPanel;
     f.Frames(1);
   }
-  ~PauseTest() override { PauseScript::ResetClassState(); }
 
   void PressEscape() {
     f.scene().input().PressKey(KeyName::Escape);
@@ -49,10 +47,10 @@ TEST_F(PauseTest, EscapeTogglesPauseAndResume) {
     SCOPED_TRACE(before);
     f.scene().clock().scale = before;
     PressEscape();
-    EXPECT_TRUE(PauseScript::GameisPaused);
+    EXPECT_TRUE(PauseScript::GameisPaused(f.scene()));
     EXPECT_EQ(scale(), 0.0f);
     PressEscape();
-    EXPECT_FALSE(PauseScript::GameisPaused);
+    EXPECT_FALSE(PauseScript::GameisPaused(f.scene()));
     EXPECT_EQ(scale(), 1.0f);
   }
 }
@@ -67,12 +65,12 @@ TEST_F(PauseTest, QuitQuestionAnswers) {
     app.quits = 0;
     pause->QuitGame();
     EXPECT_TRUE(exitPanel->shown);
-    EXPECT_TRUE(PauseScript::GameisPaused);
+    EXPECT_TRUE(PauseScript::GameisPaused(f.scene()));
     EXPECT_EQ(scale(), 0.0f);
     pause->onUserClickYesNo(c.choice);
     EXPECT_EQ(app.quits, c.quits);
     EXPECT_FALSE(exitPanel->shown);
-    EXPECT_FALSE(PauseScript::GameisPaused);
+    EXPECT_FALSE(PauseScript::GameisPaused(f.scene()));
     EXPECT_EQ(scale(), 1.0f);
   }
 }

@@ -32,12 +32,6 @@ class ResetsTest : public ::testing::Test {
  protected:
   ResetsTest() {
     f.scene().services().prefs = &store;
-    DDEditTeamHandler::ResetClassState();
-  }
-  ~ResetsTest() override {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
-    DDEditTeamHandler::ResetClassState();
   }
   UIManager& ui() { return f.ui_manager(); }
   float scale() { return f.scene().clock().scale; }
@@ -166,7 +160,7 @@ class PresetTest : public ResetsTest {
 };
 
 TEST_F(PresetTest, LoadingPresetsWithSlotThreeCurrent) {
-  DDEditTeamHandler::teamNo = "3";
+  DDEditTeamHandler::teamNo(f.scene()) = "3";
   ui().PresetAllTeams();
   ui().onUserClickYesNoPresetAllTeams(1);
   ExpectSlotsHoldPresets();
@@ -195,7 +189,7 @@ TEST_F(PresetTest, LoadingPresetsWithNoCurrentSlotLeavesTheEditorAlone) {
 }
 
 TEST_F(PresetTest, DefaultNamesWithSlotFiveCurrent) {
-  DDEditTeamHandler::teamNo = "5";
+  DDEditTeamHandler::teamNo(f.scene()) = "5";
   ui().PresetAllTeams();
   ui().onUserClickYesNoPresetAllTeams(2);
   for (int m = 1; m <= 8; ++m) {
@@ -213,7 +207,7 @@ TEST_F(PresetTest, DefaultNamesWithSlotFiveCurrent) {
 }
 
 TEST_F(PresetTest, AnyOtherChoiceOnlyClosesThePanel) {
-  DDEditTeamHandler::teamNo = "2";
+  DDEditTeamHandler::teamNo(f.scene()) = "2";
   const auto before = store.values();
   ui().PresetAllTeams();
   ui().onUserClickYesNoPresetAllTeams(0);

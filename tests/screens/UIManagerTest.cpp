@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/SceneSingleton.h"
 #include "screens/UIManager.h"
 #include "support/ScreensFixture.h"
 
@@ -257,18 +258,31 @@ TEST(UIManager, WidgetTableNamesEveryWidgetOnceWithItsKind) {
   EXPECT_FALSE(ids.count("Bat12name") || ids.count("sbfow11") || ids.count("helpPanel17") || ids.count("THS8"));
 }
 
-TEST(UIManager, TheLastCreatedFacadeIsTheInstanceAndStaysAfterItGoes) {
+TEST(UIManager, TheLastCreatedFacadeIsTheInstanceUntilItLeavesTheScene) {
   ScreensFixture f;
-  UIManager* first = UIManager::instance;
+  UIManager* first = &UIManager::instance(f.scene());
   EXPECT_EQ(first, &f.ui_manager());
   auto& second = f.scene().CreateObject("second").Attach<UIManager>();
   f.scene().Settle();
-  EXPECT_EQ(UIManager::instance, &second);
+  EXPECT_EQ(&UIManager::instance(f.scene()), &second);
   EXPECT_EQ(second.scoreText, first->scoreText) << "both wire the scene's widgets";
+  // Once removed it is freed: the scene no longer hands it out.
   f.scene().Remove(second.object());
   f.Frames(1);
-  EXPECT_EQ(UIManager::instance, &second) << "not cleared on destroy";
-  UIManager::ResetClassState();
+  EXPECT_EQ(SceneSingleton<UIManager>::Find(f.scene()), nullptr);
+  // Another scene has its own.
+  ScreensFixture other;
+  EXPECT_EQ(&UIManager::instance(other.scene()), &other.ui_manager());
+}
+
+TEST(UIManagerDeathTest, ASceneWithoutTheFacadeStopsWithItsName) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        test::SceneFixture f;
+        UIManager::instance(f.scene());
+      },
+      "UIManager is missing from the scene");
 }
 
 TEST(UIManagerDeathTest, ASceneWithoutOneOfTheWidgetsIsRefusedByName) {

@@ -17,7 +17,6 @@ class ScreensFixture : public SceneFixture {
 
   /// Adds the widgets and the facade; call it again after `Reset`.
   void AddScreens() {
-    UIManager::ResetClassState();
     for (const auto& w : UIManager::WidgetTable()) ui().Add(w.id, w.kind);
     manager_ = &scene().CreateObject("UIManager").Attach<UIManager>();
     scene().Settle();

@@ -12,6 +12,7 @@
 #include "support/ScreensFixture.h"
 #include "teams/DDEditTeamHandler.h"
 #include "teams/DropDownTeamEdit.h"
+#include "teams/TeamSelection.h"
 
 namespace fc::test {
 
@@ -26,7 +27,6 @@ namespace fc::test {
 class GameFixture : public ScreensFixture {
  public:
   explicit GameFixture(int runups = 2, std::uint64_t seed = 1) : ScreensFixture(seed) {
-    ResetClassState();
     ui().Add("targetBarSlider", WidgetKind::Slider);
     auto& barObject = scene().CreateObject("TargetBar");
     bar_ = &barObject.Attach<TargetBar>();
@@ -50,14 +50,6 @@ class GameFixture : public ScreensFixture {
     scene().Settle();
   }
 
-  /// The class-wide state a program run starts with.
-  static void ResetClassState() {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
-    DDEditTeamHandler::ResetClassState();
-    DropDownTeamEdit::ResetClassState();
-  }
-
   /// A list behaviour on its own object, its drop-down widget `id` made
   /// and wired; it starts with the next frame.
   template <class T>
@@ -70,6 +62,7 @@ class GameFixture : public ScreensFixture {
   }
 
   GameManager& game() { return *game_; }
+  MatchState& match() { return MatchState::Of(scene()); }
   ScoreManager& score() { return *score_; }
   TargetBar& bar() { return *bar_; }
   SoundSource& music() { return *music_; }

@@ -41,8 +41,8 @@ class TeamEditor : public ::testing::Test {
 TEST_F(TeamEditor, ChoosingASlotFillsTheEditorAndWritesNothing) {
   const auto before = f.prefs.values();
   byName.list->SetValue(3);
-  EXPECT_EQ(DropDownTeamEdit::teamNo, "3");
-  EXPECT_EQ(DDEditTeamHandler::teamNo, "3");
+  EXPECT_EQ(DropDownTeamEdit::teamNo(f.scene()), "3");
+  EXPECT_EQ(DDEditTeamHandler::teamNo(f.scene()), "3");
   EXPECT_EQ(f.W("inputEditTeam").text, Preset(3).team);
   for (int n = 1; n <= 11; ++n) {
     EXPECT_EQ(f.W(Nth("inputBat", n)).text, Preset(3).bats[static_cast<std::size_t>(n - 1)]);
@@ -74,9 +74,9 @@ TEST_F(TeamEditor, EachEditorBlanksItsOwnSlotAndLoadsTheCurrentOne) {
 TEST_F(TeamEditor, TheSlotListBlanksAndLoadsTheCurrentSlot) {
   byName.list->SetValue(2);
   bySlot.list->SetValue(6);
-  EXPECT_EQ(DDEditTeamHandler::teamNo, "6");
-  EXPECT_EQ(DropDownTeamEdit::teamNo, "2");
-  EXPECT_EQ(DDEditTeamHandler::editTeam, Preset(6).team);
+  EXPECT_EQ(DDEditTeamHandler::teamNo(f.scene()), "6");
+  EXPECT_EQ(DropDownTeamEdit::teamNo(f.scene()), "2");
+  EXPECT_EQ(DDEditTeamHandler::editTeam(f.scene()), Preset(6).team);
   bySlot.ResetTeamSelected();
   EXPECT_EQ(f.prefs.GetString(keys::Team(6)), "Team6");
   EXPECT_EQ(f.prefs.GetString(keys::BatTeam(11, 6)), "Bat11");
@@ -104,7 +104,7 @@ TEST_F(TeamEditor, OpeningTheEditorShowsTheSlotChosenInTheMenu) {
 
 // The slot list starts on its placeholder, which closes the team gate.
 TEST_F(TeamEditor, TheSlotListPlaceholderClosesTheFormatGateUntilASlotIsChosen) {
-  EXPECT_EQ(DDEditTeamHandler::editTeam, "Select Team");
+  EXPECT_EQ(DDEditTeamHandler::editTeam(f.scene()), "Select Team");
   teams.list->SetValue(1);
   format.list->SetValue(1);
   EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), "T20");
@@ -114,7 +114,7 @@ TEST_F(TeamEditor, TheSlotListPlaceholderClosesTheFormatGateUntilASlotIsChosen) 
   bySlot.list->SetValue(1);
   format.DropdownItemSelected(*format.list);
   EXPECT_TRUE(f.W("targetT20Panel").shown);
-  EXPECT_EQ(ScoreManager::targetScore, 125);
+  EXPECT_EQ(f.match().targetScore, 125);
 }
 
 TEST(TwoTeamList, ShowsTheSlotNameWithItsOwnRosterKeys) {

@@ -68,7 +68,7 @@ TEST_F(TeamSelection, ChoosingASlotMakesItCurrentAndUnlocksTheFormats) {
   Start();
   f.W("Bat1name").text = "Before";
   teams.list->SetValue(5);
-  EXPECT_EQ(DDEditTeamHandler::teamNo, "5");
+  EXPECT_EQ(DDEditTeamHandler::teamNo(f.scene()), "5");
   EXPECT_EQ(f.W("theTeamName").text, PresetTeams()[4].team);
   EXPECT_EQ(f.W("Bat1name").text, "Before");
   EXPECT_TRUE(f.W("createTeamButton").shown);
@@ -81,7 +81,7 @@ TEST_F(TeamSelection, ChoosingASlotWithASavedFormatSetsItsTargetAtOnce) {
   Start();
   f.prefs.SetString(keys::CurrentFormat, "ODI");
   teams.list->SetValue(2);
-  EXPECT_EQ(ScoreManager::targetScore, 225);
+  EXPECT_EQ(f.match().targetScore, 225);
   EXPECT_TRUE(f.W("targetODIPanel").shown);
   EXPECT_FALSE(f.W("targetT20Panel").shown);
   EXPECT_TRUE(f.W("revisedTargetPanel").shown);
@@ -98,7 +98,7 @@ TEST_F(TeamSelection, ThePlaceholderHidesTheSetUpButKeepsTheSlot) {
   for (const char* id : {"targetT20Panel", "targetODIPanel", "revisedTargetPanel", "createTeamButton"})
     EXPECT_FALSE(f.W(id).shown) << id;
   EXPECT_FALSE(format.list->interactive);
-  EXPECT_EQ(DDEditTeamHandler::teamNo, "5");
+  EXPECT_EQ(DDEditTeamHandler::teamNo(f.scene()), "5");
   EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), "T20");
 }
 
@@ -112,7 +112,7 @@ TEST_F(TeamSelection, ListValuesOutsideTheTableDoNothing) {
     format.list->SetValue(v == 9 ? 3 : -1);
   }
   EXPECT_EQ(f.prefs.values(), before);
-  EXPECT_EQ(DDEditTeamHandler::teamNo, "4");
+  EXPECT_EQ(DDEditTeamHandler::teamNo(f.scene()), "4");
   EXPECT_EQ(f.W("theTeamName").text, shown);
 }
 
@@ -130,13 +130,13 @@ TEST_F(TeamSelection, FormatChoiceSavesAlwaysAndShowsATargetOnlyThroughTheGate) 
   };
   Start();
   for (const Case& c : cases) {
-    DDEditTeamHandler::editTeam = c.gate;
-    ScoreManager::targetScore = 77;
+    DDEditTeamHandler::editTeam(f.scene()) = c.gate;
+    f.match().targetScore = 77;
     format.list->SetValueWithoutNotify(c.choice);
     format.DropdownItemSelected(*format.list);
     const std::string label = std::string(c.gate) + " / " + std::to_string(c.choice);
     EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), c.saved) << label;
-    EXPECT_EQ(ScoreManager::targetScore, c.panel ? (c.choice == 1 ? 125 : 225) : 77) << label;
+    EXPECT_EQ(f.match().targetScore, c.panel ? (c.choice == 1 ? 125 : 225) : 77) << label;
     for (const char* id : {"targetT20Panel", "targetODIPanel"})
       EXPECT_EQ(f.W(id).shown, c.panel && std::string(id) == c.panel) << label << " " << id;
     EXPECT_EQ(f.W("revisedTargetPanel").shown, c.panel != nullptr) << label;

@@ -16,7 +16,7 @@ std::string Nth(const std::string& prefix, int n) { return prefix + std::to_stri
 
 TEST(TeamSlots, SavingTheEditorWritesTheCurrentSlotAndLoadsIt) {
   GameFixture f;
-  DDEditTeamHandler::teamNo = "3";
+  DDEditTeamHandler::teamNo(f.scene()) = "3";
   f.W("inputEditTeam").text = "Edited Side";
   for (int n = 1; n <= 11; ++n) f.W(Nth("inputBat", n)).text = Nth("New", n);
   f.game().EditTeam();
@@ -27,8 +27,8 @@ TEST(TeamSlots, SavingTheEditorWritesTheCurrentSlotAndLoadsIt) {
     EXPECT_EQ(f.prefs.GetString(keys::BatNname(n)), Nth("New", n));
     EXPECT_EQ(f.W(Nth("Bat", n) + "name").text, Nth("New", n));
   }
-  EXPECT_EQ(ScoreManager::rightBatName, "New1");
-  EXPECT_EQ(ScoreManager::leftBatName, "New2");
+  EXPECT_EQ(f.match().rightBatName, "New1");
+  EXPECT_EQ(f.match().leftBatName, "New2");
   EXPECT_EQ(f.W("myTeam").text, "Edited Side");
   EXPECT_FALSE(f.prefs.HasKey(keys::TeamName));  // the playing team's name waits for StoreTeam
 }
@@ -50,7 +50,7 @@ TEST(TeamSlots, WithoutCurrentSlotTheBareKeysAreUsed) {
 TEST(TeamSlots, LoadingAnEmptySlotEmptiesThePlayingTeam) {
   GameFixture f;
   for (int n = 1; n <= 11; ++n) f.prefs.SetString(keys::BatNname(n), "Old");
-  DDEditTeamHandler::teamNo = "6";
+  DDEditTeamHandler::teamNo(f.scene()) = "6";
   f.game().LoadTeam();
   for (int n = 1; n <= 11; ++n) {
     EXPECT_TRUE(f.prefs.HasKey(keys::BatNname(n)));
@@ -61,7 +61,7 @@ TEST(TeamSlots, LoadingAnEmptySlotEmptiesThePlayingTeam) {
 
 TEST(TeamSlots, StoredTeamNameSurvivesALaterLoad) {
   GameFixture f;
-  DDEditTeamHandler::teamNo = "2";
+  DDEditTeamHandler::teamNo(f.scene()) = "2";
   f.prefs.SetString(keys::Team(2), "Slot Two");
   f.W("theTeamName").text = "Changed Name";
   f.game().StoreTeam();

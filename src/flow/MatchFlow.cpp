@@ -1,0 +1,110 @@
+#include "flow/MatchFlow.h"
+
+#include "engine/Scene.h"
+#include "engine/SoundSource.h"
+#include "engine/Ui.h"
+#include "match/GameManager.h"
+#include "match/MatchState.h"
+#include "playfield/GameFormatText.h"
+#include "playfield/SixRunScript.h"
+#include "screens/GameMusic.h"
+#include "screens/PauseScript.h"
+
+namespace fc {
+
+namespace {
+
+void Show(Widget* w, bool on) {
+  if (w) w->shown = on;
+}
+
+}  // namespace
+
+void MatchFlow::PlayT20() { Play(Format::T20); }
+void MatchFlow::PlayODI() { Play(Format::ODI); }
+
+void MatchFlow::Play(Format format) {
+  if (format == Format::ODI)
+    game->ResetODIGame();
+  else
+    game->ResetT20Game();
+  // One reward an innings; the innings end takes it away too.
+  if (rewardAdButton) rewardAdButton->interactive = true;
+  Show(menu, false);
+  ShowMatch(true);
+  PauseScript::GameisPaused(scene()) = false;
+  ShowPauseControls();
+  if (formatLabel) formatLabel->SetText(format == Format::ODI ? "ODI" : "T20");
+}
+
+void MatchFlow::LeaveMatch() {
+  pause->Resume();
+  game->NewGame();
+  ShowMatch(false);
+}
+
+void MatchFlow::NewGame() {
+  game->NewGame();
+  BackToMenu();
+}
+
+void MatchFlow::RestartScene() {
+  game->RestartScene();
+  BackToMenu();
+}
+
+void MatchFlow::TakeReward() {
+  if (!six) return;
+  six->SixRunReward();
+  pause->Pause();
+  if (rewardAdButton) rewardAdButton->interactive = false;
+}
+
+void MatchFlow::BackToMenu() {
+  Show(gameOver, false);
+  ShowMatch(false);
+}
+
+void MatchFlow::ShowMatch(bool on) {
+  Show(matchTop, on);
+  Show(matchBottom, on);
+}
+
+bool MatchFlow::Playing() {
+  return matchTop && scene().ui().IsVisible(matchTop->id()) && MatchState::Of(scene()).gameResult.empty();
+}
+
+void MatchFlow::ShowPauseControls() {
+  if (!Playing()) {
+    Show(leaveMatchButton, false);
+    Show(pausedPanel, false);
+    return;
+  }
+  const bool paused = PauseScript::GameisPaused(scene());
+  Show(pauseButton, !paused);
+  Show(resumeButton, paused);
+  Show(leaveMatchButton, paused);
+  Show(pausedPanel, paused);
+}
+
+void MatchFlow::OnFrame() {
+  // Escape pauses without telling anyone: the controls follow each frame.
+  ShowPauseControls();
+  FollowMusic();
+}
+
+void MatchFlow::FollowMusic() {
+  if (!gameMusic) return;
+  // The match music follows the player's music level; 0 keeps it silent.
+  const float level = music ? music->level() : 0.5f;
+  gameMusic->volume = level;
+  const bool wanted = Playing() && level > 0.0f;
+  if (wanted == musicOn_) return;
+  musicOn_ = wanted;
+  if (wanted)
+    gameMusic->Play();
+  else
+    gameMusic->Stop();
+}
+
+}  // namespace fc

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace fc {
+
+class GameFormatText;
+class GameManager;
+class GameMusic;
+class PauseScript;
+class SixRunScript;
+class SoundSource;
+class Widget;
+
+/// The way into a match and out of it, as the player's controls take it:
+/// the match set-up of `GameManager` together with the screens it leaves
+/// for, the pause state, the table's format label and the one rewarded six
+/// an innings. While an innings is being played it keeps the pause, resume
+/// and leave buttons in step with the pause state (Escape pauses too) and
+/// plays the match music at the player's music level.
+///
+/// The scene sets every field; `six`, `formatLabel`, `gameMusic`, `music`
+/// and `rewardAdButton` may be left null and are then skipped.
+class MatchFlow : public Behaviour {
+ public:
+  GameManager* game = nullptr;
+  PauseScript* pause = nullptr;
+  SixRunScript* six = nullptr;               ///< the table's six (the reward)
+  GameFormatText* formatLabel = nullptr;     ///< the table's 3D format label
+  SoundSource* gameMusic = nullptr;          ///< the match's music
+  const GameMusic* music = nullptr;          ///< the player's music level
+  Widget* rewardAdButton = nullptr;
+  // The screens: the menu, the match strips over and under the table, the
+  // game-over panel; and the match strip's pause controls.
+  Widget* menu = nullptr;
+  Widget* matchTop = nullptr;
+  Widget* matchBottom = nullptr;
+  Widget* gameOver = nullptr;
+  Widget* pauseButton = nullptr;
+  Widget* resumeButton = nullptr;
+  Widget* leaveMatchButton = nullptr;
+  Widget* pausedPanel = nullptr;  ///< says "Paused" over the table
+
+  void OnFrame() override;
+
+  /// Starts a match of the format (`GameManager.ResetT20Game` or
+  /// `ResetODIGame`), unlocks the innings' one reward, leaves the menu for
+  /// the match screens, running, and puts the format on the table's label.
+  void PlayT20();
+  void PlayODI();
+  /// Leaves a paused match for the menu.
+  void LeaveMatch();
+  /// From the game-over screen back to the menu: `GameManager.NewGame` or
+  /// `RestartScene`.
+  void NewGame();
+  void RestartScene();
+  /// The rewarded six (`SixRunScript.SixRunReward`): the game stays
+  /// stopped until the player resumes it, and the reward is locked for the
+  /// rest of the innings (the innings end locks it too).
+  void TakeReward();
+
+ private:
+  enum class Format { T20, ODI };
+  void Play(Format format);
+  void ShowMatch(bool on);
+  void BackToMenu();
+  /// True while an innings is being played on the match screen.
+  bool Playing();
+  /// Pause shown while running; resume and leave while paused; no leave
+  /// outside a played innings.
+  void ShowPauseControls();
+  void FollowMusic();
+
+  bool musicOn_ = false;
+};
+
+}  // namespace fc

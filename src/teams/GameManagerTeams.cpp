@@ -1,0 +1,66 @@
+// The team operations of GameManager: they move team data between the
+// current slot, the team editor's inputs and the playing team.
+
+#include <string>
+
+#include "engine/PrefsStore.h"
+#include "engine/Scene.h"
+#include "match/GameManager.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+#include "teams/DDEditTeamHandler.h"
+
+namespace fc {
+
+namespace {
+
+constexpr int kBats = 11;
+
+}  // namespace
+
+// ---------------------------------------------------------------------- teams
+
+void GameManager::LoadTeam() {
+  MatchState& m = match();
+  PrefsStore& prefs = scene().prefs();
+  UIManager& ui = UIManager::instance(scene());
+  const std::string& s = DDEditTeamHandler::teamNo(scene());
+  Teamname = prefs.GetString(keys::Team(s));
+  ui.UpdateMyTeam(Teamname);
+  ui.UpdateTeamNameButton(Teamname);
+  ui.UpdateTeamName(Teamname);
+  for (int n = 1; n <= kBats; ++n) {
+    std::string& name = Batname[static_cast<std::size_t>(n - 1)];
+    name = prefs.GetString(keys::BatTeam(n, s));
+    ui.UpdateBatname(n, name);
+  }
+  for (int n = 1; n <= kBats; ++n) prefs.SetString(keys::BatNname(n), Batname[static_cast<std::size_t>(n - 1)]);
+  m.rightBatName = prefs.GetString(keys::BatNname(1));
+  ui.UpdateRBName(m.rightBatName);
+  m.leftBatName = prefs.GetString(keys::BatNname(2));
+  ui.UpdateLBName(m.leftBatName);
+}
+
+void GameManager::EditTeam() {
+  PrefsStore& prefs = scene().prefs();
+  UIManager& ui = UIManager::instance(scene());
+  const std::string& s = DDEditTeamHandler::teamNo(scene());
+  editTeam = inputEditTeam->text;
+  prefs.SetString(keys::Team(s), editTeam);
+  ui.UpdateMyTeam(editTeam);
+  for (int n = 1; n <= kBats; ++n) {
+    std::string& name = editBat[static_cast<std::size_t>(n - 1)];
+    name = inputBat[static_cast<std::size_t>(n - 1)]->text;
+    prefs.SetString(keys::BatTeam(n, s), name);
+    ui.EditBat(n, name);
+  }
+  LoadTeam();
+}
+
+void GameManager::StoreTeam() {
+  theTeamName = inputFieldTeam->text;
+  scene().prefs().SetString(keys::TeamName, theTeamName);
+  UIManager::instance(scene()).UpdateTeamName(theTeamName);
+}
+
+}  // namespace fc

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace fc {
+
+class DropDownTeamEdit;
+class DropDownTeamSelect;
+class MenuScreens;
+class SceneObject;
+class UIManager;
+class Widget;
+
+/// The team editor screen as the menu opens and closes it, and the answer
+/// to the question that deletes every team slot. The scene sets every field.
+class TeamEditorScreen : public Behaviour {
+ public:
+  MenuScreens* screens = nullptr;
+  /// The parent of the editor lists, hidden until the editor first opens:
+  /// their start shows a slot on the team widgets and would close the
+  /// format list's team gate while the player is still on the menu.
+  SceneObject* editors = nullptr;
+  DropDownTeamSelect* teamSelect = nullptr;
+  DropDownTeamEdit* teamEdit = nullptr;
+  Widget* teamsScreen = nullptr;
+  Widget* teamEditList = nullptr;
+  Widget* teamSlotList = nullptr;
+  Widget* resetTeamPanel = nullptr;
+
+  /// Opens the editor. The first time, both editor lists open on the
+  /// current slot (so their start shows it and keeps the format list's
+  /// team gate open); after that the first editor shows the current slot.
+  void Open();
+  /// Back to the menu, whose team list then shows the slots as edited.
+  void Back();
+  /// 1 deletes every slot (`UIManager.DeleteTeamKeys`) and then does what a
+  /// fresh start of the team list does, so the lists are never empty: the
+  /// slots get their presets again and both lists show them. Any answer
+  /// closes the question and resumes the game.
+  void onUserClickYesNoResetTeams(int choice);
+};
+
+}  // namespace fc

@@ -1,0 +1,63 @@
+// The answers of the preset question of the display facade: they fill the
+// team slots and load the playing team, so they live with the teams.
+
+#include <string>
+
+#include "engine/PrefsStore.h"
+#include "engine/Scene.h"
+#include "engine/SceneSingleton.h"
+#include "match/GameManager.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+#include "teams/DDEditTeamHandler.h"
+#include "teams/PresetTeams.h"
+#include "teams/TeamScreens.h"
+
+namespace fc {
+
+namespace {
+
+constexpr int kSlots = 8;
+constexpr int kBats = 11;
+
+}  // namespace
+
+void UIManager::LoadPresetTeams() {
+  PrefsStore& prefs = scene().prefs();
+  for (int m = 1; m <= kSlots; ++m) WritePresetTeam(prefs, m);
+  if (GameManager* game = SceneSingleton<GameManager>::Find(scene())) game->LoadTeam();
+
+  const int s = teamscreens::SlotNumber(DDEditTeamHandler::teamNo(scene()));
+  if (s == 0) return;
+  const PresetTeam& current = PresetTeams()[static_cast<std::size_t>(s - 1)];
+  for (int n = 1; n <= kBats; ++n) EditBat(n, current.bats[static_cast<std::size_t>(n - 1)]);
+  EditTeam(current.team);
+  const std::string name = prefs.GetString(keys::Team(s));
+  teamscreens::ShowTeamName(*this, name);
+  UpdateEditTeamDropDown(name);
+}
+
+void UIManager::SetDefaultTeams() {
+  PrefsStore& prefs = scene().prefs();
+  for (int m = 1; m <= kSlots; ++m) {
+    const std::string slot = keys::Num(m);
+    prefs.SetString(keys::Team(slot), teamscreens::DefaultTeamName(slot));
+    for (int n = 1; n <= kBats; ++n) prefs.SetString(keys::BatTeam(n, slot), teamscreens::DefaultBatName(n));
+  }
+  if (GameManager* game = SceneSingleton<GameManager>::Find(scene())) game->LoadTeam();
+
+  // The widgets show slot 1's default names whatever slot is current.
+  teamscreens::ShowTeamName(*this, teamscreens::DefaultTeamName("1"));
+  for (int n = 1; n <= kBats; ++n) EditBat(n, teamscreens::DefaultBatName(n));
+  for (int n = 1; n <= kBats; ++n) UpdateBatname(n, teamscreens::DefaultBatName(n));
+}
+
+void UIManager::onUserClickYesNoPresetAllTeams(int choice) {
+  if (choice == 1)
+    LoadPresetTeams();
+  else if (choice == 2)
+    SetDefaultTeams();
+  CloseQuestion(presetTeamPanel);
+}
+
+}  // namespace fc
