@@ -3,6 +3,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/Game.h"
+#include "assembly/ScreenLayout.h"
 #include "app/ProcessApp.h"
 #include "app/MenuPilot.h"
 
@@ -61,6 +62,9 @@ int Game::RunWindow() {
       autoplayer_->Step(*scene_);
     }
     WindowFrame(window_->FrameSeconds());
+    // A match moves every frame; the other screens rest at a low rate
+    // until the player does something.
+    window_->Pace(scene_->ui().IsVisible(screen::Match));
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options_.quitAfter > 0.0 && elapsed >= options_.quitAfter) {
       if (!SaveScreenshot()) code = 1;

@@ -42,6 +42,7 @@ bool ScreenPainter::IsOverUi(glm::vec2 p) const {
 
 void ScreenPainter::Draw(UiModel& ui, glm::vec2 display, bool clockRuns) {
   widgets_.BeginFrame(ui);
+  coversWindow_ = false;
   std::vector<Widget*> screens;
   Widget* modal = nullptr;
   bool banner = false, play = false;
@@ -180,6 +181,7 @@ ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesI
   if (ImGui::Begin(name.c_str(), nullptr, flags)) {
     window = ImGui::GetCurrentWindow();
     if (outfield) {
+      coversWindow_ = true;
       // The outfield covers the whole window, beyond a centred column too.
       ImDrawList* dl = ImGui::GetWindowDrawList();
       dl->PushClipRect(ImVec2(0, 0), ImVec2(display.x, display.y), false);

@@ -63,6 +63,9 @@ class ScreenPainter {
   const std::string& focused() const { return lastFocus_; }
   /// The free part of the window for the table, as of the last frame.
   const UiLayout::Rect& tableArea() const { return tableArea_; }
+  /// True when a full screen with its own outfield covered the whole
+  /// window in the last frame: the table behind it need not be drawn.
+  bool coversWindow() const { return coversWindow_; }
 
  private:
   struct Shown {
@@ -85,6 +88,7 @@ class ScreenPainter {
   bool listWasOpen_ = false;
   bool navigating_ = true;
   UiLayout::Rect tableArea_;
+  bool coversWindow_ = false;
 };
 
 }  // namespace fc

@@ -1,6 +1,8 @@
 #include "platform/window/WindowPlatform.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -50,6 +52,29 @@ namespace fc {
 
 namespace {
 
+/// A fingerprint of how a frame of the screens looks.
+std::uint64_t DrawDataHash(const ImDrawData& data, glm::ivec2 pixels, float scale) {
+  // FNV-1a over every vertex, index and command of the screens' frame.
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* bytes, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  mix(&pixels, sizeof pixels);
+  mix(&scale, sizeof scale);
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    const ImDrawList* list = data.CmdLists[i];
+    mix(list->VtxBuffer.Data, static_cast<std::size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+    mix(list->IdxBuffer.Data, static_cast<std::size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+      mix(&cmd.ClipRect, sizeof cmd.ClipRect);
+      mix(&cmd.TextureId, sizeof cmd.TextureId);
+      mix(&cmd.ElemCount, sizeof cmd.ElemCount);
+    }
+  }
+  return h;
+}
+
 constexpr float kLongestFrame = 0.1f;
 
 /// In sanitizer builds the GL driver stays loaded to the end: SDL unloads it
@@ -88,6 +113,13 @@ struct WindowPlatform::Impl {
   bool layoutFailed = false;
   Log* log = nullptr;
   Uint64 lastCounter = 0;
+  bool skipped = false;      ///< the last frame looked as the one before: not drawn
+  bool lastCovered = false;  ///< the last drawn frame was a full screen
+  bool mustDraw = true;      ///< the window was exposed or changed: draw the next frame
+  std::uint64_t lastLook = 0;
+  Uint64 paceCounter = 0;   ///< when the last paced frame ended
+  Uint64 lastInput = 0;     ///< when the last input event came
+  double refreshHz = 60.0;  ///< the display's refresh rate
 
   std::unique_ptr<Graphics> gfx;
   std::unique_ptr<WindowScreen> screen;
@@ -164,6 +196,8 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   if (!m.context) return fail("cannot get an OpenGL 3.3 context");
   SDL_GL_MakeCurrent(m.window, m.context);
   KeepGraphicsDriverLoaded();
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(m.window, &mode) == 0 && mode.refresh_rate >= 24) m.refreshHz = mode.refresh_rate;
   if (options.vsync) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive if offered
   } else {
@@ -270,6 +304,7 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
       case SDL_APP_TERMINATING: m.EnterBackground(scene); break;
       case SDL_APP_DIDENTERFOREGROUND: m.EnterForeground(); break;
       case SDL_WINDOWEVENT:
+        m.mustDraw = true;  // exposed, moved, resized: the picture may be gone
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: m.closed = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -288,9 +323,28 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
     // Only a text field takes the keyboard: a held screen button (which
     // ImGui also counts as wanting it) leaves the bat keys working.
     m.input.Handle(e, scene.input(), io.WantTextInput, io.WantCaptureMouse, overUi, size);
+    if (e.type != SDL_WINDOWEVENT) m.lastInput = SDL_GetPerformanceCounter();
   }
   m.input.Apply(scene.input());
   return !m.closed;
+}
+
+void WindowPlatform::Pace(bool busy, double idleHz) {
+  Impl& m = *impl_;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 now = SDL_GetPerformanceCounter();
+  // Input in the last half second counts as moving: a menu follows the
+  // pointer at the display's rate, and rests at the idle rate otherwise.
+  const bool recentInput = m.lastInput && static_cast<double>(now - m.lastInput) / frequency < 0.5;
+  const double hz = busy || recentInput ? m.refreshHz : std::min(idleHz, m.refreshHz);
+  const auto period = static_cast<Uint64>(frequency / hz);
+  if (m.paceCounter && now - m.paceCounter < period) {
+    const double left = static_cast<double>(period - (now - m.paceCounter)) / frequency;
+    std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    m.paceCounter += period;
+  } else {
+    m.paceCounter = now;
+  }
 }
 
 float WindowPlatform::FrameSeconds() {
@@ -365,9 +419,25 @@ void WindowPlatform::Render(Scene& scene) {
   m.audio.Update(scene, scene.clock().realFrameSeconds());
   BuildDrawLists(scene);
   const glm::ivec2 pixels = drawableSize();
+  // A full screen that looks exactly as in the last frame is not drawn
+  // again: the window still shows it, and the software renderer's shading
+  // is most of what a frame costs.
+  const bool covered = m.painter->coversWindow();
+  const std::uint64_t look = DrawDataHash(*ImGui::GetDrawData(), pixels, m.quality.sceneScale());
+  if (covered && m.drawn && m.lastCovered && look == m.lastLook && !m.mustDraw) {
+    m.skipped = true;
+    return;
+  }
+  m.skipped = false;
+  m.mustDraw = false;
+  m.lastCovered = covered;
+  m.lastLook = look;
   m.gfx->targets.Ensure(pixels.x, pixels.y, m.quality.sceneScale(), m.quality.samples());
   m.gfx->targets.BeginScene();
-  m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
+  // Behind a full screen (the menu, records, teams...) the table is not
+  // seen: drawing it would only burn the processor the software renderer
+  // shades it on.
+  if (!covered) m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
   m.gfx->targets.ResolveScene();
   m.gfx->targets.BeginOverlay();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -377,7 +447,7 @@ void WindowPlatform::Render(Scene& scene) {
 
 void WindowPlatform::Present() {
   Impl& m = *impl_;
-  if (!m.window || !m.drawn) return;
+  if (!m.window || !m.drawn || m.skipped) return;
   m.gfx->targets.Present();
   SDL_GL_SwapWindow(m.window);
 }
