@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/ProcessApp.h"
 #include "app/MenuPilot.h"
+#include "app/OutreachServices.h"
 
 #ifdef FC_HAVE_WINDOW
 #include "platform/window/WindowPlatform.h"

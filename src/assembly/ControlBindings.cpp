@@ -105,13 +105,7 @@ void BindControls(Scene& scene, const BoundObjects& objects) {
     b.ShowMatch(false);
   });
   if (o.camera) b.Click("cameraButton", "CameraSwitch.cameraPositonM", [=] { o.camera->cameraPositonM(); });
-  if (o.six)
-    b.Click("rewardAdButton", "SixRunScript.SixRunReward", [=] {
-      // The reward stops the game; the player resumes it. One an innings.
-      o.six->SixRunReward();
-      o.pause->Pause();
-      reward->interactive = false;
-    });
+  // The rewarded six is bound with the ads (OutreachBuilder).
 
   // --- game over ---
   b.Click("newGameButton", "GameManager.NewGame", [=] {

@@ -13,6 +13,7 @@
 #include "assembly/ControlBindings.h"
 #include "assembly/MatchScreenSync.h"
 #include "assembly/ScreenStatus.h"
+#include "assembly/OutreachBuilder.h"
 #include "assembly/ScreenLayout.h"
 #include "assembly/TableLoader.h"
 #include "screens/DropDownHelp.h"
@@ -152,6 +153,13 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   bound.editors = &editors;
   BindControls(scene, bound);
   BindBatButtons(scene, table);
+
+  OutreachObjects outreach;
+  outreach.pause = &pause;
+  outreach.score = &score;
+  outreach.six = bound.six;
+  outreach.links = config.links;
+  BuildOutreach(scene, outreach);
   return true;
 }
 

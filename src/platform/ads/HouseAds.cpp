@@ -10,26 +10,17 @@ namespace fc {
 
 namespace {
 
-/// A banner's size on the screen, in layout units at scale 1 (0: the
-/// screen's width).
-struct SizeRow {
-  AdSize size;
-  const char* hint;
-};
-constexpr SizeRow kSizes[] = {
-    {AdSize::Standard, "320x50"}, {AdSize::Large, "320x100"},        {AdSize::Smart, "0x50"},
-    {AdSize::Adaptive, "0x60"},   {AdSize::MediumRectangle, "300x250"},
-};
-
-/// Where the alignment flags put the banner: the layout's anchor word and
-/// the edge whose strip it takes ("" for a banner in the middle).
+/// Where the alignment flags put the banner on the screens: a bottom
+/// banner takes the window's banner strip (anchor `banner`), which the
+/// screens and the table leave free; a top banner lies over the top edge,
+/// left, centred or right; a banner in the middle over the centre.
 struct VerticalRow {
   int flag;
   const char* anchor;
-  const char* strip;
+  bool sided;  ///< the horizontal flag picks a corner
 };
 constexpr VerticalRow kVertical[] = {
-    {AdAlign::Top, "top", "top"}, {AdAlign::Bottom, "bottom", "bottom"}, {AdAlign::VerticalCenter, "center", ""}};
+    {AdAlign::Top, "top", true}, {AdAlign::Bottom, "banner", false}, {AdAlign::VerticalCenter, "center", false}};
 struct HorizontalRow {
   int flag;
   const char* suffix;
@@ -37,24 +28,16 @@ struct HorizontalRow {
 constexpr HorizontalRow kHorizontal[] = {
     {AdAlign::Left, "-left"}, {AdAlign::HorizontalCenter, ""}, {AdAlign::Right, "-right"}};
 
-const char* SizeHint(AdSize size) {
-  for (const SizeRow& r : kSizes)
-    if (r.size == size) return r.hint;
-  return kSizes[0].hint;
-}
-
-/// The anchor and strip of an alignment; a missing vertical flag is the
-/// bottom, a missing horizontal one the centre (as the SDK's default).
-std::pair<std::string, std::string> Placement(int alignment) {
+/// The anchor of an alignment; a missing vertical flag is the bottom, a
+/// missing horizontal one the centre (as the SDK's default).
+std::string AnchorFor(int alignment) {
   const VerticalRow* v = &kVertical[1];
   for (const VerticalRow& r : kVertical)
     if (alignment & r.flag) v = &r;
   const HorizontalRow* h = &kHorizontal[1];
   for (const HorizontalRow& r : kHorizontal)
     if (alignment & r.flag) h = &r;
-  std::string anchor = v->anchor;
-  if (anchor != "center") anchor += h->suffix;  // the layout has no centre-left
-  return {anchor, v->strip};
+  return v->sided ? std::string(v->anchor) + h->suffix : std::string(v->anchor);
 }
 
 const AdError kNoFill{aderror::NoFill, "no ad to show (no fill)"};
@@ -85,9 +68,9 @@ void HouseAds::BuildWidgets() {
   // every one of them, questions included.
   Widget& banner = ui_.Add("adBanner", WidgetKind::Panel);
   banner.shown = false;
-  banner.style = {{"anchor", "bottom"}, {"bg", "strip"}, {"strip", "bottom"}, {"size", "320x50"}, {"layout", "row"}};
+  banner.style = {{"anchor", "banner"}, {"bg", "strip"}, {"layout", "flow"}, {"keys", "0"}};
   Widget& text = ui_.Add("adBannerText", WidgetKind::Label, "adBanner");
-  text.text = "Ad - " + settings_.game + ": " + settings_.line;
+  text.text = "Ad   " + settings_.game + ", the new game from " + settings_.maker;
   text.style = {{"font", "small"}};
   Widget& get = ui_.Add("adBannerGet", WidgetKind::Button, "adBanner");
   get.text = "Get it";
@@ -169,10 +152,7 @@ void HouseAds::RefreshBanner() {
     if (v->onScreen()) top = v.get();
   strip->shown = top != nullptr;
   if (!top) return;
-  auto [anchor, edge] = Placement(top->alignment());
-  strip->style["anchor"] = anchor;
-  strip->style["strip"] = edge;
-  strip->style["size"] = SizeHint(top->size());
+  strip->style["anchor"] = AnchorFor(top->alignment());
 }
 
 void HouseAds::ShowFullScreen(HouseFullScreenAd& ad, double seconds,

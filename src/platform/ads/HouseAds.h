@@ -24,9 +24,9 @@ class UiModel;
 ///
 /// Widgets, made when the SDK starts: `adBanner` (the banner strip, with
 /// `adBannerText` and the button `adBannerGet`), `adInterstitial` and
-/// `adRewarded` (full-screen panels; see HouseFullScreenAd). The banner
-/// strip carries the layout hint `strip` = top or bottom, so the screens
-/// and the table leave it its room.
+/// `adRewarded` (full-screen panels; see HouseFullScreenAd). A bottom
+/// banner is anchored `banner`: the window's banner strip, which the
+/// screens and the table leave free; it never takes the keyboard's focus.
 class HouseAds : public AdsSdk {
  public:
   HouseAds(UiModel& ui, Links* links, HouseAdsSettings settings);
