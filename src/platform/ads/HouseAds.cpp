@@ -70,7 +70,7 @@ void HouseAds::BuildWidgets() {
   banner.shown = false;
   banner.style = {{"anchor", "banner"}, {"bg", "strip"}, {"layout", "flow"}, {"keys", "0"}};
   Widget& text = ui_.Add("adBannerText", WidgetKind::Label, "adBanner");
-  text.text = "Ad   " + settings_.game + ", the new game from " + settings_.maker;
+  text.text = "Ad   " + settings_.game + ", new from " + settings_.maker;
   text.style = {{"font", "small"}};
   Widget& get = ui_.Add("adBannerGet", WidgetKind::Button, "adBanner");
   get.text = "Get it";

@@ -5,6 +5,7 @@
 #include "engine/Services.h"
 #include "engine/Ui.h"
 #include "platform/ads/HouseAdsSettings.h"
+#include "platform/ads/HousePoster.h"
 
 namespace fc {
 
@@ -15,7 +16,7 @@ void HouseFullScreenAd::Build(UiModel& ui, const HouseAdsSettings& settings, Lin
   ui_ = &ui;
   Widget& panel = ui.Add(id_, WidgetKind::Panel);
   panel.shown = false;
-  panel.style = {{"anchor", "fill"}, {"modal", "1"}, {"bg", "ad"}};
+  panel.style = {{"anchor", "fill"}, {"modal", "1"}};  // an opaque screen of its own
   auto label = [&](const std::string& suffix, const std::string& text, const char* font) -> Widget& {
     Widget& w = ui.Add(id_ + suffix, WidgetKind::Label, id_);
     w.text = text;
@@ -25,6 +26,7 @@ void HouseFullScreenAd::Build(UiModel& ui, const HouseAdsSettings& settings, Lin
   label("Tag", rewarded_ ? "Ad - watch to the end for your reward" : "Ad", "small");
   label("Title", settings.game, "huge").style["role"] = "title";
   label("Maker", "the new game from " + settings.maker, "large");
+  ui.Add(id_ + "Poster", WidgetKind::RawImage, id_).image = HousePoster::Make(320, 220);
   label("Text", settings.line, "large");
   Widget& get = ui.Add(id_ + "Get", WidgetKind::Button, id_);
   get.text = "Get " + settings.game;
