@@ -7,7 +7,6 @@
 
 #include "app/ProcessApp.h"
 #include "assembly/SceneBuilder.h"
-#include "match/GameManager.h"
 #include "match/ScoreManager.h"
 #include "platform/TempFolder.h"
 #include "platform/ads/HouseAds.h"
@@ -15,13 +14,8 @@
 #include "platform/desktop/LoggedShare.h"
 #include "platform/desktop/ModelScreen.h"
 #include "platform/desktop/PngImageWriter.h"
-#include "playfield/BallRescue.h"
-#include "screens/DropDownHelp.h"
-#include "screens/PauseScript.h"
-#include "screens/UIManager.h"
+#include "support/GameClassState.h"
 #include "support/SceneFixture.h"
-#include "teams/DDEditTeamHandler.h"
-#include "teams/DropDownTeamEdit.h"
 
 namespace fc::test {
 
@@ -31,14 +25,7 @@ namespace fc::test {
 class OutreachScene {
  public:
   explicit OutreachScene(AdsMode mode = AdsMode::On) : app(folder / "cache/flipper-cricket"), links(&f.log, nullptr), share(&f.log, nullptr) {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
-    UIManager::ResetClassState();
-    PauseScript::ResetClassState();
-    DDEditTeamHandler::ResetClassState();
-    DropDownTeamEdit::ResetClassState();
-    DropDownHelp::ResetClassState();
-    BallRescue::ResetClassState();
+    ResetGameClassState();
     Services& s = f.scene().services();
     s.app = &app;
     s.links = &links;

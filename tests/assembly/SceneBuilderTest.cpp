@@ -12,6 +12,7 @@
 #include "screens/DropDownHelp.h"
 #include "screens/PauseScript.h"
 #include "screens/UIManager.h"
+#include "support/GameClassState.h"
 #include "support/SceneFixture.h"
 #include "teams/DDEditTeamHandler.h"
 #include "teams/DropDownTeamEdit.h"
@@ -23,14 +24,7 @@ namespace {
 class BuiltScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    ScoreManager::ResetClassState();
-    GameManager::ResetClassState();
-    UIManager::ResetClassState();
-    PauseScript::ResetClassState();
-    DDEditTeamHandler::ResetClassState();
-    DropDownTeamEdit::ResetClassState();
-    DropDownHelp::ResetClassState();
-    BallRescue::ResetClassState();
+    test::ResetGameClassState();
     SceneConfig config;
     config.dataDir = FC_SOURCE_DIR "/data";
     std::string error;

@@ -1,6 +1,5 @@
 // The game in a window on a private X server with its house banner: the
 // table is drawn above the banner's strip, never under it.
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,7 +7,7 @@
 #include "platform/TempFolder.h"
 #include "support/ProgramRun.h"
 #include "window/Picture.h"
-#include "window/XvfbDisplay.h"
+#include "window/GameDisplay.h"
 
 namespace fc {
 namespace {
@@ -28,11 +27,7 @@ int GreenPixels(const test::Picture& pic, float top, float bottom) {
 TEST(BannerWindow, TheTableAndTheControlsStayOutOfTheBannersStrip) {
   test::XvfbDisplay xvfb;
   std::string why;
-  if (!xvfb.Start(&why)) GTEST_SKIP() << why;
-  setenv("DISPLAY", xvfb.display().c_str(), 1);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the software GL driver's threads, as in GameWindowTest
+  if (!test::StartGameDisplay(xvfb, &why)) GTEST_SKIP() << why;
 
   test::TempFolder folder;
   const std::string script = folder.WriteFile(
