@@ -72,7 +72,7 @@ void ModelScreen::DrawScreen(const Widget& panel, std::vector<std::uint8_t>& rgb
     const std::uint8_t colour[3] = {static_cast<std::uint8_t>(std::clamp(w->colour.r, 0.0f, 1.0f) * 255.0f),
                                     static_cast<std::uint8_t>(std::clamp(w->colour.g, 0.0f, 1.0f) * 255.0f),
                                     static_cast<std::uint8_t>(std::clamp(w->colour.b, 0.0f, 1.0f) * 255.0f)};
-    if (w->kind() == WidgetKind::Button) Fill(rgb, kMargin - 4, y - 3, width_ - kMargin + 4, y + kLine - 3, kBox);
+    if (w->kind() == WidgetKind::Button) Fill(rgb, kMargin - 4, y - 2, width_ - kMargin + 4, y + kLine - 4, kBox);
     DrawText(rgb, kMargin, y, text, colour);
     y += kLine;
   }
