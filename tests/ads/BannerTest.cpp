@@ -125,7 +125,7 @@ TEST(BannerWithHouseAds, ShowBannerTwiceLeavesOneViewOnTheScreen) {
   h.Seconds(2.0);
   EXPECT_EQ(h.ads->bannerViewCount(), 1u);
   EXPECT_TRUE(h.Visible("adBanner"));
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("strip"), "bottom") << "the default banner takes the bottom strip";
+  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "banner") << "the default banner takes the window's banner strip";
   banner.HideBanner();
   h.Seconds(0.1);
   EXPECT_FALSE(h.Visible("adBanner"));

@@ -132,7 +132,6 @@ TEST(HouseAds, TheSdksOwnBannerReportsShownAndClosedToTheBannerDelegate) {
   h.Seconds(2.0);
   EXPECT_TRUE(h.Visible("adBanner"));
   EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "top-right");
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("strip"), "top");
   h.ads->DismissBanner();
   EXPECT_FALSE(h.Visible("adBanner"));
   h.Seconds(0.05);
@@ -150,10 +149,9 @@ TEST(HouseAds, ADestroyedViewRaisesNothingAndTheNewestViewOnShowIsDrawn) {
   big->LoadAd();
   small->LoadAd();
   h.Seconds(1.6);
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("size"), "320x50") << "the newest view is on top";
+  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "banner") << "the newest view, at the bottom, is drawn";
   small->Destroy();
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("size"), "300x250");
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("strip"), "") << "a banner in the middle takes no strip";
+  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "center") << "then the one in the middle";
   EXPECT_EQ(loaded, 1);
   auto late = h.ads->CreateBannerView(AdSize::Standard, 34);
   late->LoadAd();

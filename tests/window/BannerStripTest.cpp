@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/OutreachScene.h"
-#include "platform/window/ReservedStrips.h"
+#include "platform/window/UiLayout.h"
 #include "window/ImGuiHarness.h"
 
 namespace fc {
@@ -35,7 +35,7 @@ void ExpectBannerCoversNothing(UiModel& ui, glm::vec2 display, const std::string
   h.Settle(ui);
   glm::vec2 bmin, bmax;
   ASSERT_TRUE(ScreenRect("adBanner", bmin, bmax)) << where;
-  const float strip = ReservedStrips::Of(ui, display).bottom;
+  const float strip = UiLayout::BannerStrip(display);
   EXPECT_NEAR(bmax.y, display.y, 0.5f) << where;
   EXPECT_NEAR(bmax.y - bmin.y, strip, 0.5f) << where;
   EXPECT_NEAR(bmax.x - bmin.x, display.x, 0.5f) << where << ": the strip spans the window";

@@ -1,5 +1,6 @@
 // The game in a window on a private X server with its house banner: the
 // table is drawn above the banner's strip, never under it.
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include "platform/TempFolder.h"
 #include "support/ProgramRun.h"
 #include "window/Picture.h"
-#include "window/GameDisplay.h"
+#include "window/XvfbDisplay.h"
 
 namespace fc {
 namespace {
@@ -27,7 +28,8 @@ int GreenPixels(const test::Picture& pic, float top, float bottom) {
 TEST(BannerWindow, TheTableAndTheControlsStayOutOfTheBannersStrip) {
   test::XvfbDisplay xvfb;
   std::string why;
-  if (!test::StartGameDisplay(xvfb, &why)) GTEST_SKIP() << why;
+  if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the software GL driver's threads at exit
 
   test::TempFolder folder;
   const std::string script = folder.WriteFile(
