@@ -124,17 +124,17 @@ TEST(BannerWithHouseAds, ShowBannerTwiceLeavesOneViewOnTheScreen) {
   banner.ShowBanner();
   h.Seconds(2.0);
   EXPECT_EQ(h.ads->bannerViewCount(), 1u);
-  EXPECT_TRUE(h.Visible("adBanner"));
+  EXPECT_TRUE(h.Visible("adBannerGet"));
   EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "banner") << "the default banner takes the window's banner strip";
   banner.HideBanner();
   h.Seconds(0.1);
-  EXPECT_FALSE(h.Visible("adBanner"));
+  EXPECT_FALSE(h.Visible("adBannerGet"));
   banner.ShowBannerr();
-  EXPECT_TRUE(h.Visible("adBanner"));
+  EXPECT_TRUE(h.Visible("adBannerGet"));
   banner.DestroyBanner();
   h.Seconds(0.1);
   EXPECT_EQ(h.ads->bannerViewCount(), 0u);
-  EXPECT_FALSE(h.Visible("adBanner"));
+  EXPECT_FALSE(h.Visible("adBannerGet"));
   // The view's own lines: loaded once (the first view was replaced before it loaded).
   int loaded = 0;
   for (auto& l : h.f.log.lines) loaded += l == "[HouseAds] BannerV2 ad loaded";
@@ -150,7 +150,7 @@ TEST(BannerWithHouseAds, NoFillFailsTheLoadWithTheSdksErrorText) {
   h.Seconds(4.0);
   EXPECT_TRUE(failed);
   EXPECT_EQ(h.f.log.lines, (std::vector<std::string>{"[HouseAds] BannerV2 ad failed to load with error code: no ad to show (no fill)"}));
-  EXPECT_FALSE(h.Visible("adBanner"));
+  EXPECT_FALSE(h.Visible("adBannerGet"));
   banner.ShowBannerr();  // a view without an ad cannot open
   h.Seconds(0.1);
   EXPECT_EQ(h.f.log.lines.back(), "[HouseAds] BannerV2 ad failed to load with error code: the banner has no ad loaded");

@@ -110,7 +110,7 @@ TEST_P(HouseAdsModes, NoFillAndOffLoadNothingAndSayWhy) {
   EXPECT_EQ(h.ads->enabled(), c.enabled);
   EXPECT_FALSE(h.ads->IsInterstitialLoaded());
   EXPECT_FALSE(h.ads->IsRewardedLoaded());
-  EXPECT_FALSE(h.Visible("adBanner"));
+  EXPECT_FALSE(h.Visible("adBannerGet"));
   h.ads->ShowInterstitial();
   h.Seconds(0.05);
   EXPECT_FALSE(h.Visible("adInterstitial"));
@@ -130,10 +130,10 @@ TEST(HouseAds, TheSdksOwnBannerReportsShownAndClosedToTheBannerDelegate) {
   h.ads->Initialize();
   h.ads->ShowBanner(8 | 4);  // top, right
   h.Seconds(2.0);
-  EXPECT_TRUE(h.Visible("adBanner"));
+  EXPECT_TRUE(h.Visible("adBannerGet"));
   EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "top-right");
   h.ads->DismissBanner();
-  EXPECT_FALSE(h.Visible("adBanner"));
+  EXPECT_FALSE(h.Visible("adBannerGet"));
   h.Seconds(0.05);
   EXPECT_EQ(r.lines, (Lines{"init ok", "banner Opened", "banner Closed"}));
 }

@@ -84,7 +84,7 @@ TEST(AdsOff, NoBannerNoRewardButtonAndBreaksDoNotStopTheGame) {
 TEST(AdBreaks, ThirtyBallsStopTheGameForAnInterstitialAndItsCloseResumesIt) {
   OutreachScene s;
   s.Seconds(4.0);
-  EXPECT_TRUE(s.Visible("adBanner")) << "the banner two seconds after the start";
+  EXPECT_TRUE(s.Visible("adBannerGet")) << "the banner two seconds after the start";
   s.StartT20();
   s.f.Frames(1);
   for (int i = 0; i < 29; ++i) ScoreManager::instance->AddBall(1);

@@ -67,7 +67,7 @@ TEST_P(BannerStrip, TheMenuMatchAndGameOverScreensLeaveTheBannerItsStrip) {
   const glm::vec2 display(GetParam().w, GetParam().h);
   test::OutreachScene s;
   s.Seconds(4.0);
-  ASSERT_TRUE(s.Visible("adBanner"));
+  ASSERT_TRUE(s.Visible("adBannerGet"));
   ExpectBannerCoversNothing(s.f.ui(), display, "menu");
   s.StartT20();
   s.f.Frames(1);

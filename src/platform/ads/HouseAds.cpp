@@ -68,12 +68,10 @@ void HouseAds::BuildWidgets() {
   // every one of them, questions included.
   Widget& banner = ui_.Add("adBanner", WidgetKind::Panel);
   banner.shown = false;
-  banner.style = {{"anchor", "banner"}, {"bg", "strip"}, {"layout", "flow"}, {"keys", "0"}};
-  Widget& text = ui_.Add("adBannerText", WidgetKind::Label, "adBanner");
-  text.text = "Ad   " + settings_.game + ", new from " + settings_.maker;
-  text.style = {{"font", "small"}};
+  banner.style = {{"anchor", "banner"}, {"bg", "strip"}, {"keys", "0"}};
+  // The whole banner is one button, so it fits the strip in any window.
   Widget& get = ui_.Add("adBannerGet", WidgetKind::Button, "adBanner");
-  get.text = "Get it";
+  get.text = "Ad   " + settings_.game + ", new from " + settings_.maker + "  -  Get it";
   get.style = {{"role", "primary"}, {"font", "small"}};
   get.operation = "open the banner's ad";
   get.onClick = [this] {
@@ -98,6 +96,7 @@ void HouseAds::BuildWidgets() {
 
 void HouseAds::Initialize() {
   BuildWidgets();
+  RefreshBanner();
   starting_ = true;
   startDue_ = now_ + settings_.startSeconds;
 }
@@ -150,9 +149,12 @@ void HouseAds::RefreshBanner() {
   const HouseBannerView* top = nullptr;
   for (auto& v : views_)
     if (v->onScreen()) top = v.get();
-  strip->shown = top != nullptr;
-  if (!top) return;
-  strip->style["anchor"] = AnchorFor(top->alignment());
+  // While ads are on the strip keeps its place from the start, empty until
+  // a banner has loaded, so the screens and the table do not jump when it
+  // comes.
+  strip->shown = enabled();
+  ui_.Get("adBannerGet").shown = top != nullptr;
+  strip->style["anchor"] = top ? AnchorFor(top->alignment()) : "banner";
 }
 
 void HouseAds::ShowFullScreen(HouseFullScreenAd& ad, double seconds,

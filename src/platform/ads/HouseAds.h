@@ -22,8 +22,8 @@ class UiModel;
 /// behaves like one, with the same initialisation, delegates, banner views,
 /// load times and event codes.
 ///
-/// Widgets, made when the SDK starts: `adBanner` (the banner strip, with
-/// `adBannerText` and the button `adBannerGet`), `adInterstitial` and
+/// Widgets, made when the SDK starts: `adBanner` (the banner strip, one
+/// button `adBannerGet`), `adInterstitial` and
 /// `adRewarded` (full-screen panels; see HouseFullScreenAd). A bottom
 /// banner is anchored `banner`: the window's banner strip, which the
 /// screens and the table leave free; it never takes the keyboard's focus.
