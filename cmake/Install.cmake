@@ -41,5 +41,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries from the binary's links; the font and the software GL are asked for by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+# The software GL; links and the shared picture open with the desktop's default program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, xdg-utils")
 include(CPack)

@@ -139,6 +139,8 @@ void Autoplayer::Step(Scene& scene) {
   if (!tableFound_) FindTable(scene);
   ++summary_.frames;
   summary_.rescues = BallRescue::rescues(scene);
+  // A break in play: close the interstitial as soon as it lets itself be closed.
+  if (scene.ui().IsVisible("adInterstitialClose")) scene.ui().Click("adInterstitialClose");
   const float now = static_cast<float>(scene.clock().gameSeconds());
   SceneObject* ball = FindBall(scene);
   for (BatState& b : bats_) WorkBat(scene, b, ball, now);

@@ -28,7 +28,8 @@ struct AutoplaySummary {
 /// pressing when the ball comes down onto a bat and letting go a moment
 /// later, and charges and releases the plunger with the down arrow. It
 /// reacts a little late and not always, with randomness from a generator
-/// of its own, so innings differ from seed to seed.
+/// of its own, so innings differ from seed to seed. At a break in play it
+/// closes the interstitial once the ad lets itself be closed.
 ///
 /// Call `Step` once per frame, before `Scene::Frame`:
 ///

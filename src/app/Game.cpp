@@ -7,6 +7,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/AutoplayRunner.h"
+#include "app/OutreachServices.h"
 #include "app/ProcessApp.h"
 #include "platform/files/DataDir.h"
 #include "platform/files/FileLog.h"
@@ -64,6 +65,8 @@ bool Game::Init(std::string* error) {
   services.prefs = prefs_.get();
   services.log = log_.get();
   services.app = app_.get();
+  outreach_ = std::make_unique<OutreachServices>(log_.get(), !options_.headless);
+  outreach_->AddTo(services);
   programDataDir_ = ProgramDataDir();
   if (!options_.headless && !OpenWindow(services, error)) return false;
   std::uint64_t seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::random_device{}());
@@ -72,6 +75,7 @@ bool Game::Init(std::string* error) {
   SceneConfig config;
   config.dataDir = programDataDir_;
   config.table = options_.table;
+  outreach_->Attach(*scene_, options_, config.links);
   if (!BuildScene(*scene_, config, error)) return false;
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
   autoplay_ = options_.autoplay;

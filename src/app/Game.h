@@ -11,6 +11,7 @@
 namespace fc {
 
 class Autoplayer;
+class OutreachServices;
 class ProcessApp;
 class WindowPlatform;
 
@@ -60,6 +61,7 @@ class Game : public ScriptHost {
   std::unique_ptr<Log> log_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<ProcessApp> app_;
+  std::unique_ptr<OutreachServices> outreach_;  ///< before the scene: it outlives it
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Autoplayer> autoplayer_;
   bool autoplay_ = false;

@@ -6,6 +6,7 @@
 #include "assembly/ScreenLayout.h"
 #include "app/ProcessApp.h"
 #include "app/MenuPilot.h"
+#include "app/OutreachServices.h"
 
 #ifdef FC_HAVE_WINDOW
 #include "platform/window/WindowPlatform.h"

@@ -25,6 +25,7 @@ const char* UsageText() {
          "  --screenshot FILE      with --quit-after: save the last frame as PNG\n"
          "  --quit-after SECONDS   quit after so many real seconds\n"
          "  --layout-out FILE      keep FILE up to date with where the window drew each widget\n"
+         "  --ads on|no-fill|off   house ads; no-fill: nothing ever loads; off: none at all\n"
          "  --list-controls        print every control id with the operation it calls\n"
          "  --version, --help\n";
 }
@@ -68,6 +69,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       {"--width", integer(o.width, 160, 8192)},
       {"--height", integer(o.height, 160, 8192)},
       {"--format", [&o](const std::string& v) { o.format = v; return v == "T20" || v == "ODI"; }},
+      {"--ads", [&o](const std::string& v) { o.ads = v; return v == "on" || v == "no-fill" || v == "off"; }},
       {"--seed", [&o](const std::string& v) {
          long long n;
          if (!ParseInt(v, n) || n < 0) return false;

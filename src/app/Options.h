@@ -27,6 +27,7 @@ struct Options {
   bool memoryStore = false; ///< keep saves in memory only (tests, demos)
   int width = 540, height = 960;
   bool fullscreen = false;
+  std::string ads = "on";   ///< house ads: on, no-fill (nothing ever loads) or off
 };
 
 /// Parses argv. On a bad option returns nullopt and sets `error`.

@@ -94,7 +94,6 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK("pauseButton", o.pause, PauseScript, Pause),
       FC_CLICK("resumeButton", o.pause, PauseScript, Resume),
       FC_CLICK("leaveMatchButton", o.match, MatchFlow, LeaveMatch),
-      FC_CLICK("rewardAdButton", o.match, MatchFlow, TakeReward),
 
       // --- game over and the scorecard ---
       FC_CLICK("newGameButton", o.match, MatchFlow, NewGame),

@@ -13,6 +13,7 @@
 #include "playfield/SixRunScript.h"
 #include "assembly/ControlBindings.h"
 #include "assembly/ScreenStatus.h"
+#include "assembly/OutreachBuilder.h"
 #include "assembly/ScreenLayout.h"
 #include "assembly/TableLoader.h"
 #include "screens/DropDownHelp.h"
@@ -174,6 +175,13 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   bound.camera = FindBehaviour<CameraSwitch>(scene);
   BindControls(ui, ControlTable(bound));
   BindBatButtons(scene, table);
+
+  OutreachObjects outreach;
+  outreach.pause = &pause;
+  outreach.match = &match;
+  outreach.six = match.six;
+  outreach.links = config.links;
+  BuildOutreach(scene, outreach);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "ads/LinkSettings.h"
+
 namespace fc {
 
 class Scene;
@@ -12,6 +14,7 @@ class UiModel;
 struct SceneConfig {
   std::string dataDir;           ///< the program's data folder (tables, help pages)
   std::string table = "default"; ///< data/tables/<table>.json
+  LinkSettings links;            ///< where the outward links lead
 };
 
 /// Builds the game's one scene: the table from its data file, the managers,

@@ -98,6 +98,11 @@ void BuildMenu(Layout& l) {
   l.Button("helpButton", "menuButtons", "Help");
   l.Button("settingsButton", "menuButtons", "Settings");
   l.Button("quitButton", "menuButtons", "Quit", {{"role", "danger"}});
+  // Links out of the game: rate it, the maker's other game, the maker's site.
+  l.Row("linkButtons", m, {{"layout", "grid:3"}});
+  l.Button("rateButton", "linkButtons", "Rate us", {{"font", "small"}});
+  l.Button("otherGameButton", "linkButtons", "Play Quorbit", {{"font", "small"}});
+  l.Button("websiteButton", "linkButtons", "Our website", {{"font", "small"}});
 }
 
 void BuildMatch(Layout& l) {
@@ -181,6 +186,9 @@ void BuildGameOver(Layout& l) {
   l.Rich("careerRuns", "careerRunsRow", "0");
   l.Panel("feedbackPanel", g).shown = false;
   l.Text("feedbackText", "feedbackPanel", "Enjoying the game? Tell us what you think.", {{"font", "small"}});
+  l.Row("feedbackButtons", "feedbackPanel", {{"layout", "grid:2"}});
+  l.Button("feedbackButton", "feedbackButtons", "Send feedback");
+  l.Button("shareButton", "feedbackButtons", "Share my score");
   l.Row("gameOverButtons", g, {{"layout", "grid:2"}});
   l.Button("newGameButton", "gameOverButtons", "New Game", {{"role", "primary"}});
   l.Button("restartButton", "gameOverButtons", "Menu");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AdsSdk.h"
 #include "engine/SoundSource.h"
 #include "engine/Behaviour.h"
 #include "engine/Shape.h"
@@ -131,6 +132,7 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   Settle();
   clock_.Advance(realSeconds);
   if (services_.http) services_.http->Poll();
+  if (services_.ads) services_.ads->Poll(clock_.realSeconds());
 
   std::vector<Behaviour*>& behaviours = frameBehaviours_;
   CollectBehaviours(behaviours);

@@ -30,7 +30,7 @@ class Behaviour;
 /// the frame.
 ///
 /// A frame (`Frame`) runs, in order: wake new objects (OnCreated, OnShown);
-/// advance the clock; poll HTTP; OnFirstFrame for behaviours not yet started;
+/// advance the clock; poll HTTP and the ad SDK; OnFirstFrame for behaviours not yet started;
 /// the contact ends that happened outside a step (objects hidden or removed
 /// since); fixed physics steps for the scaled time, each followed by its
 /// contact notifications; OnFrame; due calls later; routines whose wait is over; the

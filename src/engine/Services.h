@@ -63,6 +63,17 @@ class Screen {
   virtual bool Capture(std::vector<std::uint8_t>& rgb) = 0;
 };
 
+/// Writes pictures to files.
+class ImageWriter {
+ public:
+  virtual ~ImageWriter() = default;
+  /// Writes `rgb` (width * height * 3 bytes, top row first) as a PNG file,
+  /// replacing a file of that name, and makes its folder when missing.
+  /// False, with the reason in `error`, when it cannot.
+  virtual bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
+                        std::string* error) = 0;
+};
+
 /// Graphics quality levels.
 class Quality {
  public:
@@ -81,11 +92,7 @@ class App {
   virtual bool quitRequested() const = 0;
 };
 
-/// The advertising SDK (filled in with the ads).
-class AdsSdk {
- public:
-  virtual ~AdsSdk() = default;
-};
+class AdsSdk;  // engine/AdsSdk.h
 
 /// The services a scene offers its behaviours. The program (or a test
 /// fixture) owns the back-ends; the scene borrows them.
@@ -99,6 +106,7 @@ struct Services {
   Quality* quality = nullptr;
   App* app = nullptr;
   AdsSdk* ads = nullptr;
+  ImageWriter* images = nullptr;
 };
 
 }  // namespace fc

@@ -5,6 +5,7 @@
 #include "engine/Ui.h"
 #include "match/GameManager.h"
 #include "match/MatchState.h"
+#include "match/ScoreManager.h"
 #include "playfield/GameFormatText.h"
 #include "playfield/SixRunScript.h"
 #include "screens/GameMusic.h"
@@ -56,6 +57,7 @@ void MatchFlow::RestartScene() {
 void MatchFlow::TakeReward() {
   if (!six) return;
   six->SixRunReward();
+  ScoreManager::instance(scene()).SuccessRuns();
   pause->Pause();
   if (rewardAdButton) rewardAdButton->interactive = false;
 }

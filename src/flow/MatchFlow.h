@@ -54,7 +54,8 @@ class MatchFlow : public Behaviour {
   /// `RestartScene`.
   void NewGame();
   void RestartScene();
-  /// The rewarded six (`SixRunScript.SixRunReward`): the game stays
+  /// The rewarded video's reward (`SixRunScript.SixRunReward`, then
+  /// `ScoreManager.SuccessRuns`): the game stays
   /// stopped until the player resumes it, and the reward is locked for the
   /// rest of the innings (the innings end locks it too).
   void TakeReward();

@@ -30,6 +30,12 @@ TEST(Options, ReadsEveryKindOfValue) {
   EXPECT_EQ(o->teamSlot, 8);
 }
 
+TEST(Options, AdsAreOnUnlessToldOtherwise) {
+  std::string error;
+  EXPECT_EQ(Parse({}, &error)->ads, "on");
+  for (const char* mode : {"on", "no-fill", "off"}) EXPECT_EQ(Parse({"--ads", mode}, &error)->ads, mode);
+}
+
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -39,6 +45,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--seed"}, "option '--seed' needs a value"},
       {{"--seed", "-3"}, "bad value '-3' for --seed"},
       {{"--format", "Test"}, "bad value 'Test' for --format"},
+      {{"--ads", "none"}, "bad value 'none' for --ads"},
       {{"--team", "9"}, "bad value '9' for --team"},
       {{"--innings", "0", "--autoplay"}, "bad value '0' for --innings"},
       {{"--quit-after", "soon"}, "bad value 'soon' for --quit-after"},

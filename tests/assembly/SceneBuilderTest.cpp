@@ -68,7 +68,6 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"resumeButton", "PauseScript.Resume"},
       {"leaveMatchButton", "MatchFlow.LeaveMatch"},
       {"cameraButton", "CameraSwitch.cameraPositonM"},
-      {"rewardAdButton", "MatchFlow.TakeReward"},
       {"leftBatButton", "hold the LeftBat axis"},
       {"rightBatButton", "hold the RightBat axis"},
       {"newGameButton", "MatchFlow.NewGame"},
@@ -112,6 +111,12 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"settingsBackButton", "MenuScreens.Back(screen::Settings)"},
       {"quitYes", "PauseScript.onUserClickYesNo(1)"},
       {"quitNo", "PauseScript.onUserClickYesNo(0)"},
+      {"rateButton", "RateMore.Rate"},
+      {"feedbackButton", "RateMore.Feedback"},
+      {"otherGameButton", "RateMore.OpenQuorbit"},
+      {"websiteButton", "RateMore.TandrelWebsite"},
+      {"shareButton", "ShareOnSocialMedia.ShareScore"},
+      {"rewardAdButton", "RewardedAdButton.ShowAd (reward: SixRunScript.SixRunReward)"},
   };
   std::map<std::string, std::string> controls;
   for (auto& [id, op] : ListControls(f.ui())) controls[id] = op;
@@ -171,17 +176,6 @@ TEST_F(BuiltScene, TheTablesFormatLabelShowsTheFormatPlayed) {
   ASSERT_TRUE(f.ui().Choose("formatSelectList", 2));
   ASSERT_TRUE(f.ui().Click("playODIButton"));
   EXPECT_EQ(f.scene().FindByName("FormatLabel")->Find<Text3D>()->text, "ODI");
-}
-
-TEST_F(BuiltScene, OneRewardedSixAnInnings) {
-  StartT20();
-  ASSERT_TRUE(f.ui().Click("rewardAdButton"));
-  EXPECT_EQ(MatchState::Of(f.scene()).score, 6);
-  EXPECT_EQ(f.scene().clock().scale, 0.0f) << "the reward stops the game until the player resumes";
-  EXPECT_FALSE(f.ui().Click("rewardAdButton")) << "a second reward in the same innings";
-  f.Frames(1);
-  ASSERT_TRUE(f.ui().Click("resumeButton"));
-  EXPECT_EQ(f.scene().clock().scale, 1.0f);
 }
 
 TEST_F(BuiltScene, MatchMusicFollowsTheMusicLevel) {

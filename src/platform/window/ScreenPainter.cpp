@@ -176,7 +176,13 @@ ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesI
   }
   const float border = place.fill || bg == "none" ? 0.0f : 1.5f;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, border);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, place.fill ? 0.0f : 18.0f * theme_.scale());
+  // The banner strip is a phone banner's height: its content fits it
+  // edge to edge, square, without a scroll bar.
+  const bool bannerStrip = UiLayout::Get(panel.style, "anchor") == "banner";
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, place.fill || bannerStrip ? 0.0f : 18.0f * theme_.scale());
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, bannerStrip ? ImVec2(4.0f * theme_.scale(), 4.0f * theme_.scale())
+                                                               : ImGui::GetStyle().WindowPadding);
+  if (bannerStrip) flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
   ImGuiWindow* window = nullptr;
   if (ImGui::Begin(name.c_str(), nullptr, flags)) {
     window = ImGui::GetCurrentWindow();
@@ -201,7 +207,7 @@ ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesI
     window = ImGui::GetCurrentWindow();
   }
   ImGui::End();
-  ImGui::PopStyleVar(2);
+  ImGui::PopStyleVar(3);
   ImGui::PopStyleColor(colours);
   return window;
 }

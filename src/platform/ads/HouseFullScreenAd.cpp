@@ -1,0 +1,109 @@
+#include "platform/ads/HouseFullScreenAd.h"
+
+#include <cmath>
+
+#include "engine/Services.h"
+#include "engine/Ui.h"
+#include "platform/ads/HouseAdsSettings.h"
+#include "platform/ads/HousePoster.h"
+
+namespace fc {
+
+Widget& HouseFullScreenAd::Child(const std::string& suffix) const { return ui_->Get(id_ + suffix); }
+
+void HouseFullScreenAd::Build(UiModel& ui, const HouseAdsSettings& settings, Links* links) {
+  if (ui_) return;
+  ui_ = &ui;
+  Widget& panel = ui.Add(id_, WidgetKind::Panel);
+  panel.shown = false;
+  panel.style = {{"anchor", "fill"}, {"modal", "1"}};  // an opaque screen of its own
+  auto label = [&](const std::string& suffix, const std::string& text, const char* font) -> Widget& {
+    Widget& w = ui.Add(id_ + suffix, WidgetKind::Label, id_);
+    w.text = text;
+    w.style = {{"font", font}, {"align", "center"}};
+    return w;
+  };
+  label("Tag", rewarded_ ? "Ad - watch to the end for your reward" : "Ad", "small");
+  label("Title", settings.game, "huge").style["role"] = "title";
+  label("Maker", "the new game from " + settings.maker, "large");
+  ui.Add(id_ + "Poster", WidgetKind::RawImage, id_).image = HousePoster::Make(320, 220);
+  label("Text", settings.line, "large");
+  Widget& get = ui.Add(id_ + "Get", WidgetKind::Button, id_);
+  get.text = "Get " + settings.game;
+  get.style = {{"role", "primary"}, {"font", "large"}};
+  get.operation = "open the other game's store page";
+  const std::string link = settings.link;
+  get.onClick = [links, link] {
+    if (links && !link.empty()) links->Open(link);
+  };
+  label("Countdown", "", "large");
+  if (rewarded_) {
+    Widget& skip = ui.Add(id_ + "Skip", WidgetKind::Button, id_);
+    skip.text = "Skip (no reward)";
+    skip.style = {{"role", "ghost"}};
+    skip.operation = "close the rewarded video early";
+    skip.onClick = [this] { Close(true); };
+  }
+  Widget& close = ui.Add(id_ + "Close", WidgetKind::Button, id_);
+  close.text = "Close";
+  close.style = {{"font", "large"}};
+  close.shown = false;
+  close.operation = "close the ad";
+  close.onClick = [this] { Close(false); };
+}
+
+void HouseFullScreenAd::Load(double now, double seconds, bool filled) {
+  reloadSeconds_ = seconds;
+  reloadFilled_ = filled;
+  if (loaded_ || loading_) return;
+  loading_ = true;
+  filled_ = filled;
+  loadDue_ = now + seconds;
+}
+
+void HouseFullScreenAd::Show(double now, double seconds) {
+  if (!loaded_ || showing_ || !ui_) return;
+  loaded_ = false;
+  showing_ = true;
+  countdownOver_ = false;
+  now_ = now;
+  endsAt_ = now + seconds;
+  ui_->Get(id_).shown = true;
+  Child("Close").shown = false;
+  if (rewarded_) Child("Skip").shown = true;
+  notify_(AdEvent::Opened, {});
+  Poll(now);
+}
+
+void HouseFullScreenAd::Poll(double now) {
+  now_ = now;
+  if (loading_ && now >= loadDue_) {
+    loading_ = false;
+    loaded_ = filled_;  // an unfilled request stays empty; the game asks and is told
+  }
+  if (!showing_ || countdownOver_) return;
+  const double left = endsAt_ - now;
+  if (left > 0.0) {
+    const int s = static_cast<int>(std::ceil(left));
+    Child("Countdown").text = (rewarded_ ? "Reward in " : "You can close this in ") + std::to_string(s);
+    return;
+  }
+  countdownOver_ = true;
+  Child("Countdown").text = rewarded_ ? "Reward granted" : "";
+  Child("Close").shown = true;
+  if (rewarded_) {
+    Child("Skip").shown = false;
+    notify_(AdEvent::Reward, {});
+  }
+}
+
+void HouseFullScreenAd::Close(bool early) {
+  if (!showing_) return;
+  if (!early && !countdownOver_) return;  // the close button is not there yet
+  showing_ = false;
+  ui_->Get(id_).shown = false;
+  notify_(AdEvent::Closed, {});
+  Load(now_, reloadSeconds_, reloadFilled_);
+}
+
+}  // namespace fc

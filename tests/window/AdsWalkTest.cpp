@@ -1,0 +1,80 @@
+// A person meets the house ads in the real game's window: real pointer
+// events where the game drew the banner and the rewarded video's controls.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/TempFolder.h"
+#include "window/GameProcess.h"
+#include "window/XTestInput.h"
+#include "window/XvfbDisplay.h"
+
+namespace fc {
+namespace {
+
+using Layout = test::GameProcess::Layout;
+
+TEST(AdsWalk, TheBannerOpensTheOtherGameAndTheRewardedVideoGrantsTheSix) {
+  test::XvfbDisplay xvfb;
+  std::string why;
+  if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the software GL driver's threads at exit
+  test::TempFolder folder;
+  // The desktop's opener, as the game finds it on PATH: it notes its arguments.
+  const std::string opener = folder.WriteFile("xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.out\"\n");
+  chmod(opener.c_str(), 0755);
+  const char* path = std::getenv("PATH");
+  setenv("PATH", (folder.path() + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+  const std::string script = folder.WriteFile(
+      "match.txt",
+      "choose teamSelectList 1\nchoose formatSelectList 1\nclick playT20Button\nuntil-shown adRewardedClose 90\n"
+      "seconds 4\n");
+  test::XTestInput hand;
+  ASSERT_TRUE(hand.Open(xvfb.display(), &why)) << why;
+  test::GameProcess game;
+  ASSERT_TRUE(game.Start({"--memory-store", "--seed", "5", "--width", "360", "--height", "640", "--script", script,
+                          "--log", folder / "device.log"},
+                         folder / "layout.txt", folder / "output.txt"));
+  auto output = [&] {
+    return test::TempFolder::ReadFile(folder / "output.txt") + test::TempFolder::ReadFile(folder / "device.log");
+  };
+  auto drawn = [&](const std::string& id, double seconds) {
+    auto l = game.WaitFor([&](const Layout& l) { return l.Has(id); }, seconds);
+    if (!l) ADD_FAILURE() << id << " was never drawn\n" << output();
+    return l ? *l : Layout{};
+  };
+
+  const Layout banner = drawn("adBannerGet", 30.0);
+  ASSERT_TRUE(banner.Has("rewardAdButton"));
+  EXPECT_GE(banner.widgets.at("adBannerGet").min.y, banner.widgets.at("rewardAdButton").max.y)
+      << "the banner lies below the match's controls";
+  hand.Click(banner.OnScreen("adBannerGet"));
+  for (int i = 0; i < 100 && test::TempFolder::ReadFile(opener + ".out").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(test::TempFolder::ReadFile(opener + ".out"),
+            "https://store.example.org/store/apps/details?id=org.example.quorbit|")
+      << "one argument: the other game's store page";
+
+  hand.Click(banner.OnScreen("rewardAdButton"));
+  const Layout video = drawn("adRewardedCountdown", 10.0);
+  EXPECT_FALSE(video.Has("adRewardedClose")) << "no close button before the reward";
+  const Layout done = drawn("adRewardedClose", 30.0);
+  hand.Click(done.OnScreen("adRewardedClose"));
+  for (int i = 0; i < 200 && game.running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(game.Stop(), 0) << output();
+  const std::string log = test::TempFolder::ReadFile(folder / "device.log");
+  EXPECT_NE(log.find("Ad watched - +6 Runs"), std::string::npos) << log;
+  EXPECT_NE(log.find("[HouseAds] Reward video ad has been closed."), std::string::npos) << log;
+  const Layout after = game.ReadLayout();
+  ASSERT_TRUE(after.Has("scoreText"));
+  EXPECT_EQ(after.widgets.at("scoreText").text.rfind("Total: 6", 0), 0u) << after.widgets.at("scoreText").text;
+  EXPECT_TRUE(after.Has("resumeButton")) << "the game waits for the player after the six";
+}
+
+}  // namespace
+}  // namespace fc
