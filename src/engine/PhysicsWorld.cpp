@@ -4,7 +4,11 @@
 
 namespace fc {
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+namespace physics_detail {
+extern const bool kPhysicsTimersReplaced;  // engine/PhysicsTimers.cpp
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { impl_->timersReplaced = physics_detail::kPhysicsTimersReplaced; }
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SetGravity(glm::vec2 g) { impl_->world.SetGravity(ToB2(g)); }

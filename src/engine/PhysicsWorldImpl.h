@@ -59,6 +59,7 @@ using namespace physics_detail;
 struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   b2World world{b2Vec2(0.0f, -9.81f)};
   b2Body* ground = nullptr;
+  bool timersReplaced = false;  ///< the step reads no clock (engine/PhysicsTimers.cpp)
   std::vector<ContactEvent> events;
   std::vector<Body*> bodies;
   std::vector<Shape*> shapes;
