@@ -1,0 +1,64 @@
+#include "online/DataLink.h"
+
+#include "engine/Scene.h"
+#include "online/Data.h"
+#include "online/DownloadMark.h"
+#include "screens/UIManager.h"
+
+namespace fc {
+
+void DataLink::OnFirstFrame() {
+  StartRoutine(GetData(jsonURL));
+  UIManager::instance->UpdateWorldTeamDropDown(kSelectTeam);
+}
+
+Routine DataLink::GetData(std::string address) {
+  Http* http = scene().services().http;
+  if (!http) co_return;
+  DownloadMark mark(list);
+  auto request = http->Get(address);
+  co_await Response{request};
+  // A network failure is silent on the screen; the back-end logged it.
+  if (request->networkError) co_return;
+
+  Data data;
+  if (!data.Map(request->body)) {
+    scene().Log("Team feed " + address + ": the answer is not a JSON object; the list keeps its teams");
+    co_return;
+  }
+  list->options.clear();
+  list->options.push_back(kSelectTeam);
+  for (int k = 1; k <= Data::kTeams; ++k) list->options.push_back(data.team(k));
+  // One handler for the object's whole life, so a choice never starts more
+  // than one download.
+  if (!handlerRegistered_) {
+    handlerRegistered_ = true;
+    list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
+  }
+  ApplyChoice(data);
+}
+
+void DataLink::ApplyChoice(const Data& data) {
+  UIManager& ui = *UIManager::instance;
+  const int k = list->value();
+  if (k == 0) {
+    ui.UpdateWorldTeamDropDown(kSelectTeam);
+  } else if (k >= 1 && k <= Data::kTeams) {
+    ui.EditTeam(data.team(k));
+    for (int n = 1; n <= Data::kBats; ++n) ui.EditBat(n, data.bat(n, k));
+  }
+}
+
+void DataLink::DropdownItemSelected(Widget& dropdown) {
+  const int k = dropdown.value();
+  if (k == 0) {
+    UIManager& ui = *UIManager::instance;
+    ui.UpdateWorldTeamDropDown(kSelectTeam);
+    ui.ShowLoadTeamButton(true);
+    ui.ShowResetTeamButton(true);
+  } else if (k >= 1 && k <= Data::kTeams) {
+    StartRoutine(GetData(jsonURL));
+  }
+}
+
+}  // namespace fc
