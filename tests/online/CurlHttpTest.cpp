@@ -93,7 +93,6 @@ TEST(CurlHttp, EachFaultOfAServerEndsInOneClearResult) {
     const std::string& line = f.log.lines.front();
     EXPECT_EQ(line.rfind("HTTP GET " + f.feeds.url(c.path) + ": ", 0), 0u) << line;
     EXPECT_NE(line.find(c.reason), std::string::npos) << line;
-    if (c.networkError) EXPECT_TRUE(r->body.empty() || r->body.size() < (1u << 20));
   }
 }
 

@@ -49,6 +49,7 @@ TEST(CurlHttpTls, AServerWhoseCertificateNobodyVouchesForIsRefused) {
   const int port = server.bind_to_any_port("127.0.0.1");
   ASSERT_GT(port, 0);
   std::thread serving([&] { server.listen_after_bind(); });
+  for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
   test::CapturingLog log;
   CurlHttp http(&log, test::LoopbackFeeds::Limits());

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -90,6 +91,9 @@ bool FeedServer::Start(int port, std::string* error) {
     });
   }
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop that came before the loop started would be missed and leave the
+  // thread serving for ever: return only once it serves.
+  for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 
