@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -223,6 +224,26 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
              return false;
            }
            host_.RunFrame(false);
+         }
+         return true;
+       }},
+      {"until-settled", [&] {
+         // As a person waits for a list to fill: frames at the wall clock's
+         // pace until no download is in flight.
+         double s;
+         if (!wantArgs(1, "until-settled MAX_SECONDS")) return false;
+         if (!ToDouble(args[0], s) || s < 0) {
+           error = "bad seconds '" + args[0] + "'";
+           return false;
+         }
+         Http* http = scene.services().http;
+         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(s);
+         while (http && http->inFlight() > 0) {
+           if (std::chrono::steady_clock::now() >= deadline || host_.quitRequested()) {
+             error = std::to_string(http->inFlight()) + " download(s) still in flight after " + args[0] + " s";
+             return false;
+           }
+           host_.RunFrame(true);
          }
          return true;
        }},

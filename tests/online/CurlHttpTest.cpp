@@ -33,21 +33,26 @@ TEST(CurlHttp, FetchesTheSampleDocumentsAndAPictureAlsoAfterARedirect) {
   EXPECT_TRUE(f.log.lines.empty());
 }
 
-TEST(CurlHttp, NothingCompletesInsideGetNotEvenARefusedAddress) {
+TEST(CurlHttp, RefusedAddressesFailAtTheNextPollNeverInsideGet) {
   NetFixture f;
   auto refused = f.http.Get("file:///etc/passwd");
   auto empty = f.http.Get("");
+  auto reserved = f.http.Get("https://feeds.example.INVALID./teams.json");
   EXPECT_FALSE(refused->done);
   EXPECT_FALSE(empty->done);
-  EXPECT_EQ(f.http.inFlight(), 2u);
+  EXPECT_FALSE(reserved->done);
+  EXPECT_EQ(f.http.inFlight(), 3u);
   f.http.Poll();
-  EXPECT_TRUE(refused->done);
-  EXPECT_TRUE(refused->networkError);
-  EXPECT_TRUE(refused->body.empty());
-  EXPECT_TRUE(empty->networkError);
+  for (auto* r : {&refused, &empty, &reserved}) {
+    EXPECT_TRUE((*r)->done);
+    EXPECT_TRUE((*r)->networkError);
+    EXPECT_TRUE((*r)->body.empty());
+  }
   EXPECT_EQ(f.http.inFlight(), 0u);
-  EXPECT_EQ(f.log.lines, (std::vector<std::string>{"HTTP GET file:///etc/passwd: only http and https addresses are fetched",
-                                                   "HTTP GET : no address"}));
+  EXPECT_EQ(f.log.lines, (std::vector<std::string>{
+                             "HTTP GET file:///etc/passwd: only http and https addresses are fetched",
+                             "HTTP GET : no address",
+                             "HTTP GET https://feeds.example.INVALID./teams.json: the host is under .invalid, which never resolves"}));
 }
 
 // What a feed can do wrong, and what the request reports. Every failure

@@ -42,6 +42,25 @@ std::string ForLog(const std::string& url) {
   return url.substr(0, hostStart) + "***" + url.substr(at);
 }
 
+/// True when the address's host is under the reserved top-level name
+/// ".invalid" (the game's neutral default feed addresses are).
+bool NamesReservedHost(const std::string& url) {
+  CURLU* u = curl_url();
+  if (!u) return false;
+  char* host = nullptr;
+  bool reserved = false;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+    std::string h = host;
+    std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (!h.empty() && h.back() == '.') h.pop_back();
+    reserved = h == "invalid" || (h.size() > 8 && h.compare(h.size() - 8, 8, ".invalid") == 0);
+  }
+  curl_free(host);
+  curl_url_cleanup(u);
+  return reserved;
+}
+
 std::string Bytes(std::size_t n) {
   if (n % (1u << 20) == 0) return std::to_string(n >> 20) + " MiB";
   if (n % (1u << 10) == 0) return std::to_string(n >> 10) + " KiB";
@@ -118,6 +137,12 @@ bool CurlHttp::Start(Transfer& t, std::string* error) {
     *error = "only http and https addresses are fetched";
     return false;
   }
+  if (NamesReservedHost(url)) {
+    // Such names never resolve: answered here, without asking the network
+    // (and without a resolver that could hold up the program's exit).
+    *error = "the host is under .invalid, which never resolves";
+    return false;
+  }
   t.easy = curl_easy_init();
   if (!t.easy || !multi_) return false;
   CURL* e = t.easy;
@@ -127,6 +152,8 @@ bool CurlHttp::Start(Transfer& t, std::string* error) {
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // Leaving with a name lookup still running does not wait for it.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
   // Only the web: the first address and every redirect.
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
