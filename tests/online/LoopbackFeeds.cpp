@@ -103,14 +103,33 @@ LoopbackFeeds::LoopbackFeeds() : server_(FC_FEED_DOCUMENTS, FC_FEED_PICTURES) {
   r.Get("/big-picture", [](const Request&, Response& res) {
     res.set_content(std::string(9u << 20, '\x89'), "image/png");
   });
-  r.Get("/flaky.json", [this, teams](const Request&, Response& res) {
-    if (!flaky) {
-      res.set_content(teams, "application/json");
-      return;
-    }
-    res.set_content_provider(teams.size(), "application/json", [](std::size_t, std::size_t, httplib::DataSink&) {
-      return false;  // drops the connection before the body
-    });
+  auto flakyRoute = [this, server](std::string body, bool index) {
+    return [this, server, body, index](const Request&, Response& res) {
+      std::string text = body;
+      if (index)
+        for (auto at = text.find(FeedServer::kBasePlaceholder); at != std::string::npos;
+             at = text.find(FeedServer::kBasePlaceholder))
+          text.replace(at, std::string(FeedServer::kBasePlaceholder).size(), server->base());
+      if (!flaky) {
+        res.set_content(text, "application/json");
+        return;
+      }
+      res.set_content_provider(text.size(), "application/json", [](std::size_t, std::size_t, httplib::DataSink&) {
+        return false;  // drops the connection before the body
+      });
+    };
+  };
+  r.Get("/flaky.json", flakyRoute(teams, false));
+  r.Get("/flaky-index.json", flakyRoute(ReadSample("index.json"), true));
+  // An index whose pictures fail: 1 breaks off, 2 is no picture, 3 is a
+  // local file, 4 is missing.
+  r.Get("/odd-index.json", [server](const Request&, Response& res) {
+    const std::string b = server->base();
+    res.set_content(R"({"Match1": "One", "Match2": "Two", "Match3": "Three", "Match4": "Four",
+                        "Index0": ")" + b + R"(/pictures/index0.png", "Index1": ")" + b + R"(/truncated",
+                        "Index2": ")" + b + R"(/not-a-picture", "Index3": "file:///etc/passwd",
+                        "Schedule1": "S1", "Schedule2": "S2", "Schedule3": "S3", "Schedule4": "S4"})",
+                    "application/json");
   });
   std::string error;
   started_ = server_.Start(0, &error);

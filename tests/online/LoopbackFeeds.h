@@ -25,6 +25,8 @@ namespace fc::test {
 ///   /too-wide.png     a PNG whose header says 5000 x 5000
 ///   /big-picture      9 MiB
 ///   /flaky.json       teams.json, or a broken transfer while `flaky` is set
+///   /flaky-index.json index.json, the same way
+///   /odd-index.json   an index whose pictures 1 to 4 fail each in its own way
 ///
 /// The whole transfer of a test times out after `Limits().totalTimeoutMs`.
 class LoopbackFeeds {
