@@ -26,15 +26,7 @@ Routine DataLink::GetData(std::string address) {
     scene().Log("Team feed " + address + ": the answer is not a JSON object; the list keeps its teams");
     co_return;
   }
-  list->options.clear();
-  list->options.push_back(kSelectTeam);
-  for (int k = 1; k <= Data::kTeams; ++k) list->options.push_back(data.team(k));
-  // One handler for the object's whole life, so a choice never starts more
-  // than one download.
-  if (!handlerRegistered_) {
-    handlerRegistered_ = true;
-    list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
-  }
+  entries_.Refill(*list, kSelectTeam, {data.Team.begin(), data.Team.end()}, [this] { DropdownItemSelected(*list); });
   ApplyChoice(data);
 }
 

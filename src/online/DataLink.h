@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
+#include "online/FeedList.h"
 
 namespace fc {
 
@@ -50,7 +51,7 @@ class DataLink : public Behaviour {
 
  private:
   void ApplyChoice(const Data& data);
-  bool handlerRegistered_ = false;
+  FeedList entries_;
 };
 
 }  // namespace fc

@@ -28,13 +28,7 @@ Routine DataLinkTeamIndex::GetData(std::string address) {
     scene().Log("Team index " + address + ": the answer is not a JSON object; the screen keeps what it shows");
     co_return;
   }
-  list->options.clear();
-  list->options.push_back(kSelectMatch);
-  for (int k = 1; k <= DataTeamIndex::kMatches; ++k) list->options.push_back(index.match(k));
-  if (!handlerRegistered_) {
-    handlerRegistered_ = true;
-    list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
-  }
+  entries_.Refill(*list, kSelectMatch, {index.Match.begin(), index.Match.end()}, [this] { DropdownItemSelected(*list); });
   ApplyChoice(index);
 }
 

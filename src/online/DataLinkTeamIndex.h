@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
+#include "online/FeedList.h"
 
 namespace fc {
 
@@ -49,7 +50,7 @@ class DataLinkTeamIndex : public Behaviour {
 
  private:
   void ApplyChoice(const DataTeamIndex& index);
-  bool handlerRegistered_ = false;
+  FeedList entries_;
 };
 
 }  // namespace fc

@@ -12,13 +12,7 @@ namespace {
 using test::OnlineFixture;
 using Index = DataLinkTeamIndex;
 
-DataTeamIndex SampleIndex() {
-  std::ifstream in(std::string(FC_FEED_DOCUMENTS) + "/index.json");
-  const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  DataTeamIndex index;
-  EXPECT_TRUE(index.Map(body));
-  return index;
-}
+DataTeamIndex SampleIndex() { return OnlineFixture::Sample<DataTeamIndex>("index.json"); }
 
 std::vector<std::uint8_t> Shown(OnlineFixture& f) {
   const auto& image = f.W("teamIndex").image;

@@ -11,14 +11,7 @@ namespace {
 
 using test::OnlineFixture;
 
-/// The sample feed, as the game maps it.
-Data SampleTeams() {
-  std::ifstream in(std::string(FC_FEED_DOCUMENTS) + "/teams.json");
-  const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Data data;
-  EXPECT_TRUE(data.Map(body));
-  return data;
-}
+Data SampleTeams() { return OnlineFixture::Sample<Data>("teams.json"); }
 
 /// The editor's name field and its eleven batsman fields.
 std::vector<std::string> EditorFields(OnlineFixture& f) {

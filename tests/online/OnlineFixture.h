@@ -74,6 +74,17 @@ class OnlineFixture {
   Widget& W(const std::string& id) { return screens.W(id); }
   std::vector<std::string>& log() { return screens.log.lines; }
 
+  /// A sample document of data/feeds (teams.json, index.json) as the game
+  /// maps it onto its record.
+  template <class Record>
+  static Record Sample(const char* name) {
+    std::ifstream in(std::string(FC_FEED_DOCUMENTS) + "/" + name);
+    const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Record record;
+    EXPECT_TRUE(record.Map(body)) << name;
+    return record;
+  }
+
   /// A sample picture as the game decodes it.
   static std::vector<std::uint8_t> SamplePixels(int k) {
     std::ifstream in(std::string(FC_FEED_PICTURES) + "/index" + std::to_string(k) + ".png", std::ios::binary);

@@ -5,6 +5,7 @@
 
 #include "online/Data.h"
 #include "online/LoopbackFeeds.h"
+#include "online/OnlineFixture.h"
 #include "platform/TempFolder.h"
 #include "platform/files/SqlitePrefsStore.h"
 #include "support/ProgramRun.h"
@@ -43,9 +44,7 @@ TEST(OnlineJourney, ADownloadedTeamSavedIntoASlotIsThereAfterARestart) {
   auto second = test::RunFlipperCricket(Headless(saves, feeds, feeds.teamFeed()), script + "quit\n");
   ASSERT_EQ(second.exitCode, 0) << second.err;
 
-  std::ifstream in(std::string(FC_FEED_DOCUMENTS) + "/teams.json");
-  Data sample;
-  ASSERT_TRUE(sample.Map(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())));
+  const Data sample = test::OnlineFixture::Sample<Data>("teams.json");
   std::string expected = "inputEditTeam=" + sample.team(3) + "\n";
   for (int n = 1; n <= 11; ++n) expected += "inputBat" + std::to_string(n) + "=" + sample.bat(n, 3) + "\n";
   EXPECT_EQ(second.out, expected);

@@ -47,10 +47,7 @@ TEST(TeamIndexWindow, TheChosenMatchsPictureIsDrawnKeepingItsShape) {
   test::XvfbDisplay xvfb;
   std::string why;
   if (!xvfb.Start(&why)) GTEST_SKIP() << why;
-  setenv("DISPLAY", xvfb.display().c_str(), 1);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the software GL driver's threads, as in the other window tests
+  xvfb.ForPrograms();
 
   FeedServer feeds(FC_FEED_DOCUMENTS, FC_FEED_PICTURES);
   std::string error;
