@@ -17,7 +17,13 @@ TEST(GameWindow, AutoplayedMatchDrawsTheTableAndTheScoreStrip) {
   test::XvfbDisplay xvfb;
   std::string why;
   if (!xvfb.Start(&why)) GTEST_SKIP() << why;
-  xvfb.ForPrograms();
+  setenv("DISPLAY", xvfb.display().c_str(), 1);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // In a sanitizer build the leak checker can trip over the software GL
+  // driver's threads at exit; the game's own code is leak-checked by the
+  // headless tests.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 
   test::TempFolder folder;
   const std::string shot = folder / "shot.png";

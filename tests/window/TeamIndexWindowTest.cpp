@@ -46,8 +46,8 @@ Box PictureColours(const test::Picture& pic) {
 TEST(TeamIndexWindow, TheChosenMatchsPictureIsDrawnKeepingItsShape) {
   test::XvfbDisplay xvfb;
   std::string why;
-  if (!xvfb.Start(&why)) GTEST_SKIP() << why;
-  xvfb.ForPrograms();
+  if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the software GL driver's threads trip the leak checker at exit
 
   FeedServer feeds(FC_FEED_DOCUMENTS, FC_FEED_PICTURES);
   std::string error;

@@ -96,11 +96,4 @@ bool XvfbDisplay::Start(std::string* why) {
   return true;
 }
 
-void XvfbDisplay::ForPrograms() const {
-  setenv("DISPLAY", display_.c_str(), 1);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-}
-
 }  // namespace fc::test

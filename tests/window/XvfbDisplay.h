@@ -24,11 +24,6 @@ class XvfbDisplay {
   bool StartForWindows(std::string* why);
   /// ":N" once started.
   const std::string& display() const { return display_; }
-  /// Points the game programs this test starts at the server: its display,
-  /// software GL, no sound device, and no leak checker (which trips over
-  /// the software GL driver's threads at exit; the game's own code is
-  /// leak-checked by the headless tests).
-  void ForPrograms() const;
 
  private:
   pid_t pid_ = -1;
