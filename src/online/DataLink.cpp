@@ -1,15 +1,20 @@
 #include "online/DataLink.h"
 
 #include "engine/Scene.h"
+#include "engine/SceneSingleton.h"
 #include "online/Data.h"
 #include "online/DownloadMark.h"
 #include "screens/UIManager.h"
 
 namespace fc {
 
+DataLink* DataLink::instance(Scene& scene) { return SceneSingleton<DataLink>::Find(scene); }
+void DataLink::OnCreated() { SceneSingleton<DataLink>::Register(scene(), this); }
+void DataLink::OnRemoved() { SceneSingleton<DataLink>::Withdraw(scene(), this); }
+
 void DataLink::OnFirstFrame() {
   StartRoutine(GetData(jsonURL));
-  UIManager::instance->UpdateWorldTeamDropDown(kSelectTeam);
+  UIManager::instance(scene()).UpdateWorldTeamDropDown(kSelectTeam);
 }
 
 Routine DataLink::GetData(std::string address) {
@@ -31,7 +36,7 @@ Routine DataLink::GetData(std::string address) {
 }
 
 void DataLink::ApplyChoice(const Data& data) {
-  UIManager& ui = *UIManager::instance;
+  UIManager& ui = UIManager::instance(scene());
   const int k = list->value();
   if (k == 0) {
     ui.UpdateWorldTeamDropDown(kSelectTeam);
@@ -44,7 +49,7 @@ void DataLink::ApplyChoice(const Data& data) {
 void DataLink::DropdownItemSelected(Widget& dropdown) {
   const int k = dropdown.value();
   if (k == 0) {
-    UIManager& ui = *UIManager::instance;
+    UIManager& ui = UIManager::instance(scene());
     ui.UpdateWorldTeamDropDown(kSelectTeam);
     ui.ShowLoadTeamButton(true);
     ui.ShowResetTeamButton(true);

@@ -25,21 +25,19 @@ class DataLink : public Behaviour {
  public:
   static constexpr const char* kSelectTeam = "Select Team";
 
-  /// The last created list (set in OnCreated; nothing else reads it).
-  static inline DataLink* instance = nullptr;
+  /// `instance`: the scene's list, registered when it is created (nothing
+  /// reads it; null in a scene without one).
+  static DataLink* instance(Scene& scene);
   /// Part of the feed's published contract; no operation uses it.
-  static inline std::string editTeam;
-  static void ResetClassState() {
-    instance = nullptr;
-    editTeam.clear();
-  }
+  std::string editTeam;
 
   /// The feed's address, a setting.
   std::string jsonURL;
   /// The list widget on this object.
   Widget* list = nullptr;
 
-  void OnCreated() override { instance = this; }
+  void OnCreated() override;
+  void OnRemoved() override;
   void OnFirstFrame() override;
 
   /// Downloads the feed at `address` and applies it (one download; several

@@ -1,15 +1,20 @@
 #include "online/DataLinkTeamIndex.h"
 
 #include "engine/Scene.h"
+#include "engine/SceneSingleton.h"
 #include "online/DataTeamIndex.h"
 #include "online/DownloadMark.h"
 #include "screens/UIManager.h"
 
 namespace fc {
 
+DataLinkTeamIndex* DataLinkTeamIndex::instance(Scene& scene) { return SceneSingleton<DataLinkTeamIndex>::Find(scene); }
+void DataLinkTeamIndex::OnCreated() { SceneSingleton<DataLinkTeamIndex>::Register(scene(), this); }
+void DataLinkTeamIndex::OnRemoved() { SceneSingleton<DataLinkTeamIndex>::Withdraw(scene(), this); }
+
 void DataLinkTeamIndex::OnFirstFrame() {
   StartRoutine(GetData(jsonURL));
-  UIManager::instance->UpdateTeamIndexDropDown(kSelectMatch);
+  UIManager::instance(scene()).UpdateTeamIndexDropDown(kSelectMatch);
   schedule->text = kPrompt;
 }
 
@@ -36,7 +41,7 @@ void DataLinkTeamIndex::ApplyChoice(const DataTeamIndex& index) {
   const int k = list->value();
   if (k == 0) {
     StartRoutine(GetImage(index.index(0)));
-    UIManager::instance->UpdateTeamIndexDropDown(kSelectMatch);
+    UIManager::instance(scene()).UpdateTeamIndexDropDown(kSelectMatch);
     schedule->text = kPrompt;
   } else if (k >= 1 && k <= DataTeamIndex::kMatches) {
     StartRoutine(GetImage(index.index(k)));
@@ -61,7 +66,7 @@ Routine DataLinkTeamIndex::GetImage(std::string address) {
 void DataLinkTeamIndex::DropdownItemSelected(Widget& dropdown) {
   const int k = dropdown.value();
   if (k == 0) {
-    UIManager::instance->UpdateTeamIndexDropDown(kSelectMatch);
+    UIManager::instance(scene()).UpdateTeamIndexDropDown(kSelectMatch);
     schedule->text = kPrompt;
   }
   if (k >= 0 && k <= DataTeamIndex::kMatches) StartRoutine(GetData(jsonURL));

@@ -28,16 +28,17 @@ class DataLinkTeamIndex : public Behaviour {
   static constexpr const char* kPrompt = "Select Match to see Team and Player Index\n based on latest performances ";
   static constexpr const char* kNetworkFailure = "Wait few seconds to load .. or check network connection";
 
-  /// The last created screen (set in OnCreated; nothing else reads it).
-  static inline DataLinkTeamIndex* instance = nullptr;
-  static void ResetClassState() { instance = nullptr; }
+  /// `instance`: the scene's screen, registered when it is created
+  /// (nothing reads it; null in a scene without one).
+  static DataLinkTeamIndex* instance(Scene& scene);
 
   Widget* teamIndex = nullptr;  ///< raw image: the chosen match's picture
   Widget* schedule = nullptr;   ///< rich label: the schedule text and the messages
   std::string jsonURL;          ///< the index document's address, a setting
   Widget* list = nullptr;       ///< the match list on this object
 
-  void OnCreated() override { instance = this; }
+  void OnCreated() override;
+  void OnRemoved() override;
   void OnFirstFrame() override;
 
   /// Downloads the index document and applies the list's choice.

@@ -29,8 +29,6 @@ class OnlineFixture {
     EXPECT_TRUE(feeds.started()) << "the loopback feeds did not start";
     screens.Reset(1, &http);
     screens.AddScreens();
-    DataLink::ResetClassState();
-    DataLinkTeamIndex::ResetClassState();
   }
   ~OnlineFixture() { screens.Reset(); }  // the scene goes before its back-end
 
