@@ -7,7 +7,7 @@ LSAN_SUPPRESSIONS := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-supp
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test test-asan test-clang bench screenshots clean
+.PHONY: deps configure build play test test-asan test-clang bench screenshots clean serve-feeds fuzz
 
 deps:
 	@scripts/install-deps
@@ -54,4 +54,26 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)
+
+# The sample feeds on 127.0.0.1, for trying the online screens offline; it
+# prints the --team-feed and --index-feed options to start the game with.
+FEEDS_PORT ?= 8765
+serve-feeds: configure
+	cmake --build $(BUILD) -j $(JOBS) --target flipper-cricket-feeds fc_feed_pictures
+	./$(BUILD)/tools/feed-server/flipper-cricket-feeds --port $(FEEDS_PORT)
+
+# The fuzz targets under libFuzzer (clang), each for FUZZ_SECONDS, starting
+# from its seeds; what they find is kept in $(FUZZ_BUILD)/corpus. The same
+# targets run over their seeds in every build (ctest -R _seeds).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFC_FUZZ=ON \
+	  -DFC_WERROR=OFF -DFC_BUILD_TESTS=OFF -DFC_BUILD_BENCH=OFF -DFC_BUILD_WINDOW=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	mkdir -p $(FUZZ_BUILD)/corpus/feeds $(FUZZ_BUILD)/corpus/store_open
+	./$(FUZZ_BUILD)/fuzz/fuzz_feeds -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	  $(FUZZ_BUILD)/corpus/feeds fuzz/corpus/feeds data/feeds $(FUZZ_BUILD)/feeds/pictures
+	./$(FUZZ_BUILD)/fuzz/fuzz_store_open -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	  $(FUZZ_BUILD)/corpus/store_open fuzz/corpus/store_open

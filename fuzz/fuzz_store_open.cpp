@@ -2,11 +2,8 @@
 // whatever the file holds (it puts a bad file aside and starts empty), and
 // must stay usable afterwards.
 //
-// Not part of the default build. Build and run with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src \
-//     fuzz/fuzz_store_open.cpp src/platform/files/{SqlitePrefsStore,SqliteStatement,DataDir,FileAside}.cpp \
-//     -lsqlite3 -o fuzz_store_open
-//   ./fuzz_store_open -max_len=65536 corpus/
+// Built by the CMake rules of this folder: make fuzz (libFuzzer, clang), or
+// the replay program every build runs over corpus/store_open.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

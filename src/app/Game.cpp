@@ -9,6 +9,7 @@
 #include "app/AutoplayRunner.h"
 #include "app/OutreachServices.h"
 #include "app/ProcessApp.h"
+#include "platform/net/CurlHttp.h"
 #include "platform/files/DataDir.h"
 #include "platform/files/FileLog.h"
 #include "platform/files/MemoryPrefsStore.h"
@@ -61,12 +62,17 @@ bool Game::Init(std::string* error) {
   }
   app_ = std::make_unique<ProcessApp>(DataDir::CacheFolder());
 
+  HttpLimits limits;
+  limits.keepPixels = !options_.headless;  // headless, nothing draws a picture: its size is kept
+  http_ = std::make_unique<CurlHttp>(log_.get(), limits);
+
   Services services;
   services.prefs = prefs_.get();
   services.log = log_.get();
   services.app = app_.get();
   outreach_ = std::make_unique<OutreachServices>(log_.get(), !options_.headless);
   outreach_->AddTo(services);
+  services.http = http_.get();
   programDataDir_ = ProgramDataDir();
   if (!options_.headless && !OpenWindow(services, error)) return false;
   std::uint64_t seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::random_device{}());
@@ -76,6 +82,8 @@ bool Game::Init(std::string* error) {
   config.dataDir = programDataDir_;
   config.table = options_.table;
   outreach_->Attach(*scene_, options_, config.links);
+  if (!options_.teamFeedUrl.empty()) config.teamFeedUrl = options_.teamFeedUrl;
+  if (!options_.indexFeedUrl.empty()) config.indexFeedUrl = options_.indexFeedUrl;
   if (!BuildScene(*scene_, config, error)) return false;
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
   autoplay_ = options_.autoplay;

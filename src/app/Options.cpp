@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -26,6 +28,8 @@ const char* UsageText() {
          "  --quit-after SECONDS   quit after so many real seconds\n"
          "  --layout-out FILE      keep FILE up to date with where the window drew each widget\n"
          "  --ads on|no-fill|off   house ads; no-fill: nothing ever loads; off: none at all\n"
+         "  --team-feed URL        address of the team data feed (http or https)\n"
+         "  --index-feed URL       address of the team index feed (http or https)\n"
          "  --list-controls        print every control id with the operation it calls\n"
          "  --version, --help\n";
 }
@@ -35,6 +39,18 @@ namespace {
 bool ParseInt(const std::string& s, long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+/// An address the feeds may fetch: http or https, nothing else.
+bool IsWebAddress(const std::string& s) {
+  auto starts = [&s](const char* prefix) {
+    const std::size_t n = std::strlen(prefix);
+    if (s.size() <= n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+  };
+  return starts("http://") || starts("https://");
 }
 
 bool ParseDouble(const std::string& s, double& out) {
@@ -49,6 +65,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
   Options o;
   using Setter = std::function<bool(const std::string&)>;
   auto text = [](std::string& field) { return Setter([&field](const std::string& v) { field = v; return true; }); };
+  auto address = [](std::string& field) {
+    return Setter([&field](const std::string& v) {
+      field = v;
+      return IsWebAddress(v);
+    });
+  };
   auto integer = [](int& field, long long lo, long long hi) {
     return Setter([&field, lo, hi](const std::string& v) {
       long long n;
@@ -64,6 +86,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       {"--log", text(o.logFile)},
       {"--screenshot", text(o.screenshot)},
       {"--layout-out", text(o.layoutOut)},
+      {"--team-feed", address(o.teamFeedUrl)},
+      {"--index-feed", address(o.indexFeedUrl)},
       {"--innings", integer(o.innings, 1, 100000)},
       {"--team", integer(o.teamSlot, 1, 8)},
       {"--width", integer(o.width, 160, 8192)},

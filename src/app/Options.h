@@ -21,6 +21,8 @@ struct Options {
   std::string screenshot;   ///< with --quit-after: a PNG of the last frame
   std::string layoutOut;    ///< the window writes where it drew every widget here
   double quitAfter = 0.0;   ///< real seconds, then quit (window)
+  std::string teamFeedUrl;  ///< overrides the team data feed's address
+  std::string indexFeedUrl; ///< overrides the team index feed's address
   bool listControls = false;
   bool help = false;
   bool version = false;

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -107,6 +108,12 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
     }
     return true;
   };
+  // A count of seconds from the line: a finite number, 0 or more.
+  auto seconds = [&](const std::string& text, double& out) {
+    if (ToDouble(text, out) && out >= 0) return true;
+    error = "bad seconds '" + text + "'";
+    return false;
+  };
   auto runFrames = [&](long long n, bool paced) {
     for (long long i = 0; i < n && !host_.quitRequested(); ++i) host_.RunFrame(paced);
   };
@@ -199,11 +206,7 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
        }},
       {"seconds", [&] {
          double s;
-         if (!wantArgs(1, "seconds S")) return false;
-         if (!ToDouble(args[0], s) || s < 0) {
-           error = "bad seconds '" + args[0] + "'";
-           return false;
-         }
+         if (!wantArgs(1, "seconds S") || !seconds(args[0], s)) return false;
          runFrames(std::llround(s * 60.0), true);
          return true;
        }},
@@ -211,11 +214,7 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
          double s;
          if (!wantArgs(2, "until-shown ID MAX_SECONDS")) return false;
          Widget* w = widget(args[0]);
-         if (!w) return false;
-         if (!ToDouble(args[1], s) || s < 0) {
-           error = "bad seconds '" + args[1] + "'";
-           return false;
-         }
+         if (!w || !seconds(args[1], s)) return false;
          long long limit = std::llround(s * 60.0);
          for (long long i = 0; !ui.IsVisible(w->id()); ++i) {
            if (i >= limit || host_.quitRequested()) {
@@ -223,6 +222,22 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
              return false;
            }
            host_.RunFrame(false);
+         }
+         return true;
+       }},
+      {"until-settled", [&] {
+         // As a person waits for a list to fill: frames at the wall clock's
+         // pace until no download is in flight.
+         double s;
+         if (!wantArgs(1, "until-settled MAX_SECONDS") || !seconds(args[0], s)) return false;
+         Http* http = scene.services().http;
+         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(s);
+         while (http && http->inFlight() > 0) {
+           if (std::chrono::steady_clock::now() >= deadline || host_.quitRequested()) {
+             error = std::to_string(http->inFlight()) + " download(s) still in flight after " + args[0] + " s";
+             return false;
+           }
+           host_.RunFrame(true);
          }
          return true;
        }},

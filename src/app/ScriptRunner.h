@@ -24,7 +24,11 @@ class ScriptHost {
 ///
 ///   click ID | press ID | release ID | type ID TEXT | choose ID INDEX
 ///   key down|up NAME | axis NAME VALUE | frames N | seconds S
-///   until-shown ID MAX_SECONDS | autoplay on|off | print ID | quit
+///   until-shown ID MAX_SECONDS | until-settled MAX_SECONDS
+///   autoplay on|off | print ID | quit
+///
+/// `until-settled` runs frames at the wall clock's pace until no download
+/// is in flight, and fails when one still is after MAX_SECONDS.
 ///
 /// Blank lines and lines starting with '#' are skipped. A bad line (an
 /// unknown command or widget, a bad number, a control that is hidden or

@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "flow/MatchFlow.h"
 #include "match/GameManager.h"
+#include "online/DataLink.h"
+#include "online/DataLinkTeamIndex.h"
 #include "playfield/ButtonFlipperBat.h"
 #include "playfield/CameraSwitch.h"
 #include "screens/DropDownHelp.h"
@@ -86,6 +88,7 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK("recordsButton", o.screens, MenuScreens, Open, screen::Records),
       FC_CLICK("careerButton", o.screens, MenuScreens, Open, screen::Career),
       FC_CLICK("scorecardButton", o.ui, UIManager, ShowSBPanel, true),
+      FC_CLICK("teamIndexButton", o.screens, MenuScreens, Open, screen::TeamIndex),
       FC_CLICK("helpButton", o.screens, MenuScreens, Open, screen::Help),
       FC_CLICK("settingsButton", o.screens, MenuScreens, Open, screen::Settings),
       FC_CLICK("quitButton", o.pause, PauseScript, QuitGame),
@@ -134,6 +137,15 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK("presetNo", o.ui, UIManager, onUserClickYesNoPresetAllTeams, 0),
       FC_CLICK("resetTeamsYes", o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 1),
       FC_CLICK("resetTeamsNo", o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 0),
+
+      // --- downloaded teams: a chosen one only fills the fields; these two act on the slot ---
+      FC_LIST("worldTeamList", DataLink, DropdownItemSelected),
+      FC_CLICK("loadTeamButton", o.teamEdit, DropDownTeamEdit, UpdateTeam),
+      FC_CLICK("resetTeamButton", o.slotEdit, DDEditTeamHandler, ResetTeamSelected),
+
+      // --- team index ---
+      FC_LIST("teamIndexList", DataLinkTeamIndex, DropdownItemSelected),
+      FC_CLICK("teamIndexBackButton", o.screens, MenuScreens, Back, screen::TeamIndex),
 
       // --- help, settings, quit ---
       FC_LIST("helpList", DropDownHelp, DropdownItemSelected),

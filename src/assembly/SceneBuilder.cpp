@@ -8,6 +8,8 @@
 #include "match/GameManager.h"
 #include "match/ScoreManager.h"
 #include "match/TargetBar.h"
+#include "online/DataLink.h"
+#include "online/DataLinkTeamIndex.h"
 #include "playfield/CameraSwitch.h"
 #include "playfield/GameFormatText.h"
 #include "playfield/SixRunScript.h"
@@ -106,6 +108,17 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   slotEdit.list = &ui.Get("teamSlotList");
   auto& pairList = scene.CreateObject("TeamPairList", "", &editors).Attach<DropDownHandler>();
   pairList.list = &ui.Get("teamPairList");
+
+  // The two feeds start their downloads with the scene, whichever screen
+  // is shown.
+  auto& worldTeams = scene.CreateObject("WorldTeamList").Attach<DataLink>();
+  worldTeams.list = &ui.Get("worldTeamList");
+  worldTeams.jsonURL = config.teamFeedUrl;
+  auto& teamIndex = scene.CreateObject("TeamIndexList").Attach<DataLinkTeamIndex>();
+  teamIndex.list = &ui.Get("teamIndexList");
+  teamIndex.teamIndex = &ui.Get("teamIndex");
+  teamIndex.schedule = &ui.Get("schedule");
+  teamIndex.jsonURL = config.indexFeedUrl;
 
   auto& help = scene.CreateObject("HelpList").Attach<DropDownHelp>();
   help.dropdown = &ui.Get("helpList");

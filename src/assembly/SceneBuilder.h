@@ -11,10 +11,19 @@ namespace fc {
 class Scene;
 class UiModel;
 
+/// The feeds' built-in addresses. They name a host under the reserved
+/// ".invalid" domain, which never resolves: a game started without
+/// --team-feed and --index-feed shows what its screens show without a
+/// network, and sends nothing anywhere.
+inline constexpr const char* kDefaultTeamFeed = "https://feeds.flipper-cricket.invalid/teams.json";
+inline constexpr const char* kDefaultIndexFeed = "https://feeds.flipper-cricket.invalid/index.json";
+
 struct SceneConfig {
   std::string dataDir;           ///< the program's data folder (tables, help pages)
   std::string table = "default"; ///< data/tables/<table>.json
   LinkSettings links;            ///< where the outward links lead
+  std::string teamFeedUrl = kDefaultTeamFeed;    ///< the team data feed (a setting)
+  std::string indexFeedUrl = kDefaultIndexFeed;  ///< the team index feed (a setting)
 };
 
 /// Builds the game's one scene: the table from its data file, the managers,

@@ -95,6 +95,7 @@ void BuildMenu(Layout& l) {
   l.Button("recordsButton", "menuButtons", "Records");
   l.Button("careerButton", "menuButtons", "Career");
   l.Button("scorecardButton", "menuButtons", "Score Card");
+  l.Button("teamIndexButton", "menuButtons", "Team Index");
   l.Button("helpButton", "menuButtons", "Help");
   l.Button("settingsButton", "menuButtons", "Settings");
   l.Button("quitButton", "menuButtons", "Quit", {{"role", "danger"}});
@@ -279,6 +280,16 @@ void BuildTeams(Layout& l) {
   l.Rich("editTeamDropDown", "teamsInfo", "Select Team", {{"font", "small"}});
   l.Text("teamNo", "teamsInfo", "", {{"font", "small"}});
   l.Text("editTeam", "teamsInfo", "", {{"font", "small"}});
+  // The downloaded teams: a chosen one fills the fields below; Save keeps it.
+  l.Panel("worldTeams", t);
+  l.Row("worldTeamRow", "worldTeams");
+  Widget& world = l.Add("worldTeamList", K::DropDown, "worldTeamRow");
+  world.caption = "Downloaded teams";
+  world.options = {"Select Team"};  // until the team feed has arrived
+  l.Rich("worldTeamDropDown", "worldTeamRow", "Select Team", {{"font", "small"}});
+  l.Row("worldTeamButtons", "worldTeams");
+  l.Button("loadTeamButton", "worldTeamButtons", "Load team").shown = false;
+  l.Button("resetTeamButton", "worldTeamButtons", "Reset team").shown = false;
   l.Add("inputEditTeam", K::InputField, t).caption = "Team name";
   l.Panel("batInputs", t, {{"layout", "grid:2"}});
   for (int n = 1; n <= 11; ++n) {
@@ -293,17 +304,22 @@ void BuildTeams(Layout& l) {
   l.Button("presetTeamsButton", "teamsButtons", "Presets");
   l.Button("resetTeamsButton", "teamsButtons", "Delete all", {{"role", "danger"}});
   l.Button("teamsBackButton", "teamsButtons", "Back", {{"role", "ghost"}, {"back", "1"}});
-  // Downloaded teams and the team index come with the online feeds.
-  l.Panel("worldTeams", t).shown = false;
-  l.Rich("worldTeamDropDown", "worldTeams", "Select Team", {{"font", "small"}});
-  l.Add("loadTeamButton", K::Button, "worldTeams", "Load team").shown = false;
-  l.Add("resetTeamButton", K::Button, "worldTeams", "Reset team").shown = false;
-  l.Panel("teamIndexPanel", t).shown = false;
-  l.Rich("teamIndexDropDown", "teamIndexPanel", "Select Match", {{"font", "small"}});
-  l.Add("teamIndex", K::RawImage, "teamIndexPanel");
   l.Question("presetTeamPanel", "Fill every slot?",
              {{"presetYes", "Preset teams"}, {"presetDefault", "Default names"}, {"presetNo", "Cancel"}});
   l.Question("resetTeamPanel", "Delete every team slot?", {{"resetTeamsYes", "Yes"}, {"resetTeamsNo", "No"}});
+}
+
+void BuildTeamIndex(Layout& l) {
+  const std::string x = screen::TeamIndex;
+  l.Panel(x, "", {{"anchor", "fill"}}).shown = false;
+  l.Text("teamIndexTitle", x, "Team Index", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
+  l.Rich("teamIndexDropDown", x, "Select Match", {{"font", "small"}, {"align", "center"}});
+  Widget& list = l.Add("teamIndexList", K::DropDown, x);
+  list.caption = "Match";
+  list.options = {"Select Match"};  // until the index has arrived
+  l.Add("teamIndex", K::RawImage, x);
+  l.Rich("schedule", x, "", {{"align", "center"}});
+  l.Button("teamIndexBackButton", x, "Back", {{"role", "ghost"}, {"back", "1"}});
 }
 
 void BuildHelp(Layout& l, const std::vector<std::string>& pages) {
@@ -341,7 +357,8 @@ void BuildSettings(Layout& l) {
 
 const std::vector<std::string>& SubScreens() {
   static const std::vector<std::string> all = {screen::Scorecard, screen::Records, screen::Career,
-                                               screen::Teams,     screen::Help,    screen::Settings};
+                                               screen::Teams,     screen::TeamIndex, screen::Help,
+                                               screen::Settings};
   return all;
 }
 
@@ -354,6 +371,7 @@ void BuildScreens(UiModel& ui, const std::vector<std::string>& helpPages) {
   BuildRecords(l);
   BuildCareer(l);
   BuildTeams(l);
+  BuildTeamIndex(l);
   BuildHelp(l, helpPages);
   BuildSettings(l);
   l.Question(screen::Quit, "Quit Flipper Cricket?", {{"quitYes", "Yes"}, {"quitNo", "No"}});

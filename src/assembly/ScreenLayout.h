@@ -18,6 +18,7 @@ inline constexpr const char* Scorecard = "sbPanel";
 inline constexpr const char* Records = "recordsScreen";
 inline constexpr const char* Career = "achPanel";
 inline constexpr const char* Teams = "teamsScreen";
+inline constexpr const char* TeamIndex = "teamIndexScreen";
 inline constexpr const char* Help = "helpScreen";
 inline constexpr const char* Settings = "settingsScreen";
 inline constexpr const char* Quit = "exitPanel";

@@ -20,7 +20,7 @@ void GameSeconds::await_suspend(Routine::Handle h) const {
 bool Response::await_ready() const noexcept { return !request || request->done; }
 
 void Response::await_suspend(Routine::Handle h) const {
-  auto req = request;
+  const HttpRequest* req = request;
   h.promise().ready = [req] { return req->done; };
 }
 

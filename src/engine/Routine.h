@@ -83,9 +83,16 @@ struct GameSeconds {
   void await_resume() const noexcept {}
 };
 
-/// Waits until an HTTP request has completed (successfully or not).
+/// Waits until an HTTP request has completed (successfully or not). The
+/// routine keeps the request alive (`auto request = http->Get(...)`); the
+/// wait only points at it.
+///
+/// The wait holds a plain pointer on purpose: GCC 12 destroys a temporary
+/// in a `co_await` expression twice, which for a shared_ptr member releases
+/// the request early. A wait with nothing to destroy is safe there.
 struct Response {
-  std::shared_ptr<HttpRequest> request;
+  explicit Response(const std::shared_ptr<HttpRequest>& r) : request(r.get()) {}
+  const HttpRequest* request;
   bool await_ready() const noexcept;
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}

@@ -31,12 +31,16 @@ struct HttpRequest {
 };
 
 /// Non-blocking HTTP: `Get` starts a request; `Poll` (once a frame, by the
-/// scene) advances every request in flight.
+/// scene) advances every request in flight. A request never completes
+/// inside `Get`, not even one refused at once: its caller always runs on
+/// until its first wait before the completion is seen.
 class Http {
  public:
   virtual ~Http() = default;
   virtual std::shared_ptr<HttpRequest> Get(const std::string& url, bool wantImage = false) = 0;
   virtual void Poll() = 0;
+  /// Requests started and not yet completed.
+  virtual std::size_t inFlight() const = 0;
 };
 
 /// Opens an outward link (web page, store page, mail link) without a shell.

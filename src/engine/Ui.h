@@ -83,6 +83,10 @@ class Widget {
   // Raw images.
   std::shared_ptr<Image> image;
 
+  /// Downloads in flight for this widget (a list's entries, a picture);
+  /// while above 0 the window draws a small "loading" mark on it.
+  int loading = 0;
+
   // Free layout hints for the window (the scene sets them; the model ignores them).
   std::map<std::string, std::string> style;
 

@@ -18,7 +18,8 @@ std::optional<Options> Parse(std::vector<std::string> args, std::string* error) 
 TEST(Options, ReadsEveryKindOfValue) {
   std::string error;
   auto o = Parse({"--headless", "--autoplay", "--innings", "20", "--format", "ODI", "--seed", "42", "--table",
-                  "plunger", "--data-dir", "/tmp/x", "--team", "8"},
+                  "plunger", "--data-dir", "/tmp/x", "--team", "8", "--team-feed", "http://127.0.0.1:8765/teams.json",
+                  "--index-feed", "HTTPS://feeds.example/index.json"},
                  &error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -28,6 +29,8 @@ TEST(Options, ReadsEveryKindOfValue) {
   EXPECT_EQ(o->table, "plunger");
   EXPECT_EQ(o->dataDir, "/tmp/x");
   EXPECT_EQ(o->teamSlot, 8);
+  EXPECT_EQ(o->teamFeedUrl, "http://127.0.0.1:8765/teams.json");
+  EXPECT_EQ(o->indexFeedUrl, "HTTPS://feeds.example/index.json");
 }
 
 TEST(Options, AdsAreOnUnlessToldOtherwise) {
@@ -50,6 +53,10 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--innings", "0", "--autoplay"}, "bad value '0' for --innings"},
       {{"--quit-after", "soon"}, "bad value 'soon' for --quit-after"},
       {{"--innings", "3"}, "--innings needs --autoplay"},
+      // The feeds fetch the web only: a local file is no feed.
+      {{"--team-feed", "file:///etc/passwd"}, "bad value 'file:///etc/passwd' for --team-feed"},
+      {{"--index-feed", "ftp://feeds.example/index.json"}, "bad value 'ftp://feeds.example/index.json' for --index-feed"},
+      {{"--index-feed", "https://"}, "bad value 'https://' for --index-feed"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -102,6 +102,12 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"presetNo", "UIManager.onUserClickYesNoPresetAllTeams(0)"},
       {"resetTeamsYes", "TeamEditorScreen.onUserClickYesNoResetTeams(1)"},
       {"resetTeamsNo", "TeamEditorScreen.onUserClickYesNoResetTeams(0)"},
+      {"worldTeamList", "DataLink.DropdownItemSelected"},
+      {"loadTeamButton", "DropDownTeamEdit.UpdateTeam"},
+      {"resetTeamButton", "DDEditTeamHandler.ResetTeamSelected"},
+      {"teamIndexButton", "MenuScreens.Open(screen::TeamIndex)"},
+      {"teamIndexList", "DataLinkTeamIndex.DropdownItemSelected"},
+      {"teamIndexBackButton", "MenuScreens.Back(screen::TeamIndex)"},
       {"helpList", "DropDownHelp.DropdownItemSelected"},
       {"helpBackButton", "MenuScreens.Back(screen::Help)"},
       {"qualityList", "SettingsMenu.SetQuality"},
@@ -124,9 +130,8 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
   for (int n = 1; n <= 11; ++n)
     EXPECT_EQ(controls["inputBat" + std::to_string(n)], "read by GameManager.EditTeam") << n;
   EXPECT_EQ(controls.size(), expected.size() + 11) << "a control bound that the list above does not know";
-  // The downloaded teams' buttons wait for the team data feed.
   for (auto& w : f.ui().all()) {
-    if (w->kind() == WidgetKind::Button && w->parent() != "worldTeams") {
+    if (w->kind() == WidgetKind::Button) {
       EXPECT_TRUE(w->onClick || w->onPress) << w->id() << " does nothing";
     }
   }

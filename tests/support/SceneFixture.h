@@ -28,12 +28,14 @@ class SceneFixture {
  public:
   explicit SceneFixture(std::uint64_t seed = 1) { Reset(seed); }
 
-  /// Starts a fresh scene on the same store (as a second run of the program).
-  void Reset(std::uint64_t seed = 1) {
+  /// Starts a fresh scene on the same store (as a second run of the program),
+  /// with `http` as its HTTP back-end (none when null).
+  void Reset(std::uint64_t seed = 1, Http* http = nullptr) {
     scene_.reset();
     Services s;
     s.prefs = &prefs;
     s.log = &log;
+    s.http = http;
     scene_ = std::make_unique<Scene>(s, seed);
   }
 

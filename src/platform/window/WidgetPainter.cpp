@@ -9,6 +9,7 @@
 #include <imgui_stdlib.h>
 
 #include "platform/window/ImageTextures.h"
+#include "platform/window/LoadingMark.h"
 #include "platform/window/UiLayout.h"
 #include "platform/window/UiTheme.h"
 
@@ -356,6 +357,7 @@ void WidgetPainter::DropDown(Widget& w) {
     frameList->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(at.x + st.FramePadding.x, at.y + st.FramePadding.y),
                        U32(colour), w.options[static_cast<std::size_t>(value)].c_str(), nullptr, 0.0f, &clip);
   }
+  if (w.loading > 0) DrawLoadingMark(*frameList, ImVec2(at.x + width - height, at.y + height * 0.5f), height);
   ImGui::EndDisabled();
   if (chosen >= 0) w.SetValue(chosen);
 }
@@ -389,14 +391,29 @@ void WidgetPainter::Slider(Widget& w) {
 void WidgetPainter::Picture(Widget& w) {
   Caption(w);
   const unsigned texture = images_.Get(w.id(), w.image);
-  if (!texture) return;
+  const float markHeight = ImGui::GetFrameHeight();
+  if (!texture) {
+    if (w.loading > 0) {  // no picture yet: the mark alone, where it will be
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      const float avail = ImGui::GetContentRegionAvail().x;
+      ImGui::Dummy(ImVec2(avail, markHeight));
+      DrawLoadingMark(*ImGui::GetWindowDrawList(), ImVec2(at.x + (avail + markHeight * 3.0f) * 0.5f, at.y + markHeight * 0.5f),
+                      markHeight);
+    }
+    return;
+  }
   const float avail = ImGui::GetContentRegionAvail().x;
   const float aspect = static_cast<float>(w.image->height) / static_cast<float>(w.image->width);
   float width = avail;
   const float tallest = ImGui::GetIO().DisplaySize.y * 0.4f;
   if (width * aspect > tallest) width = tallest / aspect;
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (avail - width) * 0.5f);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
   ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), ImVec2(width, width * aspect));
+  // Another picture on its way: the mark in the shown one's corner.
+  if (w.loading > 0)
+    DrawLoadingMark(*ImGui::GetWindowDrawList(), ImVec2(at.x + width - markHeight * 0.2f, at.y + markHeight * 0.7f),
+                    markHeight);
 }
 
 void WidgetPainter::Group(Widget& w) {
