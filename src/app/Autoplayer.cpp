@@ -135,16 +135,29 @@ void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
   }
 }
 
+void Autoplayer::WorkBlind(Scene& scene) {
+  const bool up = strategy_.BlindPressed(summary_.frames);
+  for (BatState& b : bats_) {
+    if (up && !b.held) ++summary_.presses;
+    b.held = up;
+    scene.input().SetAxis(b.axis, up ? 1.0f : 0.0f);
+  }
+}
+
 void Autoplayer::Step(Scene& scene) {
   if (!tableFound_) FindTable(scene);
-  ++summary_.frames;
   summary_.rescues = BallRescue::rescues(scene);
   // A break in play: close the interstitial as soon as it lets itself be closed.
   if (scene.ui().IsVisible("adInterstitialClose")) scene.ui().Click("adInterstitialClose");
   const float now = static_cast<float>(scene.clock().gameSeconds());
   SceneObject* ball = FindBall(scene);
-  for (BatState& b : bats_) WorkBat(scene, b, ball, now);
+  if (strategy_.kind == AutoplayStrategy::Kind::Watch) {
+    for (BatState& b : bats_) WorkBat(scene, b, ball, now);
+  } else {
+    WorkBlind(scene);
+  }
   WorkPlunger(scene, ball, now);
+  ++summary_.frames;
 }
 
 }  // namespace fc

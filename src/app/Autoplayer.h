@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/AutoplayStrategy.h"
+
 namespace fc {
 
 class FlipperBat;
@@ -48,6 +50,11 @@ class Autoplayer {
   /// Plunger charge times, in seconds of held key.
   float chargeMin = 0.9f, chargeMax = 2.2f;
 
+  /// How the bats are worked (watch by default); the plunger is worked the
+  /// same way whatever the strategy.
+  void SetStrategy(const AutoplayStrategy& s) { strategy_ = s; }
+  const AutoplayStrategy& strategy() const { return strategy_; }
+
   void Step(Scene& scene);
   const AutoplaySummary& summary() const { return summary_; }
 
@@ -70,9 +77,12 @@ class Autoplayer {
   /// True when the ball is coming onto this bat's face.
   bool Approaching(const BatState& b, glm::vec2 ball, glm::vec2 velocity) const;
   void WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now);
+  /// The blind strategies: the bats follow the clock, not the ball.
+  void WorkBlind(Scene& scene);
   void WorkPlunger(Scene& scene, SceneObject* ball, float now);
   float Uniform(float lo, float hi);
 
+  AutoplayStrategy strategy_;
   Random random_;
   std::vector<BatState> bats_;
   PlungerBowlScript* plunger_ = nullptr;

@@ -78,6 +78,7 @@ bool Game::Init(std::string* error) {
   outreach_->Attach(*scene_, options_, config.links);
   if (!BuildScene(*scene_, config, error)) return false;
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
+  autoplayer_->SetStrategy(options_.strategy);
   autoplay_ = options_.autoplay;
   // The scene starts: every behaviour's start-up runs before the first
   // command or frame of the player, in a frame that takes no time.
@@ -118,7 +119,7 @@ int Game::RunUnattended() {
     }
   } else if (options_.autoplay && options_.innings > 0) {
     AutoplayRunner runner(*this);
-    code = runner.Run(options_.innings, options_.format, options_.teamSlot, std::cout);
+    code = runner.Run(options_, std::cout);
   } else {
     RunFrame(false);
   }

@@ -17,8 +17,10 @@ class SceneObject;
 /// autoplay summary.
 class BallRescue : public Behaviour {
  public:
-  /// Nudges given in this scene (for the autoplay summary).
+  /// Nudges given in this scene, and balls called dead (for the autoplay
+  /// summary).
   static int& rescues(Scene& scene) { return scene.Shared<Count>().rescues; }
+  static int& deadBalls(Scene& scene) { return scene.Shared<Count>().deadBalls; }
 
   float stillSeconds = 5.0f;   ///< game time without moving before a nudge
   float stillDistance = 0.1f;  ///< moving less than this counts as still
@@ -34,6 +36,7 @@ class BallRescue : public Behaviour {
  private:
   struct Count {
     int rescues = 0;
+    int deadBalls = 0;
   };
   glm::vec2 here() const;
   glm::vec2 restPlace_{0.0f};
