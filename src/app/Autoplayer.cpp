@@ -77,18 +77,33 @@ SceneObject* Autoplayer::FindBall(Scene& scene) const {
   return nullptr;
 }
 
-bool Autoplayer::Approaching(const BatState& b, glm::vec2 ball, glm::vec2 v) const {
-  // The ball in the bat's resting frame: x along the bat, y above its face.
+Autoplayer::Seen Autoplayer::Look(const BatState& b, glm::vec2 ball) const {
+  // x along the resting bat towards its tip, y above its face.
   const float c = std::cos(b.restAngle), s = std::sin(b.restAngle);
   const glm::vec2 d = ball - b.pivot;
   const float lx = b.along * (d.x * c + d.y * s);
   const float ly = -d.x * s + d.y * c;
-  const float vy = -v.x * s + v.y * c;
-  if (lx < 0.1f || lx > b.length + 0.3f || ly < 0.0f) return false;
-  // Falling onto the face: press when it will arrive within the swing.
-  if (vy < -0.5f) return (ly - 0.3f) / -vy < 0.1f;
-  // Rolling down the resting bat towards its tip: flick it.
-  return ly < 0.6f && lx > 0.5f * b.length;
+  return {glm::length(d), std::atan2(ly, lx), lx};
+}
+
+bool Autoplayer::Swing(const BatState& b, glm::vec2 ball, glm::vec2 v, float gravityY) const {
+  constexpr float kFrame = 1.0f / 60.0f;
+  constexpr float kBallRadius = 0.25f;
+  constexpr float kSwing = 0.7854f;  // the bats swing through 45 degrees
+  const Seen now = Look(b, ball);
+  // Where the ball will be at the end of this frame if nothing is in its way.
+  const glm::vec2 next = ball + v * kFrame + glm::vec2(0.0f, 0.5f * gravityY * kFrame * kFrame);
+  const Seen then = Look(b, next);
+  const float reach = b.length + kBallRadius;
+  const bool inReach = now.reach < reach && now.along > 0.05f && now.angle < kSwing + 0.2f;
+  const bool comingIn = then.reach < reach && then.along > 0.05f && then.angle < kSwing + 0.2f;
+  if (!inReach && !comingIn) return false;
+  // On (or about to land on) the face, or about to roll off the tip: now or never.
+  const float onFace = std::asin(std::min(1.0f, kBallRadius * 1.3f / std::max(now.reach, 0.3f)));
+  if (then.angle <= onFace || now.angle <= onFace) return true;
+  if (inReach && then.reach >= reach && then.along > b.length) return true;
+  // Dropping through the swing: meet it at the aiming angle.
+  return inReach && now.angle <= b.aim && then.angle < now.angle;
 }
 
 void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now) {
@@ -96,24 +111,29 @@ void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now
   if (b.held && now >= b.releaseAt) {
     in.SetAxis(b.axis, 0.0f);
     b.held = false;
-    b.ignoreUntil = now + 0.12f;
+    b.ignoreUntil = now + 0.1f;
+    b.aim = -1.0f;
   }
-  if (b.pressAt >= 0.0f && now >= b.pressAt) {
-    in.SetAxis(b.axis, 1.0f);
-    b.held = true;
-    b.releaseAt = now + holdSeconds;
-    b.pressAt = -1.0f;
-  }
-  if (b.held || b.pressAt >= 0.0f || now < b.ignoreUntil || !ball) return;
+  if (b.held || now < b.ignoreUntil || !ball) return;
   auto* rb = ball->Find<Body>();
   if (!rb) return;
-  if (!Approaching(b, {ball->position.x, ball->position.y}, rb->velocity())) return;
+  const glm::vec2 p{ball->position.x, ball->position.y};
+  // A new aim for each approach, drawn as the ball comes near.
+  if (Look(b, p).reach > b.length + 1.5f) {
+    b.aim = -1.0f;
+    return;
+  }
+  if (b.aim < 0.0f) b.aim = glm::radians(Uniform(aimMin, aimMax));
+  if (!Swing(b, p, rb->velocity(), scene.physics().gravity().y)) return;
   if (Uniform(0.0f, 1.0f) < missChance) {
     ++summary_.missedOnPurpose;
     b.ignoreUntil = now + 0.6f;
+    b.aim = -1.0f;
     return;
   }
-  b.pressAt = now + Uniform(reactionMin, reactionMax);
+  in.SetAxis(b.axis, 1.0f);
+  b.held = true;
+  b.releaseAt = now + holdSeconds;
   ++summary_.presses;
 }
 
