@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/AutoplayStrategy.h"
+#include "app/BatSwing.h"
 
 namespace fc {
 
@@ -26,17 +27,18 @@ struct AutoplaySummary {
 };
 
 /// The player of headless runs. With the `watch` strategy it plays as a
-/// good player does: it watches the ball (place and speed) and swings a bat
-/// just as the ball comes into the bat's reach, choosing the moment so the
-/// ball leaves the bat where it wants it to go. A flipper sends the ball off
-/// roughly square to its face at the moment of the hit, so the later in the
-/// swing the bat meets the ball, the steeper the shot: the player waits for
-/// the ball to drop to its aiming angle above the bat before it swings, and
-/// swings at once when the ball would otherwise land on the face or roll off
-/// the tip. It charges and releases the plunger with the down arrow. A
-/// little randomness from a generator of its own (the aim of each shot, a
-/// rare missed ball) makes innings differ from seed to seed. At a break in play
-/// it closes the interstitial once the ad lets itself be closed.
+/// good player does: it watches the ball (place and speed) and aims. A bat
+/// sends the ball off square to its face at the moment they meet, so the
+/// later in the swing the bat meets the ball, the steeper the shot. For
+/// each ball coming down to a bat the player picks what to hit (a six or a
+/// four it can reach from that bat), and in every frame it foresees where
+/// the swing would meet the ball if it pressed now or a frame later: it
+/// presses when waiting would not aim the shot better. It learns each bat's
+/// swing by watching its first one. It charges and releases the plunger
+/// with the down arrow. A little randomness from a generator of its own
+/// (which target, a rare ball let go by) makes innings differ from seed to
+/// seed. At a break in play it closes the interstitial once the ad lets
+/// itself be closed.
 ///
 /// Call `Step` once per frame, before `Scene::Frame`:
 ///
@@ -46,10 +48,9 @@ class Autoplayer {
  public:
   explicit Autoplayer(std::uint64_t seed = 1);
 
-  /// The aim: the angle, in degrees above the resting bat's face and seen
-  /// from its pivot, at which the ball is met; drawn per approach between
-  /// the two bounds. Larger is a steeper shot up the table.
-  float aimMin = 30.0f, aimMax = 40.0f;
+  /// Degrees of aim the player gives up for a harder hit: a shot met late
+  /// in the swing, when the bat has slowed, counts this much worse.
+  float slowHitPenalty = 15.0f;
   /// Chance of letting an approach go by without pressing.
   float missChance = 0.02f;
   /// How long a press is held, in seconds.
@@ -76,20 +77,25 @@ class Autoplayer {
     float along = 1.0f;      ///< +1: the bat reaches along its +x, -1: along -x
     float releaseAt = -1.0f;    ///< game time at which to let go
     float ignoreUntil = -1.0f;  ///< a missed approach is not looked at again
-    float aim = -1.0f;          ///< radians; drawn when the ball comes into reach (-1: none yet)
+    float aim = -1.0f;          ///< radians: where this approach is sent (-1: not chosen yet)
     bool held = false;
+    float pressedAt = -1.0f;    ///< game time of the last press, to learn the swing from
+    int framesSincePress = 0;
+    BatSwing swing;
   };
   void FindTable(Scene& scene);
   SceneObject* FindBall(Scene& scene) const;
-  /// The ball seen from the resting bat: how far from the pivot, at what
-  /// angle above the face (radians), and how far along the bat.
-  struct Seen {
-    float reach, angle, along;
+  /// What the player aims at: a six or a four, by its place.
+  struct Aim {
+    glm::vec2 at;
+    int runs;
   };
-  Seen Look(const BatState& b, glm::vec2 ball) const;
-  /// True when a swing now would meet the ball as aimed, or when this is
-  /// the last moment to meet it at all.
-  bool Swing(const BatState& b, glm::vec2 ball, glm::vec2 velocity, float gravityY) const;
+  /// Picks where this approach to the bat is sent (radians, world).
+  float ChooseAim(const BatState& b);
+  /// How well a meeting aims the shot: 0 is dead on, more negative worse.
+  float Quality(const BatState& b, const BatSwing::Meeting& m) const;
+  /// Notes the bat's turn in the frames after a press, once.
+  void LearnSwing(BatState& b);
   void WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now);
   /// The blind strategies: the bats follow the clock, not the ball.
   void WorkBlind(Scene& scene);
@@ -99,6 +105,7 @@ class Autoplayer {
   AutoplayStrategy strategy_;
   Random random_;
   std::vector<BatState> bats_;
+  std::vector<Aim> aims_;
   PlungerBowlScript* plunger_ = nullptr;
   bool tableFound_ = false;
   float chargeUntil_ = -1.0f;
