@@ -53,6 +53,12 @@ bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# The balance of the tables: every autoplay strategy on every format and
+# table, 40 seeded innings a case against a target that is never reached,
+# and whether the balance goals hold (a benchmark, not a test).
+balance: build
+	scripts/balance --binary $(BUILD)/flipper-cricket
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)
 

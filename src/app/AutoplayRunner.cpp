@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "app/Autoplayer.h"
+#include "app/ContactTally.h"
 #include "app/Game.h"
+#include "app/Options.h"
 #include "engine/SceneSingleton.h"
+#include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
 #include "assembly/ScreenLayout.h"
@@ -17,7 +20,7 @@ namespace {
 // Far more game time than the longest innings needs: a ball that never
 // ends an innings is a fault to report, not to wait for.
 constexpr double kMaxInningsSeconds[] = {3600.0, 9000.0};
-}
+}  // namespace
 
 bool AutoplayRunner::Click(const std::string& id, std::ostream& out) {
   if (game_.scene().ui().Click(id)) return true;
@@ -25,55 +28,77 @@ bool AutoplayRunner::Click(const std::string& id, std::ostream& out) {
   return false;
 }
 
-int AutoplayRunner::Run(int innings, const std::string& format, int teamSlot, std::ostream& out) {
+bool AutoplayRunner::SetTarget(int target, std::ostream& out) {
+  if (!game_.scene().ui().Type("revisedTarget", std::to_string(target))) {
+    out << "error: cannot type into 'revisedTarget'\n";
+    return false;
+  }
+  return Click("revisedTargetButton", out);
+}
+
+int AutoplayRunner::Run(const Options& options, std::ostream& out) {
   Scene& scene = game_.scene();
   UiModel& ui = scene.ui();
   game_.SetAutoplay(true);
-  const bool odi = format == "ODI";
+  const bool odi = options.format == "ODI";
   const auto wallStart = std::chrono::steady_clock::now();
-  double simSeconds = 0.0;
   int wins = 0;
-  long long totalScore = 0, totalBalls = 0;
-  const int rescuesBefore = BallRescue::rescues(scene);
+  long long totalScore = 0, totalBalls = 0, totalWickets = 0;
+  ContactCounts total;
+  ContactTally tally;
+  tally.Attach(scene);
   const MatchState& m = MatchState::Of(scene);
 
   game_.RunFrame(false);
-  ui.Choose("teamSelectList", teamSlot);
+  ui.Choose("teamSelectList", options.teamSlot);
   ui.Choose("formatSelectList", odi ? 2 : 1);
-  for (int i = 1; i <= innings; ++i) {
+  for (int i = 1; i <= options.innings; ++i) {
+    if (options.target > 0 && !SetTarget(options.target, out)) return 1;
     if (!Click(odi ? "playODIButton" : "playT20Button", out)) return 1;
     const int target = m.targetScore;
     const double limit = kMaxInningsSeconds[odi ? 1 : 0];
-    double t = 0.0;
-    while (!ui.IsVisible(screen::GameOver) && t < limit) {
+    const double start = scene.clock().gameSeconds();
+    const int rescuesBefore = BallRescue::rescues(scene), deadBefore = BallRescue::deadBalls(scene);
+    tally.Reset();
+    while (!ui.IsVisible(screen::GameOver) && scene.clock().gameSeconds() - start < limit) {
+      tally.Look();
       game_.RunFrame(false);
-      t += 1.0 / 60.0;
     }
-    simSeconds += t;
     if (!ui.IsVisible(screen::GameOver)) {
       out << "innings=" << i << " error=\"no result after " << limit << " s of play\"\n";
       return 1;
     }
+    ContactCounts counts = tally.counts();
+    counts.rescues = BallRescue::rescues(scene) - rescuesBefore;
+    counts.dead = BallRescue::deadBalls(scene) - deadBefore;
+    counts.gameSeconds = scene.clock().gameSeconds() - start;
+    total += counts;
     const bool won = m.gameResult == "Won";
     const ScoreManager* sm = SceneSingleton<ScoreManager>::Find(scene);
+    const int wickets = sm ? sm->wicket : 0;
     wins += won;
     totalScore += m.score;
     totalBalls += m.ball;
-    out << "innings=" << i << " format=" << format << " team=\"" << m.theTeamName << "\""
-        << " target=" << target << " score=" << m.score
-        << " wickets=" << (sm ? sm->wicket : 0)
+    totalWickets += wickets;
+    out << "innings=" << i << " format=" << options.format << " team=\"" << m.theTeamName << "\""
+        << " target=" << target << " score=" << m.score << " wickets=" << wickets
         << " balls=" << m.ball << " result=" << m.gameResult << " margin=\""
-        << m.gameMargin << "\"\n";
+        << m.gameMargin << "\"";
+    counts.Write(out, 1);
+    out << "\n";
     out.flush();
     if (!Click("newGameButton", out)) return 1;
     game_.RunFrame(false);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const double n = options.innings;
   std::ostringstream summary;
-  summary << std::fixed << std::setprecision(1) << "summary innings=" << innings << " wins=" << wins
-          << " mean_score=" << static_cast<double>(totalScore) / innings
-          << " mean_balls=" << static_cast<double>(totalBalls) / innings
-          << " rescues=" << (BallRescue::rescues(scene) - rescuesBefore) << " sim_s=" << simSeconds << " wall_s=" << wall;
+  summary << std::fixed << std::setprecision(1) << "summary innings=" << options.innings << " wins=" << wins
+          << " strategy=" << options.strategy.Name() << " table=" << options.table
+          << " mean_score=" << totalScore / n << " mean_wickets=" << totalWickets / n
+          << " mean_balls=" << totalBalls / n;
+  total.Write(summary, options.innings);
+  summary << " sim_s=" << total.gameSeconds << " wall_s=" << wall;
   out << summary.str() << "\n";
   return 0;
 }

@@ -6,18 +6,23 @@
 namespace fc {
 
 class Game;
+struct Options;
 
-/// Plays innings back to back with the autoplay player, choosing the team
-/// and the format through the menu's controls as a person would, and prints
-/// one line an innings and a summary.
+/// Plays innings back to back with the autoplay player, choosing the team,
+/// the format and (with --target) the target through the menu's controls as
+/// a person would, and prints one line an innings and a summary. Each line
+/// carries the contacts of the innings by kind; the summary their means.
 class AutoplayRunner {
  public:
   explicit AutoplayRunner(Game& game) : game_(game) {}
-  /// Returns the exit code: 0, or 1 when an innings never reached a result.
-  int Run(int innings, const std::string& format, int teamSlot, std::ostream& out);
+  /// Plays `options.innings` innings. Returns the exit code: 0, or 1 when an
+  /// innings never reached a result or a control could not be used.
+  int Run(const Options& options, std::ostream& out);
 
  private:
   bool Click(const std::string& id, std::ostream& out);
+  /// Types the target into the menu's own-target input and sets it.
+  bool SetTarget(int target, std::ostream& out);
   Game& game_;
 };
 

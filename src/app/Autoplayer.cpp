@@ -12,7 +12,9 @@
 #include "engine/Scene.h"
 #include "playfield/AxisFlipperBat.h"
 #include "playfield/BallRescue.h"
+#include "playfield/FourRunScript.h"
 #include "playfield/PlungerBowlScript.h"
+#include "playfield/SixRunScript.h"
 
 namespace fc {
 
@@ -48,15 +50,19 @@ void Reach(const SceneObject& o, float* length, float* along) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(std::uint64_t seed) : random_(seed) {}
+Autoplayer::Autoplayer(std::uint64_t seed) : random_(seed) {
+}
 
 float Autoplayer::Uniform(float lo, float hi) { return random_.Between(lo, hi); }
 
 void Autoplayer::FindTable(Scene& scene) {
   bats_.clear();
+  aims_.clear();
   plunger_ = nullptr;
   for (const auto& o : scene.objects()) {
     if (auto* p = o->Find<PlungerBowlScript>()) plunger_ = p;
+    if (auto* six = o->Find<SixRunScript>()) aims_.push_back({{o->position.x, o->position.y}, six->score});
+    if (auto* four = o->Find<FourRunScript>()) aims_.push_back({{o->position.x, o->position.y}, four->score});
     auto* bat = o->Find<FlipperBat>();
     if (!bat) continue;
     BatState b;
@@ -66,6 +72,7 @@ void Autoplayer::FindTable(Scene& scene) {
     b.pivot = {o->position.x, o->position.y};
     b.restAngle = 2.0f * std::atan2(o->rotation.z, o->rotation.w);
     Reach(*o, &b.length, &b.along);
+    b.swing = BatSwing(b.pivot, b.restAngle, b.along, b.length);
     if (!b.axis.empty()) bats_.push_back(b);
   }
   tableFound_ = !bats_.empty();
@@ -77,43 +84,86 @@ SceneObject* Autoplayer::FindBall(Scene& scene) const {
   return nullptr;
 }
 
-bool Autoplayer::Approaching(const BatState& b, glm::vec2 ball, glm::vec2 v) const {
-  // The ball in the bat's resting frame: x along the bat, y above its face.
-  const float c = std::cos(b.restAngle), s = std::sin(b.restAngle);
-  const glm::vec2 d = ball - b.pivot;
-  const float lx = b.along * (d.x * c + d.y * s);
-  const float ly = -d.x * s + d.y * c;
-  const float vy = -v.x * s + v.y * c;
-  if (lx < 0.1f || lx > b.length + 0.3f || ly < 0.0f) return false;
-  // Falling onto the face: press when it will arrive within the swing.
-  if (vy < -0.5f) return (ly - 0.3f) / -vy < 0.1f;
-  // Rolling down the resting bat towards its tip: flick it.
-  return ly < 0.6f && lx > 0.5f * b.length;
+float Autoplayer::ChooseAim(const BatState& b) {
+  // The reachable targets worth most, one of them at random.
+  const float lo = std::min(b.swing.RestExit(), b.swing.PressedExit());
+  const float hi = std::max(b.swing.RestExit(), b.swing.PressedExit());
+  const float margin = glm::radians(3.0f);
+  std::vector<float> best;
+  int bestRuns = 0;
+  const glm::vec2 from = b.swing.Middle();
+  for (const Aim& a : aims_) {
+    const glm::vec2 d = a.at - from;
+    const float angle = std::atan2(d.y, d.x);
+    if (angle < lo + margin || angle > hi - margin || a.runs < bestRuns) continue;
+    if (a.runs > bestRuns) best.clear();
+    bestRuns = a.runs;
+    best.push_back(angle);
+  }
+  if (best.empty()) return 0.5f * (lo + hi);
+  const int pick = std::min(static_cast<int>(Uniform(0.0f, static_cast<float>(best.size()))),
+                            static_cast<int>(best.size()) - 1);
+  return best[static_cast<std::size_t>(pick)];
+}
+
+float Autoplayer::Quality(const BatState& b, const BatSwing::Meeting& m) const {
+  float q = -glm::degrees(std::fabs(m.exitAngle - b.aim));
+  // A bat that has nearly finished its swing gives a soft hit.
+  if (m.batSpeed < 10.0f) q -= slowHitPenalty;
+  return q;
+}
+
+void Autoplayer::LearnSwing(BatState& b) {
+  if (b.swing.learnt() || b.pressedAt < 0.0f) return;
+  if (!b.held) {  // let go before the whole swing was seen: learn from the next one
+    b.pressedAt = -1.0f;
+    return;
+  }
+  const float angle = 2.0f * std::atan2(b.object->rotation.z, b.object->rotation.w);
+  b.swing.Learn(b.framesSincePress++, b.swing.TurnAt(angle));
+  if (b.framesSincePress >= BatSwing::kFrames) {
+    b.swing.SetLearnt();
+    b.pressedAt = -1.0f;
+  }
 }
 
 void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now) {
   Input& in = scene.input();
+  LearnSwing(b);
   if (b.held && now >= b.releaseAt) {
     in.SetAxis(b.axis, 0.0f);
     b.held = false;
-    b.ignoreUntil = now + 0.12f;
+    b.ignoreUntil = now + 0.1f;
+    b.aim = -1.0f;
   }
-  if (b.pressAt >= 0.0f && now >= b.pressAt) {
-    in.SetAxis(b.axis, 1.0f);
-    b.held = true;
-    b.releaseAt = now + holdSeconds;
-    b.pressAt = -1.0f;
-  }
-  if (b.held || b.pressAt >= 0.0f || now < b.ignoreUntil || !ball) return;
+  if (b.held || now < b.ignoreUntil || !ball) return;
   auto* rb = ball->Find<Body>();
   if (!rb) return;
-  if (!Approaching(b, {ball->position.x, ball->position.y}, rb->velocity())) return;
+  const glm::vec2 p{ball->position.x, ball->position.y};
+  // A new aim for each approach, chosen as the ball comes near.
+  if (glm::length(p - b.pivot) > b.length + 2.0f) {
+    b.aim = -1.0f;
+    return;
+  }
+  if (b.aim < 0.0f) b.aim = ChooseAim(b);
+  const glm::vec2 g = scene.physics().gravity(), v = rb->velocity();
+  const BatSwing::Meeting now0 = b.swing.Predict(p, v, g, 0);
+  if (!now0.met) return;
+  const BatSwing::Meeting next = b.swing.Predict(p, v, g, 1);
+  if (next.met && Quality(b, next) > Quality(b, now0)) return;  // a frame later aims better
   if (Uniform(0.0f, 1.0f) < missChance) {
     ++summary_.missedOnPurpose;
     b.ignoreUntil = now + 0.6f;
+    b.aim = -1.0f;
     return;
   }
-  b.pressAt = now + Uniform(reactionMin, reactionMax);
+  in.SetAxis(b.axis, 1.0f);
+  b.held = true;
+  b.releaseAt = now + holdSeconds;
+  if (!b.swing.learnt()) {
+    b.pressedAt = now;
+    b.framesSincePress = 0;
+  }
   ++summary_.presses;
 }
 
@@ -135,16 +185,29 @@ void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
   }
 }
 
+void Autoplayer::WorkBlind(Scene& scene) {
+  const bool up = strategy_.BlindPressed(summary_.frames);
+  for (BatState& b : bats_) {
+    if (up && !b.held) ++summary_.presses;
+    b.held = up;
+    scene.input().SetAxis(b.axis, up ? 1.0f : 0.0f);
+  }
+}
+
 void Autoplayer::Step(Scene& scene) {
   if (!tableFound_) FindTable(scene);
-  ++summary_.frames;
   summary_.rescues = BallRescue::rescues(scene);
   // A break in play: close the interstitial as soon as it lets itself be closed.
   if (scene.ui().IsVisible("adInterstitialClose")) scene.ui().Click("adInterstitialClose");
   const float now = static_cast<float>(scene.clock().gameSeconds());
   SceneObject* ball = FindBall(scene);
-  for (BatState& b : bats_) WorkBat(scene, b, ball, now);
+  if (strategy_.kind == AutoplayStrategy::Kind::Watch) {
+    for (BatState& b : bats_) WorkBat(scene, b, ball, now);
+  } else {
+    WorkBlind(scene);
+  }
   WorkPlunger(scene, ball, now);
+  ++summary_.frames;
 }
 
 }  // namespace fc

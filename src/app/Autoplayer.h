@@ -7,6 +7,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/AutoplayStrategy.h"
+#include "app/BatSwing.h"
+
 namespace fc {
 
 class FlipperBat;
@@ -23,13 +26,19 @@ struct AutoplaySummary {
   int rescues = 0;         ///< nudges given to a ball stuck away from a bowler
 };
 
-/// A simple player for headless runs: it watches the ball (place and
-/// speed) and works the bats through the input axes as a person would,
-/// pressing when the ball comes down onto a bat and letting go a moment
-/// later, and charges and releases the plunger with the down arrow. It
-/// reacts a little late and not always, with randomness from a generator
-/// of its own, so innings differ from seed to seed. At a break in play it
-/// closes the interstitial once the ad lets itself be closed.
+/// The player of headless runs. With the `watch` strategy it plays as a
+/// good player does: it watches the ball (place and speed) and aims. A bat
+/// sends the ball off square to its face at the moment they meet, so the
+/// later in the swing the bat meets the ball, the steeper the shot. For
+/// each ball coming down to a bat the player picks what to hit (a six or a
+/// four it can reach from that bat), and in every frame it foresees where
+/// the swing would meet the ball if it pressed now or a frame later: it
+/// presses when waiting would not aim the shot better. It learns each bat's
+/// swing by watching its first one. It charges and releases the plunger
+/// with the down arrow. A little randomness from a generator of its own
+/// (which target, a rare ball let go by) makes innings differ from seed to
+/// seed. At a break in play it closes the interstitial once the ad lets
+/// itself be closed.
 ///
 /// Call `Step` once per frame, before `Scene::Frame`:
 ///
@@ -39,14 +48,20 @@ class Autoplayer {
  public:
   explicit Autoplayer(std::uint64_t seed = 1);
 
-  /// Seconds from seeing the ball to the bat moving, drawn per approach.
-  float reactionMin = 0.02f, reactionMax = 0.07f;
+  /// Degrees of aim the player gives up for a harder hit: a shot met late
+  /// in the swing, when the bat has slowed, counts this much worse.
+  float slowHitPenalty = 15.0f;
   /// Chance of letting an approach go by without pressing.
-  float missChance = 0.06f;
+  float missChance = 0.02f;
   /// How long a press is held, in seconds.
-  float holdSeconds = 0.22f;
+  float holdSeconds = 0.2f;
   /// Plunger charge times, in seconds of held key.
   float chargeMin = 0.9f, chargeMax = 2.2f;
+
+  /// How the bats are worked (watch by default); the plunger is worked the
+  /// same way whatever the strategy.
+  void SetStrategy(const AutoplayStrategy& s) { strategy_ = s; }
+  const AutoplayStrategy& strategy() const { return strategy_; }
 
   void Step(Scene& scene);
   const AutoplaySummary& summary() const { return summary_; }
@@ -60,21 +75,37 @@ class Autoplayer {
     float restAngle = 0.0f;  ///< radians, the bat's turn at rest
     float length = 2.0f;
     float along = 1.0f;      ///< +1: the bat reaches along its +x, -1: along -x
-    float pressAt = -1.0f;    ///< game time at which to press (-1: none due)
-    float releaseAt = -1.0f;  ///< game time at which to let go
+    float releaseAt = -1.0f;    ///< game time at which to let go
     float ignoreUntil = -1.0f;  ///< a missed approach is not looked at again
+    float aim = -1.0f;          ///< radians: where this approach is sent (-1: not chosen yet)
     bool held = false;
+    float pressedAt = -1.0f;    ///< game time of the last press, to learn the swing from
+    int framesSincePress = 0;
+    BatSwing swing;
   };
   void FindTable(Scene& scene);
   SceneObject* FindBall(Scene& scene) const;
-  /// True when the ball is coming onto this bat's face.
-  bool Approaching(const BatState& b, glm::vec2 ball, glm::vec2 velocity) const;
+  /// What the player aims at: a six or a four, by its place.
+  struct Aim {
+    glm::vec2 at;
+    int runs;
+  };
+  /// Picks where this approach to the bat is sent (radians, world).
+  float ChooseAim(const BatState& b);
+  /// How well a meeting aims the shot: 0 is dead on, more negative worse.
+  float Quality(const BatState& b, const BatSwing::Meeting& m) const;
+  /// Notes the bat's turn in the frames after a press, once.
+  void LearnSwing(BatState& b);
   void WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now);
+  /// The blind strategies: the bats follow the clock, not the ball.
+  void WorkBlind(Scene& scene);
   void WorkPlunger(Scene& scene, SceneObject* ball, float now);
   float Uniform(float lo, float hi);
 
+  AutoplayStrategy strategy_;
   Random random_;
   std::vector<BatState> bats_;
+  std::vector<Aim> aims_;
   PlungerBowlScript* plunger_ = nullptr;
   bool tableFound_ = false;
   float chargeUntil_ = -1.0f;

@@ -86,6 +86,7 @@ bool Game::Init(std::string* error) {
   if (!options_.indexFeedUrl.empty()) config.indexFeedUrl = options_.indexFeedUrl;
   if (!BuildScene(*scene_, config, error)) return false;
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
+  autoplayer_->SetStrategy(options_.strategy);
   autoplay_ = options_.autoplay;
   // The scene starts: every behaviour's start-up runs before the first
   // command or frame of the player, in a frame that takes no time.
@@ -126,7 +127,7 @@ int Game::RunUnattended() {
     }
   } else if (options_.autoplay && options_.innings > 0) {
     AutoplayRunner runner(*this);
-    code = runner.Run(options_.innings, options_.format, options_.teamSlot, std::cout);
+    code = runner.Run(options_, std::cout);
   } else {
     RunFrame(false);
   }

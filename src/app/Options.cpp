@@ -24,6 +24,10 @@ const char* UsageText() {
          "  --innings N            with --headless --autoplay: play N innings, print each result\n"
          "  --format T20|ODI       format the autoplay player chooses (default T20)\n"
          "  --team SLOT            team slot 1-8 the autoplay player chooses (default 1)\n"
+         "  --strategy NAME        how the autoplay player works the bats: watch (looks and aims,\n"
+         "                         the default), flap:N (both up N frames, down N, blind),\n"
+         "                         hold (both held up), idle (never touches a bat)\n"
+         "  --target N             every autoplayed innings chases N, as if typed as the target\n"
          "  --screenshot FILE      with --quit-after: save the last frame as PNG\n"
          "  --quit-after SECONDS   quit after so many real seconds\n"
          "  --layout-out FILE      keep FILE up to date with where the window drew each widget\n"
@@ -92,6 +96,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       {"--team", integer(o.teamSlot, 1, 8)},
       {"--width", integer(o.width, 160, 8192)},
       {"--height", integer(o.height, 160, 8192)},
+      {"--target", integer(o.target, 1, 99999)},
+      {"--strategy", [&o](const std::string& v) {
+         auto s = AutoplayStrategy::Parse(v);
+         if (s) o.strategy = *s;
+         return s.has_value();
+       }},
       {"--format", [&o](const std::string& v) { o.format = v; return v == "T20" || v == "ODI"; }},
       {"--ads", [&o](const std::string& v) { o.ads = v; return v == "on" || v == "no-fill" || v == "off"; }},
       {"--seed", [&o](const std::string& v) {
@@ -128,10 +138,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       return std::nullopt;
     }
   }
-  if (o.innings > 0 && !o.autoplay) {
-    *error = "--innings needs --autoplay";
-    return std::nullopt;
-  }
+  // Options of the autoplay player that mean nothing without it.
+  const struct {
+    const char* name;
+    bool given;
+  } needAutoplay[] = {
+      {"--innings", o.innings > 0},
+      {"--target", o.target > 0},
+      {"--strategy", o.strategy.kind != AutoplayStrategy::Kind::Watch},
+  };
+  for (const auto& n : needAutoplay)
+    if (n.given && !o.autoplay) {
+      *error = std::string(n.name) + " needs --autoplay";
+      return std::nullopt;
+    }
   return o;
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayStrategy.h"
+
 namespace fc {
 
 /// The program's command line.
@@ -14,6 +16,8 @@ struct Options {
   int innings = 0;          ///< with --autoplay: play this many innings, print each result
   std::string format = "T20";
   int teamSlot = 1;         ///< the slot the autoplay player picks
+  AutoplayStrategy strategy;  ///< how the autoplay player works the bats
+  int target = 0;           ///< with --autoplay: every innings chases this (0: the game's own target)
   std::string table = "default";
   std::string dataDir;      ///< overrides the data folder of the saves
   std::optional<std::uint64_t> seed;

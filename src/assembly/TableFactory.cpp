@@ -171,7 +171,10 @@ TableFactory MakeDefault() {
                {PartKind::Shape, PartKind::Sound}));
   t.Add(K<BallRescue>("BallRescue",
                       {F("stillSeconds", &BallRescue::stillSeconds), F("stillDistance", &BallRescue::stillDistance),
-                       F("nudge", &BallRescue::nudge)},
+                       F("nudge", &BallRescue::nudge), F("batSeconds", &BallRescue::batSeconds),
+                       F("deadAfterNudges", &BallRescue::deadAfterNudges),
+                       F("freedDistance", &BallRescue::freedDistance), F("deadBallText", &BallRescue::deadBallText),
+                       F("FloatingTextTemplate", &BallRescue::FloatingTextTemplate)},
                       {PartKind::Body}));
   return t;
 }

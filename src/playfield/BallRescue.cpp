@@ -8,13 +8,25 @@
 #include "engine/SceneObject.h"
 #include "engine/Body.h"
 #include "engine/Scene.h"
+#include "engine/SceneSingleton.h"
+#include "engine/Text3D.h"
+#include "match/ScoreManager.h"
 #include "playfield/Bot.h"
+#include "playfield/FlipperBat.h"
 #include "playfield/PlungerBowlScript.h"
 
 namespace fc {
 
 namespace {
+
 bool IsBowler(const SceneObject& o) { return o.Find<Bot>() || o.Find<PlungerBowlScript>(); }
+bool IsBat(const SceneObject& o) { return o.Find<FlipperBat>() != nullptr; }
+
+void Forget(std::vector<const SceneObject*>& list, const SceneObject* o) {
+  auto it = std::find(list.begin(), list.end(), o);
+  if (it != list.end()) list.erase(it);
+}
+
 }  // namespace
 
 glm::vec2 BallRescue::here() const { return {object().position.x, object().position.y}; }
@@ -22,34 +34,80 @@ glm::vec2 BallRescue::here() const { return {object().position.x, object().posit
 void BallRescue::OnFirstFrame() { restPlace_ = here(); }
 
 void BallRescue::OnContactBegin(const Contact& contact) {
-  if (contact.object && IsBowler(*contact.object)) bowlers_.push_back(contact.object);
+  if (!contact.object) return;
+  if (IsBowler(*contact.object)) bowlers_.push_back(contact.object);
+  if (IsBat(*contact.object)) bats_.push_back(contact.object);
 }
 
 void BallRescue::OnContactEnd(const Contact& contact) {
   if (!contact.object) {  // the other object is gone: it cannot hold the ball
     bowlers_.clear();
+    bats_.clear();
     return;
   }
-  auto it = std::find(bowlers_.begin(), bowlers_.end(), contact.object);
-  if (it != bowlers_.end()) bowlers_.erase(it);
+  Forget(bowlers_, contact.object);
+  Forget(bats_, contact.object);
 }
 
 void BallRescue::OnFrame() {
   const float dt = scene().clock().frameSeconds();
-  if (dt <= 0.0f) return;
+  if (dt <= 0.0f || object().removed()) return;
+  if (nudgesHere_ > 0 && glm::length(here() - trapPlace_) > freedDistance) nudgesHere_ = 0;
   if (onBowler() || glm::length(here() - restPlace_) > stillDistance) {
     restPlace_ = here();
     stillFor_ = 0.0f;
+    if (onBowler()) nudgesHere_ = 0;
     return;
   }
   stillFor_ += dt;
+  if (onBat() && stillFor_ >= batSeconds) {
+    CallDead();
+    return;
+  }
   if (stillFor_ < stillSeconds) return;
+  if (nudgesHere_ >= deadAfterNudges) {
+    CallDead();
+    return;
+  }
+  Nudge();
+}
+
+void BallRescue::Nudge() {
   stillFor_ = 0.0f;
+  if (nudgesHere_++ == 0) trapPlace_ = here();
   ++rescues(scene());
   // Down the table, a little to one side so a ball balanced on a post falls off.
   const float side = scene().random().Range(0, 2) == 0 ? -0.5f : 0.5f;
   if (auto* rb = object().Find<Body>()) rb->Push(glm::vec2(side, -1.0f) * nudge);
   scene().Log("Ball nudged after resting " + std::to_string(static_cast<int>(stillSeconds)) + " s");
+}
+
+void BallRescue::CallDead() {
+  stillFor_ = 0.0f;
+  nudgesHere_ = 0;
+  ++deadBalls(scene());
+  if (FloatingTextTemplate) {
+    SceneObject& text = scene().Spawn(*FloatingTextTemplate, object().position);
+    if (auto* t = text.Find<Text3D>()) t->text = deadBallText;
+  }
+  // Back to the bowler, as a new ball comes: at a run-up point, at rest.
+  const std::vector<SceneObject*> runups = scene().AllTagged("Runup");
+  if (!runups.empty()) {
+    const SceneObject& to = *runups[scene().random().Range(0, static_cast<int>(runups.size()))];
+    if (auto* rb = object().Find<Body>()) {
+      rb->SetPosition({to.position.x, to.position.y});
+      rb->SetVelocity({0.0f, 0.0f});
+      rb->SetAngularVelocity(0.0f);
+    }
+  }
+  bats_.clear();
+  restPlace_ = here();
+  scene().Log("Dead ball: back to the bowler, counted as a dot ball");
+  // Last, since the ball may be the innings' last and end it.
+  if (ScoreManager* sm = SceneSingleton<ScoreManager>::Find(scene())) {
+    sm->AddBall(1);
+    sm->AddDotBall(1);
+  }
 }
 
 }  // namespace fc

@@ -1,28 +1,44 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
+#include "engine/ObjectTemplate.h"
 
 namespace fc {
 
 class SceneObject;
 
-/// On the ball: a ball that has barely moved for `stillSeconds` of game
-/// time, and is not resting on a bowler, gets a small nudge down the table
-/// so it never sticks in a corner or on a post. Rescues are counted for the
-/// autoplay summary.
+/// On the ball: no ball stays at rest for long away from a bowler, so no
+/// way of playing can stall an innings.
+///
+/// - A ball that rests on a bat (held up with the ball in its crook) for
+///   `batSeconds` of game time is called dead: "Dead ball" is shown where it
+///   lay, it goes back to a run-up point for the bowler, and it counts as a
+///   dot ball (one ball, no run). That is the player's doing.
+/// - A ball the table itself traps (in a corner, on a post) that has barely
+///   moved for `stillSeconds` gets a small nudge down the table; the nudges
+///   are counted as rescues. If `deadAfterNudges` nudges have not freed it,
+///   it is called dead the same way.
 class BallRescue : public Behaviour {
  public:
-  /// Nudges given in this scene (for the autoplay summary).
+  /// Nudges given in this scene, and balls called dead (for the autoplay
+  /// summary).
   static int& rescues(Scene& scene) { return scene.Shared<Count>().rescues; }
+  static int& deadBalls(Scene& scene) { return scene.Shared<Count>().deadBalls; }
 
   float stillSeconds = 5.0f;   ///< game time without moving before a nudge
   float stillDistance = 0.1f;  ///< moving less than this counts as still
   float nudge = 0.06f;         ///< impulse of the nudge (mass times velocity)
+  float batSeconds = 3.0f;     ///< game time at rest on a bat before the ball is dead
+  int deadAfterNudges = 3;     ///< nudges that did not free a trapped ball before it is dead
+  float freedDistance = 1.0f;  ///< a nudged ball this far from where it was trapped is free
+  std::string deadBallText = "Dead ball";
+  TemplateRef FloatingTextTemplate;  ///< shows `deadBallText`; none: no text
 
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -30,15 +46,24 @@ class BallRescue : public Behaviour {
   void OnContactEnd(const Contact& contact) override;
 
   bool onBowler() const { return !bowlers_.empty(); }
+  bool onBat() const { return !bats_.empty(); }
 
  private:
   struct Count {
     int rescues = 0;
+    int deadBalls = 0;
   };
   glm::vec2 here() const;
+  void Nudge();
+  /// Shows the text, puts the ball back on a run-up point at rest and
+  /// counts the dot ball.
+  void CallDead();
   glm::vec2 restPlace_{0.0f};
   float stillFor_ = 0.0f;
+  glm::vec2 trapPlace_{0.0f};  ///< where the first of the current nudges was given
+  int nudgesHere_ = 0;
   std::vector<const SceneObject*> bowlers_;  ///< bowlers the ball touches now
+  std::vector<const SceneObject*> bats_;     ///< bats the ball touches now
 };
 
 }  // namespace fc

@@ -39,6 +39,28 @@ TEST(Options, AdsAreOnUnlessToldOtherwise) {
   for (const char* mode : {"on", "no-fill", "off"}) EXPECT_EQ(Parse({"--ads", mode}, &error)->ads, mode);
 }
 
+TEST(Options, TheAutoplayStrategiesAndTargetReadBack) {
+  for (const char* name : {"watch", "flap:4", "flap:12", "flap:600", "hold", "idle"}) {
+    std::string error;
+    auto o = Parse({"--autoplay", "--strategy", name, "--target", "999"}, &error);
+    ASSERT_TRUE(o) << name << ": " << error;
+    EXPECT_EQ(o->strategy.Name(), name);
+    EXPECT_EQ(o->target, 999);
+  }
+  std::string error;
+  auto o = Parse({"--autoplay"}, &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->strategy.Name(), "watch") << "the default";
+  EXPECT_EQ(o->target, 0) << "the game's own target";
+  // flap:N: N frames up, then N down.
+  AutoplayStrategy flap = *AutoplayStrategy::Parse("flap:3");
+  std::string pattern;
+  for (long frame = 0; frame < 12; ++frame) pattern += flap.BlindPressed(frame) ? 'U' : 'd';
+  EXPECT_EQ(pattern, "UUUdddUUUddd");
+  EXPECT_TRUE(AutoplayStrategy::Parse("hold")->BlindPressed(7));
+  EXPECT_FALSE(AutoplayStrategy::Parse("idle")->BlindPressed(7));
+}
+
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -57,6 +79,14 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--team-feed", "file:///etc/passwd"}, "bad value 'file:///etc/passwd' for --team-feed"},
       {{"--index-feed", "ftp://feeds.example/index.json"}, "bad value 'ftp://feeds.example/index.json' for --index-feed"},
       {{"--index-feed", "https://"}, "bad value 'https://' for --index-feed"},
+      {{"--target", "300"}, "--target needs --autoplay"},
+      {{"--strategy", "hold"}, "--strategy needs --autoplay"},
+      {{"--autoplay", "--target", "0"}, "bad value '0' for --target"},
+      {{"--autoplay", "--strategy", "dance"}, "bad value 'dance' for --strategy"},
+      {{"--autoplay", "--strategy", "flap:0"}, "bad value 'flap:0' for --strategy"},
+      {{"--autoplay", "--strategy", "flap:"}, "bad value 'flap:' for --strategy"},
+      {{"--autoplay", "--strategy", "flap:4x"}, "bad value 'flap:4x' for --strategy"},
+      {{"--autoplay", "--strategy", "flap:-2"}, "bad value 'flap:-2' for --strategy"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AutoplayStrategy.h"
 #include "app/AutoplayerRig.h"
 #include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Body.h"
 #include "engine/Scene.h"
+#include "engine/Text3D.h"
+#include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
 #include "playfield/Bot.h"
@@ -91,6 +94,43 @@ TEST(TablePlay, AnAutoplayedInningsEndsWithTheBallOnTheTable) {
   }
 }
 
+// Holding both bats up traps the ball in the crook of a bat. On both
+// tables the ball is called dead three seconds after it comes to rest
+// there: "Dead ball" is shown where it lay, it goes back to a run-up point
+// and it counts as a dot ball, so holding the bats cannot stall an innings.
+TEST(TablePlay, ABallRestingOnARaisedBatIsADeadBall) {
+  for (const char* table : {"default", "plunger"}) {
+    SCOPED_TRACE(table);
+    auto made = Innings(table, 4);
+    ASSERT_TRUE(made);
+    AutoplayerRig& rig = *made;
+    rig.player().SetStrategy(*AutoplayStrategy::Parse("hold"));
+    Scene& s = rig.scene();
+    const MatchState& m = MatchState::Of(s);
+    const ScoreManager& sm = ScoreManager::instance(s);
+    int ballsBefore = 0, dotsBefore = 0;
+    glm::vec2 lay{0.0f};
+    bool textShown = false;
+    for (int frame = 0; frame < 60 * 120 && BallRescue::deadBalls(s) == 0; ++frame) {
+      ballsBefore = m.ball;
+      dotsBefore = sm.dotBall;
+      if (SceneObject* b = BallOf(s)) lay = {b->position.x, b->position.y};
+      rig.Frame();
+    }
+    ASSERT_EQ(BallRescue::deadBalls(s), 1) << "the ball rested on a bat and was called dead";
+    EXPECT_LT(lay.y, -5.0f) << "it lay down by the bats";
+    EXPECT_EQ(m.ball, ballsBefore + 1);
+    EXPECT_EQ(sm.dotBall, dotsBefore + 1);
+    SceneObject* ball = BallOf(s);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_GT(ball->position.y, -6.5f) << "back at a run-up point in the bowler's lane";
+    EXPECT_GT(ball->position.x, 4.0f);
+    for (const auto& o : rig.scene().objects())
+      if (auto* t = o->Find<Text3D>(); t && t->text == "Dead ball") textShown = true;
+    EXPECT_TRUE(textShown);
+  }
+}
+
 std::uint64_t Mix(std::uint64_t h, float v) {
   std::uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
@@ -118,7 +158,7 @@ std::uint64_t GoldenRun() {
 }
 
 // With the tables and physics as they are now the hash is
-// 11097468935300029727 in Debug, RelWithDebInfo and Release builds alike
+// 389872091996549047 in Debug (with the sanitizers) and RelWithDebInfo alike
 // (floating-point contraction is off). It changes whenever a table is
 // retuned, so it is written here and in the test's XML property "hash",
 // and only compared between two runs.

@@ -14,15 +14,6 @@
 namespace fc {
 namespace {
 
-// One innings line: innings=1 format=T20 team="..." target=125 score=131 ...
-std::map<std::string, std::string> Fields(const std::string& line) {
-  std::map<std::string, std::string> out;
-  static const std::regex field(R"re((\w+)=("([^"]*)"|\S+))re");
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), field); it != std::sregex_iterator(); ++it)
-    out[(*it)[1]] = (*it)[3].matched ? (*it)[3].str() : (*it)[2].str();
-  return out;
-}
-
 class AutoplayInnings : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AutoplayInnings, TwentyInningsAllReachAResultAndTheRecordsAgree) {
@@ -35,7 +26,7 @@ TEST_P(AutoplayInnings, TwentyInningsAllReachAResultAndTheRecordsAgree) {
   ASSERT_EQ(lines.size(), 21u) << r.out;
   int wins = 0;
   for (int i = 0; i < 20; ++i) {
-    auto f = Fields(lines[i]);
+    auto f = test::Fields(lines[i]);
     SCOPED_TRACE(lines[i]);
     EXPECT_EQ(f["innings"], std::to_string(i + 1));
     EXPECT_EQ(f["format"], format);
@@ -52,7 +43,7 @@ TEST_P(AutoplayInnings, TwentyInningsAllReachAResultAndTheRecordsAgree) {
       EXPECT_EQ(f["margin"], std::to_string(target - score) + " runs");
     }
   }
-  auto summary = Fields(lines[20]);
+  auto summary = test::Fields(lines[20]);
   EXPECT_EQ(summary["innings"], "20");
   EXPECT_EQ(summary["wins"], std::to_string(wins));
 
@@ -68,7 +59,7 @@ TEST_P(AutoplayInnings, TwentyInningsAllReachAResultAndTheRecordsAgree) {
           << (odi ? "ODI" : "T20") << " table out of order at rank " << rank;
   }
   // The last innings' card never sums above its score (extras are the rest).
-  auto last = Fields(lines[19]);
+  auto last = test::Fields(lines[19]);
   int card = 0;
   for (int n = 1; n <= 11; ++n) card += store.GetInt(keys::BatNoScore(n));
   EXPECT_LE(card, std::stoi(last["score"]));

@@ -34,6 +34,22 @@ TEST(BallRescue, ABallStuckAwayFromABowlerIsNudgedAfterFiveSeconds) {
   EXPECT_EQ(BallRescue::rescues(p.f.scene()), 2) << "still stuck: nudged again, five seconds later";
 }
 
+// The pit holds the ball whatever the nudges do: after the third one fails
+// the ball is dead, and goes back to the run-up point at rest.
+TEST(BallRescue, ABallTheNudgesCannotFreeIsCalledDeadAndGoesBackToTheBowler) {
+  Pit p(false);
+  SceneObject& runup = p.f.scene().CreateObject("Runup1", "Runup");
+  runup.position = {3.0f, 4.0f, 0.0f};
+  p.f.Frames(60 * 5 * 3 + 30);
+  EXPECT_EQ(BallRescue::rescues(p.f.scene()), 3);
+  EXPECT_EQ(BallRescue::deadBalls(p.f.scene()), 0);
+  p.f.Frames(60 * 5);
+  EXPECT_EQ(BallRescue::rescues(p.f.scene()), 3) << "no fourth nudge";
+  EXPECT_EQ(BallRescue::deadBalls(p.f.scene()), 1);
+  EXPECT_NEAR(p.ball.position.x, 3.0f, 0.01f);
+  EXPECT_GT(p.ball.position.y, 3.0f) << "at the run-up point, falling from it";
+}
+
 TEST(BallRescue, ABallOnABowlerIsLeftForTheBowler) {
   Pit p(true);
   p.f.Frames(60 * 12);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <regex>
 #include <sstream>
 
 #ifndef FC_TEST_BINARY
@@ -79,6 +80,14 @@ std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::map<std::string, std::string> Fields(const std::string& line) {
+  std::map<std::string, std::string> out;
+  static const std::regex field(R"re((\w+)=("([^"]*)"|\S+))re");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), field); it != std::sregex_iterator(); ++it)
+    out[(*it)[1]] = (*it)[3].matched ? (*it)[3].str() : (*it)[2].str();
   return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,9 @@ ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std:
 
 /// The lines of a text, without their line breaks.
 std::vector<std::string> Lines(const std::string& text);
+
+/// The `name=value` fields of an autoplay line (`team="Harbour Herons"`
+/// without its quotes): innings=1 format=T20 team="..." target=125 ...
+std::map<std::string, std::string> Fields(const std::string& line);
 
 }  // namespace fc::test

@@ -1,0 +1,91 @@
+#include "app/BatSwing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+namespace fc {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kStep = 1.0f / 480.0f;    // the table's physics rate
+constexpr float kHorizon = 0.4f;          // seconds looked ahead
+constexpr float kBallRadius = 0.25f;
+constexpr float kFace = 0.14f;            // half the bat's thickness, on average
+constexpr float kMoving = 2.0f;           // radians a second: slower is a bat at rest
+constexpr float kRolling = 5.0f / 7.0f;   // a rolling ball takes this share of the slope's pull
+constexpr float kHalfPi = 1.5707963f;
+}  // namespace
+
+float BatSwing::RestExit() const { return rest_ + kHalfPi; }
+float BatSwing::PressedExit() const { return rest_ + along_ * turns_.back() + kHalfPi; }
+
+glm::vec2 BatSwing::Middle() const {
+  return pivot_ + along_ * 0.6f * length_ * glm::vec2(std::cos(rest_), std::sin(rest_));
+}
+
+void BatSwing::Learn(int frames, float turn) {
+  if (learnt_ || frames < 0 || frames >= kFrames) return;
+  turns_[static_cast<std::size_t>(frames)] = turn;
+}
+
+float BatSwing::Turn(float seconds) const {
+  if (seconds <= 0.0f) return 0.0f;
+  const float f = seconds / kFrame;
+  const int i = static_cast<int>(f);
+  if (i >= kFrames - 1) return turns_.back();
+  const float a = i == 0 ? 0.0f : turns_[static_cast<std::size_t>(i - 1)];
+  const float b = turns_[static_cast<std::size_t>(i)];
+  return a + (b - a) * (f - static_cast<float>(i));
+}
+
+BatSwing::Meeting BatSwing::Predict(glm::vec2 ball, glm::vec2 velocity, glm::vec2 gravity, int pressInFrames) const {
+  Meeting m;
+  const float pressAt = static_cast<float>(pressInFrames) * kFrame;
+  glm::vec2 p = ball, v = velocity;
+  bool rolling = false;
+  float rollAlong = 0.0f, rollSpeed = 0.0f;
+  for (float t = 0.0f; t < kHorizon; t += kStep) {
+    const float turn = pressInFrames < 0 ? 0.0f : Turn(t - pressAt);
+    const float speed = pressInFrames < 0 ? 0.0f : (Turn(t - pressAt + kStep) - turn) / kStep;
+    const float angle = rest_ + along_ * turn;
+    const glm::vec2 dir(std::cos(angle), std::sin(angle)), normal(-dir.y, dir.x);
+    if (rolling) {
+      // Down the resting bat's face, towards its tip or its pivot.
+      const glm::vec2 down = along_ * dir;
+      rollSpeed += glm::dot(gravity, down) * kRolling * kStep;
+      rollAlong += rollSpeed * kStep;
+      if (rollAlong > length_ + kBallRadius || rollAlong < 0.0f) return m;  // off the tip, or into the crook
+      p = pivot_ + down * rollAlong + normal * (kBallRadius + kFace);
+    } else {
+      v += gravity * kStep;
+      p += v * kStep;
+    }
+    const glm::vec2 d = p - pivot_;
+    const float lx = along_ * glm::dot(d, dir);
+    const float ly = glm::dot(d, normal);
+    const bool overFace = lx > -0.1f && lx < length_ + 0.1f;
+    if (overFace && ly < -(kBallRadius + kFace)) return m;  // under the bat: it went by, or came from below
+    if (!overFace || ly > kBallRadius + kFace) {
+      if (p.y < pivot_.y - 2.0f) return m;
+      continue;
+    }
+    if (speed > kMoving) {
+      m.met = true;
+      m.seconds = t;
+      m.exitAngle = angle + kHalfPi;
+      m.along = lx;
+      m.batSpeed = speed;
+      return m;
+    }
+    if (!rolling) {  // landed on the bat at rest: from here it rolls along the face
+      rolling = true;
+      rollAlong = lx;
+      rollSpeed = glm::dot(v, along_ * dir);
+    }
+  }
+  return m;
+}
+
+}  // namespace fc
