@@ -118,9 +118,12 @@ int Game::RunUnattended() {
     if (options_.script == "-") {
       code = runner.Run(std::cin, "stdin");
     } else {
-      std::ifstream in(options_.script);
+      std::error_code ec;
+      std::ifstream in;
+      if (!std::filesystem::is_directory(options_.script, ec)) in.open(options_.script);
       if (!in) {
-        std::cerr << "cannot open the script '" << options_.script << "'\n";
+        std::cerr << "cannot open the script '" << options_.script << "'"
+                  << (std::filesystem::is_directory(options_.script, ec) ? ": it is a folder" : "") << "\n";
         return 2;
       }
       code = runner.Run(in, options_.script);

@@ -152,6 +152,27 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       *error = std::string(n.name) + " needs --autoplay";
       return std::nullopt;
     }
+  // Pairs that cannot both be meant: one would be silently ignored.
+  bool dataDirGiven = false, screenshotGiven = false;
+  for (int i = 1; i + 1 < argc; ++i) {
+    dataDirGiven = dataDirGiven || std::string(argv[i]) == "--data-dir";
+    screenshotGiven = screenshotGiven || std::string(argv[i]) == "--screenshot";
+  }
+  const struct {
+    bool both;
+    const char* why;
+  } refused[] = {
+      {dataDirGiven && o.dataDir.empty(), "--data-dir needs a folder (an empty one would mean the player's own saves)"},
+      {dataDirGiven && o.memoryStore, "--memory-store and --data-dir: keep the saves in memory or in a folder, not both"},
+      {screenshotGiven && o.headless, "--screenshot needs the window: it cannot be used with --headless"},
+      {screenshotGiven && o.screenshot.empty(), "--screenshot needs a file name"},
+      {!o.script.empty() && o.innings > 0, "--script and --innings: a script plays what it says; leave out --innings"},
+  };
+  for (const auto& r : refused)
+    if (r.both) {
+      *error = r.why;
+      return std::nullopt;
+    }
   return o;
 }
 

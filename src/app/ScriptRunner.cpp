@@ -63,6 +63,8 @@ int ScriptRunner::Run(std::istream& in, const std::string& sourceName) {
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    // A script saved by an editor that marks its text as UTF-8.
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     std::string error;
     bool quit = false;
     if (!RunLine(line, error, quit)) {
@@ -108,10 +110,11 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
     }
     return true;
   };
-  // A count of seconds from the line: a finite number, 0 or more.
+  // A count of seconds from the line: a finite number from 0 to a day (a
+  // longer wait is a typing slip, and would overflow the frame count).
   auto seconds = [&](const std::string& text, double& out) {
-    if (ToDouble(text, out) && out >= 0) return true;
-    error = "bad seconds '" + text + "'";
+    if (ToDouble(text, out) && out >= 0 && out <= 86400.0) return true;
+    error = "bad seconds '" + text + "' (0 to 86400)";
     return false;
   };
   auto runFrames = [&](long long n, bool paced) {

@@ -1,5 +1,7 @@
 #include "engine/Ui.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -117,7 +119,8 @@ bool UiModel::Choose(const std::string& id, int index) {
   Widget* w = Find(id);
   if (!w || !Usable(*w)) return false;
   if (w->kind() == WidgetKind::Slider) {
-    w->sliderValue = static_cast<float>(index);
+    // A slider cannot be pulled past its ends.
+    w->sliderValue = std::clamp(static_cast<float>(index), w->sliderMin, w->sliderMax);
     if (w->onSliderChanged) w->onSliderChanged(w->sliderValue);
     return true;
   }

@@ -80,6 +80,12 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--index-feed", "ftp://feeds.example/index.json"}, "bad value 'ftp://feeds.example/index.json' for --index-feed"},
       {{"--index-feed", "https://"}, "bad value 'https://' for --index-feed"},
       {{"--target", "300"}, "--target needs --autoplay"},
+      // Pairs where one would be silently ignored, and the empty folder that
+      // would mean the player's own saves.
+      {{"--data-dir", ""}, "--data-dir needs a folder (an empty one would mean the player's own saves)"},
+      {{"--memory-store", "--data-dir", "/tmp/x"}, "--memory-store and --data-dir: keep the saves in memory or in a folder, not both"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window: it cannot be used with --headless"},
+      {{"--autoplay", "--script", "s.txt", "--innings", "3"}, "--script and --innings: a script plays what it says; leave out --innings"},
       {{"--strategy", "hold"}, "--strategy needs --autoplay"},
       {{"--autoplay", "--target", "0"}, "bad value '0' for --target"},
       {{"--autoplay", "--strategy", "dance"}, "bad value 'dance' for --strategy"},

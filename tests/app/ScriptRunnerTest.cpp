@@ -93,6 +93,8 @@ TEST(ScriptRunner, BadLinesStopWithTheirNumberAndMessage) {
       {"key sideways Down", "usage: key down|up NAME"},
       {"until-shown result 0.1", "'result' was not shown within 0.1 s"},
       {"print", "usage: print ID"},
+      {"seconds 1e300", "bad seconds '1e300' (0 to 86400)"},
+      {"seconds -1", "bad seconds '-1' (0 to 86400)"},
   };
   for (const Case& c : cases) {
     FakeHost host;
@@ -101,6 +103,13 @@ TEST(ScriptRunner, BadLinesStopWithTheirNumberAndMessage) {
     EXPECT_EQ(r.err, std::string("test.script:2: ") + c.message + "\n  " + c.line + "\n") << c.line;
     EXPECT_EQ(r.out, "label=Total: 0  for  \n") << "nothing after the bad line runs: " << c.line;
   }
+}
+
+TEST(ScriptRunner, AScriptSavedWithAByteOrderMarkRunsFromItsFirstLine) {
+  FakeHost host;
+  ScriptRun r = RunScript(host, "\xEF\xBB\xBFprint label\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "label=Total: 0  for  \n");
 }
 
 TEST(ScriptRunner, HiddenControlsCannotBeUsed) {

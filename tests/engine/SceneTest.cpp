@@ -223,6 +223,13 @@ TEST(UiModel, VisibilityFollowsParentsAndInputNeedsVisibleInteractiveWidgets) {
   ui.Choose("list", 1);  // no change, no notification
   list.SetValueWithoutNotify(0);
   EXPECT_EQ(seen, std::vector<int>{1});
+
+  auto& slider = ui.Add("slider", WidgetKind::Slider);
+  std::vector<float> slid;
+  slider.onSliderChanged = [&](float v) { slid.push_back(v); };
+  ui.Choose("slider", 2147483647);
+  ui.Choose("slider", -5);
+  EXPECT_EQ(slid, (std::vector<float>{1.0f, 0.0f})) << "a slider cannot be pulled past its ends";
 }
 
 TEST(Random, RangesKeepTheirBounds) {

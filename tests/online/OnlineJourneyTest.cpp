@@ -66,7 +66,7 @@ TEST(OnlineJourney, UntilSettledGivesUpWithTheScriptsErrorWhenADownloadHangs) {
 
   auto bad = test::RunFlipperCricket(Headless(saves, feeds, feeds.teamFeed()), "until-settled soon\n");
   EXPECT_EQ(bad.exitCode, 2);
-  EXPECT_EQ(bad.err, "stdin:1: bad seconds 'soon'\n  until-settled soon\n");
+  EXPECT_EQ(bad.err, "stdin:1: bad seconds 'soon' (0 to 86400)\n  until-settled soon\n");
 }
 
 TEST(OnlineJourney, WithoutFeedOptionsTheScreensShowTheNetworkFailureAtOnce) {
