@@ -97,6 +97,7 @@ void SqlitePrefsStore::Open() {
     std::size_t unreadable = 0;
     StoreFile::ReadOnly(path_, busyTimeoutMs_, &values_, &unreadable, &ignored);
     unavailable_ = why;
+    toldOtherCopy_ = true;
     StopSaving(Mode::Off, kOtherCopy,
                "prefs: another copy of the game is using the save folder " + folder_ +
                    "; this copy shows the saved records and saves nothing");
@@ -143,7 +144,8 @@ void SqlitePrefsStore::ReadOnlyFallback(const std::string& savesOff, const std::
   // A file that is there but cannot be read must not be written over with
   // figures that started from nothing.
   values_.clear();
-  StopSaving(Mode::Off, kUnreadable,
+  const bool held = (failure.code & 0xff) == SQLITE_BUSY || (failure.code & 0xff) == SQLITE_LOCKED;
+  StopSaving(Mode::Off, held ? "the save file is held by another program: nothing will be kept" : kUnreadable,
              "prefs: cannot open the store " + path_ + " (" + cause + "; reading: " + failure.text + ")" +
                  kRunsInMemory);
 }
@@ -251,7 +253,11 @@ void SqlitePrefsStore::DeleteKey(const std::string& key) {
 
 bool SqlitePrefsStore::Flush() {
   if (mode_ == Mode::Off || (mode_ == Mode::Retrying && !Retry())) {
-    Report("prefs: nothing was saved (" + Changes(pending_.size()) + " kept in memory only): " + unavailable_);
+    // A second copy said once why it does not save; the player sees it on
+    // screen, and a line at every save would bury the log.
+    if (savesOff_ != kOtherCopy || !toldOtherCopy_)
+      Report("prefs: nothing was saved (" + Changes(pending_.size()) + " kept in memory only): " + unavailable_);
+    toldOtherCopy_ = savesOff_ == kOtherCopy;
     return false;
   }
   if (pending_.empty()) return true;

@@ -100,6 +100,7 @@ class SqlitePrefsStore : public PrefsStore {
   Mode mode_ = Mode::Saving;
   std::string savesOff_;     ///< for the player; "" while saving
   std::string unavailable_;  ///< for the log: why the store is not saving
+  bool toldOtherCopy_ = false;
   std::shared_ptr<FolderLock> lock_;
   StoreFile file_;
   StoreFile::Rows values_;
