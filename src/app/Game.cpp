@@ -76,6 +76,7 @@ bool Game::Init(std::string* error) {
   config.dataDir = programDataDir_;
   config.table = options_.table;
   outreach_->Attach(*scene_, options_, config.links);
+  config.tableFile = options_.tableFile;
   if (!BuildScene(*scene_, config, error)) return false;
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
   autoplay_ = options_.autoplay;

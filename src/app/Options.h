@@ -15,6 +15,7 @@ struct Options {
   std::string format = "T20";
   int teamSlot = 1;         ///< the slot the autoplay player picks
   std::string table = "default";
+  std::string tableFile;    ///< --table-file: a table file the user names, with the same checks
   std::string dataDir;      ///< overrides the data folder of the saves
   std::optional<std::uint64_t> seed;
   std::string logFile;      ///< device log; standard error when empty

@@ -15,6 +15,7 @@ struct SceneConfig {
   std::string dataDir;           ///< the program's data folder (tables, help pages)
   std::string table = "default"; ///< data/tables/<table>.json
   LinkSettings links;            ///< where the outward links lead
+  std::string tableFile;         ///< a table file anywhere; wins over `table` when set
 };
 
 /// Builds the game's one scene: the table from its data file, the managers,
