@@ -1,14 +1,10 @@
-// Opens a store file made of arbitrary bytes: the store must never crash,
-// whatever the file holds (it puts a bad file aside and starts empty), and
-// must stay usable afterwards.
-//
-// Not part of the default build. Build and run with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src \
-//     fuzz/fuzz_store_open.cpp src/platform/files/{SqlitePrefsStore,SqliteStatement,DataDir,FileAside}.cpp \
-//     -lsqlite3 -o fuzz_store_open
-//   ./fuzz_store_open -max_len=65536 corpus/
+// Opens a store file made of arbitrary bytes. Whatever the file holds, the
+// store must not crash, must be usable at once (a bad file is put aside and
+// its readable rows carried over), must save, and must read back exactly
+// what it saved.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,7 +12,6 @@
 
 #include "engine/Services.h"
 #include "platform/files/SqlitePrefsStore.h"
-// The temporary folder the store tests use (header only).
 #include "../tests/platform/TempFolder.h"
 
 namespace {
@@ -32,6 +27,10 @@ const std::string& Folder() {
   return folder.path();
 }
 
+void Require(bool ok) {
+  if (!ok) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,12 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
   NullLog log;
-  fc::SqlitePrefsStore store(folder, &log);
-  store.GetInt("AchRuns");
-  store.GetString("TeamName");
-  store.SetInt("AchRuns", 1);
-  store.SetString("TeamName", "Lions");
-  store.DeleteKey("Team1");
-  store.Flush();
+  {
+    fc::SqlitePrefsStore store(folder, &log, 0);
+    Require(store.persistent() && store.savesOff().empty());
+    store.GetInt("AchRuns");
+    store.GetString("TeamName");
+    store.SetInt("AchRuns", 1);
+    store.SetString("TeamName", std::string("Lions\0'; --", 11));
+    store.DeleteKey("Team1");
+    Require(store.Flush());
+  }
+  fc::SqlitePrefsStore again(folder, &log, 0);
+  Require(again.persistent());
+  Require(again.GetInt("AchRuns") == 1);
+  Require(again.GetString("TeamName") == std::string("Lions\0'; --", 11));
+  Require(!again.HasKey("Team1"));
   return 0;
 }

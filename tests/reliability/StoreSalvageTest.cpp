@@ -117,3 +117,41 @@ TEST(StoreSalvage, AStoreOfAnotherLayoutCarriesEveryRowThatCanStillBeRead) {
 
 }  // namespace
 }  // namespace fc
+
+namespace fc {
+namespace {
+
+// Found by fuzzing: a header naming a file format from elsewhere made the
+// store run without saves for good instead of putting the file aside.
+TEST(StoreSalvage, AHeaderOfAnotherFormatIsPutAsideAndAFreshStoreSaves) {
+  struct Case {
+    const char* name;
+    std::size_t byte;  // of the header's write (18) and read (19) versions
+  };
+  for (const Case& c : {Case{"a newer read format", 19}, Case{"a newer write format", 18}}) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    const std::string file = folder / SqlitePrefsStore::kFileName;
+    {
+      test::CapturingLog quiet;
+      SqlitePrefsStore store(folder.path(), &quiet);
+      store.SetInt("AchGames", 7);
+      ASSERT_TRUE(store.Flush());
+    }
+    std::string bytes = test::TempFolder::ReadFile(file);
+    bytes[c.byte] = 3;
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+    test::CapturingLog log;
+    SqlitePrefsStore store(folder.path(), &log);
+    ASSERT_TRUE(store.persistent()) << log.lines.front();
+    EXPECT_EQ(store.savesOff(), "");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("moved it to"), std::string::npos) << log.lines[0];
+    store.SetInt("AchGames", 8);
+    EXPECT_TRUE(store.Flush());
+  }
+}
+
+}  // namespace
+}  // namespace fc

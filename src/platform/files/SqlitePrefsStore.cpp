@@ -114,6 +114,12 @@ void SqlitePrefsStore::Open() {
     PutAside(failure.text);
     return;
   }
+  if (opened != Opened::Ok && (failure.code & 0xff) == SQLITE_READONLY && access(path_.c_str(), W_OK) == 0) {
+    // A file the system lets us write that SQLite will not: its header
+    // names a format newer than this SQLite writes.
+    PutAside("its format cannot be written here: " + failure.text);
+    return;
+  }
   if (opened != Opened::Ok) {
     ReadOnlyFallback(PlayerReason(failure.code), failure.text);
     return;
@@ -139,6 +145,10 @@ void SqlitePrefsStore::ReadOnlyFallback(const std::string& savesOff, const std::
                    (exists ? "; its records are read" : "") +
                    "; the game runs without saving for now, keeps the changes in memory and tries again at "
                    "each save");
+    return;
+  }
+  if (read == Opened::NotAStore && lock_) {
+    PutAside(failure.text);  // not a store, in a folder we own and can write
     return;
   }
   // A file that is there but cannot be read must not be written over with

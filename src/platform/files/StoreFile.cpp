@@ -16,10 +16,14 @@ constexpr const char* kIntType = "int";
 constexpr const char* kTextType = "text";
 
 /// Whether an SQLite error says the file's content is bad (rather than the
-/// file being out of reach: locked, unreadable, no memory).
+/// file being out of reach: locked, unreadable, no memory). Our statements
+/// are fixed text that runs on any sound store, so a plain SQLITE_ERROR
+/// comes from the file too: a header of a format from elsewhere
+/// ("unsupported file format"), a schema naming what this SQLite lacks.
 bool ContentIsBad(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+         primary == SQLITE_FORMAT;
 }
 
 StoreFile::Failure Why(sqlite3* db, int rc) {
