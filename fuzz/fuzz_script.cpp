@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "app/ProcessApp.h"
 #include "app/ScriptRunner.h"
 #include "assembly/SceneBuilder.h"
@@ -17,16 +18,9 @@
 #include "engine/Services.h"
 #include "platform/files/MemoryPrefsStore.h"
 
-#ifndef FC_DATA_DIR
-#define FC_DATA_DIR "data"
-#endif
-
 namespace {
 
-class NullLog : public fc::Log {
- public:
-  void Write(const std::string&) override {}
-};
+using fc::fuzz::NullLog;
 
 class FuzzHost : public fc::ScriptHost {
  public:

@@ -10,16 +10,14 @@
 #include <string>
 #include <system_error>
 
+#include "FuzzSupport.h"
 #include "engine/Services.h"
 #include "platform/files/SqlitePrefsStore.h"
 #include "../tests/platform/TempFolder.h"
 
 namespace {
 
-class NullLog : public fc::Log {
- public:
-  void Write(const std::string&) override {}
-};
+using fc::fuzz::NullLog;
 
 // Removed when the fuzzer exits.
 const std::string& Folder() {

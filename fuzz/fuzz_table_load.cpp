@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "FuzzSupport.h"
 #include "app/ProcessApp.h"
 #include "assembly/SceneBuilder.h"
 #include "assembly/TableLoader.h"
@@ -17,16 +18,7 @@
 #include "platform/files/MemoryPrefsStore.h"
 #include "../tests/platform/TempFolder.h"
 
-#ifndef FC_DATA_DIR
-#define FC_DATA_DIR "data"
-#endif
-
-namespace {
-class NullLog : public fc::Log {
- public:
-  void Write(const std::string&) override {}
-};
-}  // namespace
+using fc::fuzz::NullLog;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,5 +1,7 @@
 #include "reliability/LiveGame.h"
 
+#include "support/ProgramRun.h"
+
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -12,10 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#ifndef FC_TEST_BINARY
-#define FC_TEST_BINARY "flipper-cricket"
-#endif
 
 namespace fc::test {
 
@@ -42,14 +40,7 @@ LiveGame::LiveGame(const std::vector<std::string>& args, std::optional<uid_t> as
     if (asUser && RunningAsRoot()) {
       if (setgroups(0, nullptr) != 0 || setgid(*asUser) != 0 || setuid(*asUser) != 0) _exit(126);
     }
-    std::vector<char*> argv;
-    std::string binary = FC_TEST_BINARY;
-    argv.push_back(binary.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
+    ExecFlipperCricket(args);
   }
   close(in[0]);
   close(out[1]);
