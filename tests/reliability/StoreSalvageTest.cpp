@@ -155,3 +155,31 @@ TEST(StoreSalvage, AHeaderOfAnotherFormatIsPutAsideAndAFreshStoreSaves) {
 
 }  // namespace
 }  // namespace fc
+
+namespace fc {
+namespace {
+
+// Found by fuzzing: a store whose rows lie out of key order passed the
+// quick check; a saved team name then read back as "" after a restart.
+TEST(StoreSalvage, RowsOutOfKeyOrderAreDamageAndWhatIsSavedReadsBack) {
+  test::TempFolder folder;
+  const std::string bytes =
+      test::TempFolder::ReadFile(std::string(FC_SOURCE_DIR) + "/tests/reliability/data/rows-out-of-key-order.sqlite3");
+  ASSERT_FALSE(bytes.empty());
+  folder.WriteFile(SqlitePrefsStore::kFileName, bytes);
+  {
+    test::CapturingLog log;
+    SqlitePrefsStore store(folder.path(), &log);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("not in PRIMARY KEY order"), std::string::npos) << log.lines[0];
+    store.SetString("TeamName", "Harbour Herons");
+    ASSERT_TRUE(store.Flush());
+  }
+  test::CapturingLog log;
+  SqlitePrefsStore again(folder.path(), &log);
+  EXPECT_EQ(again.GetString("TeamName"), "Harbour Herons");
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+}  // namespace
+}  // namespace fc

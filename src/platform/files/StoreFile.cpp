@@ -110,11 +110,13 @@ StoreFile::Opened Classify(sqlite3* db, bool* hasTable, StoreFile::Failure* why)
     *why = Why(db, sqlite3_extended_errcode(db));
     return ContentIsBad(why->code) ? StoreFile::Opened::NotAStore : StoreFile::Opened::Unavailable;
   };
+  // The full check: the quick one passes a tree whose rows are out of key
+  // order, where writes then go astray. A store is small, so it is cheap.
   // A row that breaks the type rule is not damage (it reads as missing),
   // so the check leaves the rule out.
   std::string verdict, ignored, ourTable, anyTable;
   answer("PRAGMA ignore_check_constraints = ON", &ignored);
-  const StoreFile::Opened checked = answer("PRAGMA quick_check", &verdict);
+  const StoreFile::Opened checked = answer("PRAGMA integrity_check", &verdict);
   answer("PRAGMA ignore_check_constraints = OFF", &ignored);
   if (checked != StoreFile::Opened::Ok) return checked;
   if (verdict != "ok") {
