@@ -3,11 +3,13 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 LSAN_SUPPRESSIONS := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test test-asan test-clang bench screenshots clean serve-feeds fuzz
+.PHONY: deps configure build play test test-asan test-clang bench balance screenshots soak serve-feeds fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -59,9 +61,6 @@ bench: build
 balance: build
 	scripts/balance --binary $(BUILD)/flipper-cricket
 
-clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)
-
 # The sample feeds on 127.0.0.1, for trying the online screens offline; it
 # prints the --team-feed and --index-feed options to start the game with.
 FEEDS_PORT ?= 8765
@@ -69,17 +68,28 @@ serve-feeds: configure
 	cmake --build $(BUILD) -j $(JOBS) --target flipper-cricket-feeds fc_feed_pictures
 	./$(BUILD)/tools/feed-server/flipper-cricket-feeds --port $(FEEDS_PORT)
 
-# The fuzz targets under libFuzzer (clang), each for FUZZ_SECONDS, starting
-# from its seeds; what they find is kept in $(FUZZ_BUILD)/corpus. The same
-# targets run over their seeds in every build (ctest -R _seeds).
-FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 60
+# The long reliability runs: 1000 SIGKILLs of a playing copy, and 500 innings
+# in one process with the record invariants checked after each.
+soak: build
+	FC_CRASH_KILLS=1000 FC_SOAK_INNINGS=500 ./$(BUILD)/tests/test_reliability --gtest_filter='CrashHarness.*:Soak.*'
+
+# The libFuzzer targets of fuzz/ (clang), each run FUZZ_SECONDS on a copy of
+# its committed corpus; a finding stops the run with the input that caused it.
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFC_FUZZ=ON \
-	  -DFC_WERROR=OFF -DFC_BUILD_TESTS=OFF -DFC_BUILD_BENCH=OFF -DFC_BUILD_WINDOW=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DFC_FUZZ=ON -DFC_WERROR=OFF -DFC_BUILD_TESTS=OFF -DFC_BUILD_BENCH=OFF -DFC_BUILD_WINDOW=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
-	mkdir -p $(FUZZ_BUILD)/corpus/feeds $(FUZZ_BUILD)/corpus/store_open
-	./$(FUZZ_BUILD)/fuzz/fuzz_feeds -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
-	  $(FUZZ_BUILD)/corpus/feeds fuzz/corpus/feeds data/feeds $(FUZZ_BUILD)/feeds/pictures
-	./$(FUZZ_BUILD)/fuzz/fuzz_store_open -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
-	  $(FUZZ_BUILD)/corpus/store_open fuzz/corpus/store_open
+	@for f in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
+	  [ -f "$$f" ] && [ -x "$$f" ] || continue; \
+	  n=$$(basename $$f); work=$$(mktemp -d); log=$$work.log; dict=""; \
+	  [ -f fuzz/$$n.dict ] && dict="-dict=fuzz/$$n.dict"; \
+	  mkdir -p fuzz/corpus/$$n; echo "== $$n: $(FUZZ_SECONDS) s"; \
+	  if ! $$f -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+	      -artifact_prefix=$(FUZZ_BUILD)/ $$dict $$work fuzz/corpus/$$n > $$log 2>&1; then \
+	    tail -n 60 $$log; echo "fuzz: $$n found a fault (input in $(FUZZ_BUILD)/)"; exit 1; \
+	  fi; \
+	  grep -E "^stat::(number_of_executed_units|new_units_added)" $$log; rm -rf $$work $$log; \
+	done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)

@@ -5,7 +5,7 @@
 // picture is within the size limit and has all its pixels.
 //
 // Built by the CMake rules of this folder: make fuzz (libFuzzer, clang), or
-// the replay program every build runs over corpus/feeds.
+// the replay program every build runs over corpus/fuzz_feeds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -84,6 +84,7 @@ bool Game::Init(std::string* error) {
   outreach_->Attach(*scene_, options_, config.links);
   if (!options_.teamFeedUrl.empty()) config.teamFeedUrl = options_.teamFeedUrl;
   if (!options_.indexFeedUrl.empty()) config.indexFeedUrl = options_.indexFeedUrl;
+  config.tableFile = options_.tableFile;
   if (!BuildScene(*scene_, config, error)) return false;
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
   autoplayer_->SetStrategy(options_.strategy);
@@ -91,7 +92,21 @@ bool Game::Init(std::string* error) {
   // The scene starts: every behaviour's start-up runs before the first
   // command or frame of the player, in a frame that takes no time.
   scene_->Frame(0.0f);
+  ShowSavesNotice();
   return true;
+}
+
+// Called after every frame: a flush in it may have found the disk full, or
+// room again.
+void Game::ShowSavesNotice() {
+  const std::string why = prefs_->savesOff();
+  UiModel& ui = scene_->ui();
+  if (!ui.Has("savesNotice")) return;
+  Widget& notice = ui.Get("savesNotice");
+  const std::string text = why.empty() ? "" : "Saves are off: " + why;
+  if (notice.text == text && notice.shown == !why.empty()) return;
+  notice.text = text;
+  notice.shown = !why.empty();
 }
 
 bool Game::quitRequested() const { return app_ && app_->quitRequested(); }
@@ -108,6 +123,7 @@ void Game::RunFrame(bool paced) {
     WindowFrame(kFrame);  // a script in the window: every frame is drawn
   } else {
     scene_->Frame(kFrame);
+    ShowSavesNotice();
   }
 }
 

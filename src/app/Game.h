@@ -54,6 +54,8 @@ class Game : public ScriptHost {
   void WindowFrame(float seconds);
   /// Saves the --screenshot picture, if one was asked for; false on failure.
   bool SaveScreenshot();
+  /// Shows on the menu why the saves are off, while they are.
+  void ShowSavesNotice();
 
   Options options_;
   std::string programDataDir_;

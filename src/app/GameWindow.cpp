@@ -81,6 +81,7 @@ void Game::WindowFrame(float seconds) {
   window_->PumpEvents(*scene_);
   scene_->Frame(seconds, [this] { window_->Render(*scene_); });
   window_->Present();
+  ShowSavesNotice();
 }
 
 bool Game::SaveScreenshot() {

@@ -7,11 +7,14 @@
 #include <functional>
 #include <map>
 
+#include "assembly/TableLoader.h"
+
 namespace fc {
 
 const char* UsageText() {
   return "usage: flipper-cricket [options]\n"
          "  --table NAME           table to play on (data/tables/NAME.json; default, plunger)\n"
+         "  --table-file PATH      play on the table file PATH (its base tables are looked for beside it)\n"
          "  --data-dir DIR         folder of the saves (default $XDG_DATA_HOME/flipper-cricket)\n"
          "  --memory-store         keep the saves in memory only\n"
          "  --seed N               seed of every random choice (repeatable runs)\n"
@@ -85,7 +88,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
   };
   const std::map<std::string, Setter> withValue = {
       {"--script", text(o.script)},
-      {"--table", text(o.table)},
+      {"--table", [&o](const std::string& v) {
+         // A name of data/tables/, never a path: "../x" must not reach other files.
+         o.table = v;
+         return TableLoader::IsTableName(v);
+       }},
+      {"--table-file", text(o.tableFile)},
       {"--data-dir", text(o.dataDir)},
       {"--log", text(o.logFile)},
       {"--screenshot", text(o.screenshot)},

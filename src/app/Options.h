@@ -19,6 +19,7 @@ struct Options {
   AutoplayStrategy strategy;  ///< how the autoplay player works the bats
   int target = 0;           ///< with --autoplay: every innings chases this (0: the game's own target)
   std::string table = "default";
+  std::string tableFile;    ///< --table-file: a table file the user names, with the same checks
   std::string dataDir;      ///< overrides the data folder of the saves
   std::optional<std::uint64_t> seed;
   std::string logFile;      ///< device log; standard error when empty

@@ -68,7 +68,13 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   auto& uiManager = scene.CreateObject("UIManager").Attach<UIManager>();
 
   LoadedTable table;
-  if (!TableLoader().LoadFile(scene, TableLoader::PathFor(config.dataDir, config.table), &table, error)) return false;
+  if (config.tableFile.empty() && !TableLoader::IsTableName(config.table)) {
+    *error = "'" + config.table + "' is not a table name (letters, digits, - and _; --table-file loads a file)";
+    return false;
+  }
+  const std::string tablePath =
+      config.tableFile.empty() ? TableLoader::PathFor(config.dataDir, config.table) : config.tableFile;
+  if (!TableLoader().RequirePlayable().LoadFile(scene, tablePath, &table, error)) return false;
 
   auto& bar = scene.CreateObject("TargetBar").Attach<TargetBar>();
   bar.slider = &ui.Get("targetBar");

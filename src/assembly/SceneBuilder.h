@@ -24,6 +24,7 @@ struct SceneConfig {
   LinkSettings links;            ///< where the outward links lead
   std::string teamFeedUrl = kDefaultTeamFeed;    ///< the team data feed (a setting)
   std::string indexFeedUrl = kDefaultIndexFeed;  ///< the team index feed (a setting)
+  std::string tableFile;         ///< a table file anywhere; wins over `table` when set
 };
 
 /// Builds the game's one scene: the table from its data file, the managers,

@@ -69,6 +69,10 @@ void BuildMenu(Layout& l) {
   l.Panel(m, "", {{"anchor", "fill"}});
   l.Text("menuTitle", m, "Flipper Cricket", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
   l.Rich("selectTeamBannerText", m, "Pick your team and a format, then play", {{"align", "center"}});
+  // Shown by the program while the saves are off, with the reason.
+  Widget& notice = l.Rich("savesNotice", m, "", {{"font", "small"}, {"align", "center"}});
+  notice.colour = Colour::Red();
+  notice.shown = false;
   l.Rich("selectTeam", m, "Select Team", {{"font", "small"}});
   l.Add("teamSelectList", K::RichDropDown, m);
   l.Row("teamNameRow", m);

@@ -43,7 +43,10 @@ bool TableBase::Resolve(const json& doc, json* out, std::string* error, int dept
     *error = "/base: cannot open the base table " + path;
     return false;
   }
-  json base = json::parse(in, nullptr, false);
+  // As deep as the loader allows the table itself; a deeper base is not
+  // a table (and would strain the stack).
+  const json::parser_callback_t depthLimit = [](int depth, json::parse_event_t, json&) { return depth <= 32; };
+  json base = json::parse(in, depthLimit, false);
   if (base.is_discarded()) {
     *error = "/base: the base table " + path + " is not valid JSON";
     return false;

@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Scene.h"
 #include "assembly/TableBase.h"
+#include "assembly/TableChecks.h"
 #include "assembly/TableFactory.h"
 #include "assembly/TableReader.h"
 
@@ -67,6 +68,13 @@ std::string TableLoader::PathFor(const std::string& dataDir, const std::string& 
   return dataDir + "/tables/" + table + ".json";
 }
 
+bool TableLoader::IsTableName(const std::string& table) {
+  if (table.empty() || table.size() > 64) return false;
+  return std::all_of(table.begin(), table.end(), [](unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  });
+}
+
 TemplateRef LoadedTable::Template(const std::string& templateName) const {
   auto it = templates.find(templateName);
   return it == templates.end() ? TemplateRef{} : it->second;
@@ -95,16 +103,30 @@ bool TableLoader::LoadFile(Scene& scene, const std::string& path, LoadedTable* o
     }
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadText(scene, text.str(), path, out, error);
+  std::string text;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {
+      if (error) *error = path + ": the table file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+      return false;
+    }
+  }
+  return LoadText(scene, text, path, out, error);
 }
 
 bool TableLoader::LoadText(Scene& scene, const std::string& text, const std::string& file, LoadedTable* out,
                            std::string* error) const {
   TableData desc;
   try {
-    const nlohmann::json doc = nlohmann::json::parse(text);
+    if (text.size() > kMaxFileBytes) throw TableError("/", "", "the table file is too large");
+    // Deeper than any table needs: refused before it can strain the stack.
+    const nlohmann::json::parser_callback_t depthLimit = [](int depth, nlohmann::json::parse_event_t,
+                                                            nlohmann::json&) {
+      if (depth > kMaxDepth) throw TableError("/", "", "values nest deeper than " + std::to_string(kMaxDepth) + " levels");
+      return true;
+    };
+    const nlohmann::json doc = nlohmann::json::parse(text, depthLimit);
     nlohmann::json whole;
     std::string why;
     const std::string folder = std::filesystem::path(file).parent_path().string();
@@ -113,8 +135,13 @@ bool TableLoader::LoadText(Scene& scene, const std::string& text, const std::str
       return false;
     }
     desc = TableReader(*factory_).Read(whole);
+    if (playable_) TableChecks::CheckPlayable(desc);
   } catch (const nlohmann::json::parse_error& e) {
     if (error) *error = file + ": byte " + std::to_string(e.byte) + ": not valid JSON (" + e.what() + ")";
+    return false;
+  } catch (const nlohmann::json::exception& e) {
+    // A number beyond a double (1e400) and the like.
+    if (error) *error = file + ": not a table this game can read (" + e.what() + ")";
     return false;
   } catch (const TableError& e) {
     if (error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,8 +45,20 @@ struct LoadedTable {
 /// The file format is described in data/tables/README.md.
 class TableLoader {
  public:
+  /// Table files larger than this, or nested deeper, are refused unread.
+  static constexpr std::size_t kMaxFileBytes = 8u << 20;
+  static constexpr int kMaxDepth = 32;
+
   TableLoader();
   explicit TableLoader(const TableFactory& factory) : factory_(&factory) {}
+
+  /// Also refuses a table an innings cannot be played on (no objects, no
+  /// run-up point, no stumps, a ball that does not move): for the game's
+  /// own table, not for the pieces tests and tools build.
+  TableLoader& RequirePlayable() {
+    playable_ = true;
+    return *this;
+  }
 
   bool LoadFile(Scene& scene, const std::string& path, LoadedTable* out, std::string* error) const;
   /// The same from the text of a file; `file` names it in messages.
@@ -53,9 +66,13 @@ class TableLoader {
                 std::string* error) const;
 
   static std::string PathFor(const std::string& dataDir, const std::string& table);
+  /// Whether `table` names a table of data/tables/ and nothing else: letters,
+  /// digits, '-' and '_' only, so no path can reach another folder.
+  static bool IsTableName(const std::string& table);
 
  private:
   const TableFactory* factory_;
+  bool playable_ = false;
 };
 
 }  // namespace fc

@@ -103,6 +103,9 @@ class TableNode {
   }
   int Int() const {
     if (!v_.is_number_integer()) Fail("expected an integer, got " + table_detail::Describe(v_));
+    // An unsigned value above the signed range would read as negative.
+    if (v_.is_number_unsigned() && v_.get<unsigned long long>() > 2147483647ULL)
+      Fail("integer out of range: " + v_.dump());
     const auto i = v_.get<long long>();
     if (i < -2147483647LL || i > 2147483647LL) Fail("integer out of range: " + v_.dump());
     return static_cast<int>(i);

@@ -1,11 +1,14 @@
 #include "assembly/TableReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "assembly/TableChecks.h"
 #include "assembly/TableNode.h"
 
 namespace fc {
@@ -25,7 +28,10 @@ TableData TableReader::Read(const json& doc) {
   TableData t;
   t.name = root.At("name").Str();
   if (root.Has("orientation")) t.orientation = root.At("orientation").OneOf({"portrait", "landscape"});
-  if (root.Has("gravity")) t.gravity = root.At("gravity").Vec2();
+  if (root.Has("gravity")) {
+    t.gravity = root.At("gravity").Vec2();
+    if (glm::length(t.gravity) > 1000.0f) root.At("gravity").Fail("gravity goes up to 1000");
+  }
   if (root.Has("physicsRate")) {
     t.physicsRate = root.At("physicsRate").Positive();
     if (t.physicsRate < 60.0f || t.physicsRate > 2000.0f) root.At("physicsRate").Fail("steps a second go from 60 to 2000");
@@ -43,6 +49,7 @@ TableData TableReader::Read(const json& doc) {
       t.templates.push_back(std::move(o));
     }
   }
+  object_.clear();  // what follows belongs to no template
   Node objects = root.At("objects").List();
   for (std::size_t i = 0; i < objects.size(); ++i) {
     Node n = objects.At(i);
@@ -70,7 +77,10 @@ ObjectData TableReader::ReadObject(const Node& n, bool isTemplate) {
   o.place = n.pointer();
   if (n.Has("name")) o.name = n.At("name").Str();
   if (n.Has("tag")) o.tag = n.At("tag").Str();
-  if (n.Has("position")) o.position = n.At("position").Vec3();
+  if (n.Has("position")) {
+    o.position = n.At("position").Vec3();
+    TableChecks::CheckPoint(o.position, n.At("position"));
+  }
   if (n.Has("rotation")) {
     Node r = n.At("rotation");
     if (r.json_().is_number()) {
@@ -129,24 +139,11 @@ void TableReader::ReadShape(const Node& n, ObjectData& o) {
   } else {
     c.form = shape == "polygon" ? Shape::Form::Polygon : Shape::Form::Chain;
     Node pts = n.At("points").List();
+    if (pts.size() > 4096) pts.Fail("a shape has at most 4096 points");
     for (std::size_t i = 0; i < pts.size(); ++i) c.points.push_back(pts.At(i).Vec2());
     if (n.Has("loop")) c.loop = n.At("loop").Bool();
-    if (c.form == Shape::Form::Polygon) {
-      if (c.points.size() < 3 || c.points.size() > 8) pts.Fail("a polygon has 3 to 8 points");
-      // Convex and counter-clockwise, with some area: what Box2D can hold.
-      float area = 0.0f;
-      const std::size_t k = c.points.size();
-      for (std::size_t i = 0; i < k; ++i) {
-        const glm::vec2 a = c.points[i], b = c.points[(i + 1) % k], d = c.points[(i + 2) % k];
-        const glm::vec2 e1 = b - a, e2 = d - b;
-        if (e1.x * e2.y - e1.y * e2.x <= 0.0f) pts.Fail("a polygon must be convex, its points counter-clockwise");
-        area += a.x * b.y - a.y * b.x;
-      }
-      if (area * 0.5f < 1e-4f) pts.Fail("a polygon needs an area");
-    } else if (c.points.size() < (c.loop ? 3u : 2u)) {
-      pts.Fail(c.loop ? "a loop needs at least 3 points" : "a chain needs at least 2 points");
-    }
   }
+  TableChecks::CheckShape(c, n);
   o.shapes.push_back(c);
 }
 
@@ -164,13 +161,17 @@ void TableReader::ReadBody(const Node& n, ObjectData& o) {
   if (n.Has("gravityScale")) rb.gravityScale = n.At("gravityScale").Num();
   if (n.Has("bullet")) rb.bullet = n.At("bullet").Bool();
   if (n.Has("fixedRotation")) rb.fixedRotation = n.At("fixedRotation").Bool();
+  TableChecks::CheckBody(rb, n);
   o.body = rb;
 }
 
 void TableReader::ReadHinge(const Node& n, ObjectData& o) {
   n.Keys({"anchor", "axis", "limits", "limited", "joinedTo"});
   Hinge h;
-  if (n.Has("anchor")) h.anchor = n.At("anchor").Vec2();
+  if (n.Has("anchor")) {
+    h.anchor = n.At("anchor").Vec2();
+    TableChecks::CheckPoint(h.anchor, n.At("anchor"));
+  }
   if (n.Has("axis")) {
     h.axis = n.At("axis").Num();
     if (h.axis != 1.0f && h.axis != -1.0f) n.At("axis").Fail("the axis is 1 (counter-clockwise) or -1 (clockwise)");
@@ -184,6 +185,8 @@ void TableReader::ReadHinge(const Node& n, ObjectData& o) {
   if (n.Has("limited")) h.limited = n.At("limited").Bool();
   if (n.Has("joinedTo")) {
     o.hingeJoinedTo = n.At("joinedTo").Str();
+    if (!object_.empty() && o.hingeJoinedTo == object_)
+      n.At("joinedTo").Fail("a hinge joins its object to another one, not to itself");
     references_.push_back({n.At("joinedTo").pointer(), object_, o.hingeJoinedTo, FK::Object, {PartKind::Body}});
   }
   o.hinge = h;
@@ -262,8 +265,22 @@ BehaviourData TableReader::ReadBehaviour(const Node& n) {
       if (!ok) v.Fail(type + "." + f->name + " takes " + TableFactory::NameOf(f->kind) + ", got " + Describe(it.value()));
     };
     switch (f->kind) {
-      case FK::Float: expect(it.value().is_number()); value.value = v.Num(); break;
-      case FK::Int: expect(it.value().is_number_integer()); value.value = v.Int(); break;
+      case FK::Float: {
+        expect(it.value().is_number());
+        const float number = v.Num();
+        if (std::fabs(number) > TableChecks::kMaxField) v.Fail(type + "." + f->name + " goes up to 1000000");
+        value.value = number;
+        break;
+      }
+      case FK::Int: {
+        expect(it.value().is_number_integer());
+        const int i = v.Int();
+        if (i < 0 || i > TableChecks::kMaxCount)
+          v.Fail(type + "." + f->name + " counts from 0 to " + std::to_string(TableChecks::kMaxCount) + ", got " +
+                 std::to_string(i));
+        value.value = i;
+        break;
+      }
       case FK::Bool: expect(it.value().is_boolean()); value.value = v.Bool(); break;
       case FK::Text: expect(it.value().is_string()); value.value = v.Str(); break;
       case FK::Clip:

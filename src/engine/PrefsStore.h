@@ -25,6 +25,9 @@ class PrefsStore {
   /// Commits every pending change. False (with a log line from the
   /// back-end) when storage refused it; the changes then stay pending.
   virtual bool Flush() = 0;
+  /// Why the changes are not being saved, in words for the player ("the
+  /// save folder is read-only: nothing will be kept"); "" while they are.
+  virtual std::string savesOff() const { return ""; }
 };
 
 }  // namespace fc

@@ -10,6 +10,7 @@
 #include "engine/SoundSource.h"
 #include "engine/SceneObject.h"
 #include "engine/PrefsStore.h"
+#include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
 #include "match/ScoreManager.h"
@@ -65,7 +66,7 @@ int DrawTarget(bool redraw, const std::string& format, int best, Random& random)
     if (rule.redraw != redraw || format != rule.format) continue;
     const Band& band = best <= rule.lowMax ? rule.low : best >= rule.highMin ? rule.high : rule.middle;
     const int drawn = band.hi - band.lo == 1 ? band.lo : random.Range(band.lo, band.hi);
-    return (band.addBest ? best : 0) + drawn;
+    return SaturatingAdd(band.addBest ? best : 0, drawn);
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/Scene.h"
+#include "engine/Saturate.h"
 #include "engine/SceneSingleton.h"
 #include "match/GameManager.h"
 #include "match/TargetBar.h"
@@ -195,12 +196,13 @@ void ScoreManager::AddScore(int amount) {
   MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
-  m.score += amount;
+  Log* log = scene().services().log;
+  m.score = SaturatingAdd(m.score, amount, log, "the score");
   ui.UpdateScoreText(m.score);
   UpdateScoreBoard();
   if (targetBar) targetBar->SetScore(m.score);
 
-  m.achRuns += amount;
+  m.achRuns = SaturatingAdd(m.achRuns, amount, log, keys::AchRuns);
   ui.UpdateAchRuns(m.achRuns);
   ui.UpdateCareerRuns(m.achRuns);
   prefs.SetInt(keys::AchRuns, m.achRuns);
@@ -223,7 +225,7 @@ void ScoreManager::AddScore(int amount) {
 void ScoreManager::AddBall(int amount) {
   MatchState& m = match();
   UIManager& ui = this->ui();
-  m.ball += amount;
+  m.ball = SaturatingAdd(m.ball, amount, scene().services().log, "the balls");
   ui.UpdateBallText(m.ball);
   ui.UpdateTargetBallsText(m.targetBalls);
   m.ballsRemain = m.targetBalls - m.ball;
@@ -241,7 +243,7 @@ void ScoreManager::AddBall(int amount) {
 
 void ScoreManager::AddWicket(int amount) {
   UIManager& ui = this->ui();
-  wicket += amount;
+  wicket = SaturatingAdd(wicket, amount, scene().services().log, "the wickets");
   ui.UpdateWicketText(wicket);
   UpdateScoreBoard();
   wicketRemain = kWickets - wicket;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Saturate.h"
 #include "match/MatchState.h"
 
 namespace fc {
@@ -71,11 +72,11 @@ class ScoreManager : public Behaviour {
   void OnFirstFrame() override;
 
   // ---------------------------------------------------------------- tallies
-  void AddSixRun(int amount) { sixRun += amount; }
-  void AddFourRun(int amount) { fourRun += amount; }
-  void AddTwoRun(int amount) { twoRun += amount; }
-  void AddOneRun(int amount) { oneRun += amount; }
-  void AddDotBall(int amount) { dotBall += amount; }
+  void AddSixRun(int amount) { sixRun = SaturatingAdd(sixRun, amount); }
+  void AddFourRun(int amount) { fourRun = SaturatingAdd(fourRun, amount); }
+  void AddTwoRun(int amount) { twoRun = SaturatingAdd(twoRun, amount); }
+  void AddOneRun(int amount) { oneRun = SaturatingAdd(oneRun, amount); }
+  void AddDotBall(int amount) { dotBall = SaturatingAdd(dotBall, amount); }
   void ResetSixRun() { sixRun = 0; }
   void ResetFourRun() { fourRun = 0; }
   void ResetTwoRun() { twoRun = 0; }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "engine/Saturate.h"
 #include "match/ScoreManager.h"
 #include "prefs/Keys.h"
 #include "screens/UIManager.h"
@@ -40,13 +41,13 @@ void WriteCard(PrefsStore& prefs, int no, int runs) {
 
 void ScoreManager::AddScoreRightBat(int amount) {
   MatchState& m = match();
-  m.rightBatScore += amount;
+  m.rightBatScore = SaturatingAdd(m.rightBatScore, amount, scene().services().log, "the right batsman's runs");
   ui().UpdateRBRuns(m.rightBatScore);
 }
 
 void ScoreManager::AddScoreLeftBat(int amount) {
   MatchState& m = match();
-  m.leftBatScore += amount;
+  m.leftBatScore = SaturatingAdd(m.leftBatScore, amount, scene().services().log, "the left batsman's runs");
   ui().UpdateLBRuns(m.leftBatScore);
 }
 
@@ -121,11 +122,11 @@ void ScoreManager::Add50Score(int runs) {
   MatchState& m = match();
   // A hundred is not also a fifty.
   if (runs >= 100) {
-    ++m.hundredScore;
+    m.hundredScore = SaturatingAdd(m.hundredScore, 1, scene().services().log, keys::HundredScore);
     ui().UpdateHundredScore(m.hundredScore);
     scene().prefs().SetInt(keys::HundredScore, m.hundredScore);
   } else if (runs >= 50) {
-    ++m.fiftyScore;
+    m.fiftyScore = SaturatingAdd(m.fiftyScore, 1, scene().services().log, keys::FiftyScore);
     ui().UpdateFiftyScore(m.fiftyScore);
     scene().prefs().SetInt(keys::FiftyScore, m.fiftyScore);
   }
@@ -153,7 +154,7 @@ void ScoreManager::UpdateScoreBoard() {
   m.matchScore = std::to_string(m.score) + " - " + std::to_string(wicket);
   ui.UpdateSBMatchScore(m.matchScore);
   // Not clamped: once the target is passed the difference is negative.
-  m.targetToGet = "Target\n" + std::to_string(m.targetScore - m.score) + " in " + std::to_string(m.ballsRemain) + " balls";
+  m.targetToGet = "Target\n" + std::to_string(SaturatingSub(m.targetScore, m.score)) + " in " + std::to_string(m.ballsRemain) + " balls";
   ui.UpdateSBTargetToGet(m.targetToGet);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/SceneObject.h"
+#include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "match/GameManager.h"
 #include "match/HighScoreTable.h"
@@ -88,7 +89,7 @@ void ScoreManager::DecideLost() {
   MatchState& m = match();
   UIManager& ui = this->ui();
   scene().clock().scale = 0.0f;
-  gameLostRuns = m.targetScore - m.score;
+  gameLostRuns = SaturatingSub(m.targetScore, m.score);
   for (const LostComment& c : kLostComments)
     if (gameLostRuns <= c.maxRunsShort) {
       m.lostComment = c.text;
@@ -121,7 +122,7 @@ void ScoreManager::DecideWon() {
   ui.ShowGameOverPanel(true);
   ui.ShowFeedbackPanel(true);
   CommonClose();
-  ++m.achWins;
+  m.achWins = SaturatingAdd(m.achWins, 1, scene().services().log, keys::AchWins);
   FinishInnings("Won", " won by ", gameWonWkts, " wkts");
 }
 
@@ -138,7 +139,7 @@ void ScoreManager::CommonClose() {
   m.activeBallsOnPlayfield = 0;
   m.currentBallAmount = 0;
   if (rewardAdButton) rewardAdButton->interactive = false;
-  ++m.achGames;
+  m.achGames = SaturatingAdd(m.achGames, 1, scene().services().log, keys::AchGames);
   ui.UpdateAchGames(m.achGames);
   scene().prefs().SetInt(keys::AchGames, m.achGames);
 }

@@ -95,7 +95,7 @@ LoopbackFeeds::LoopbackFeeds() : server_(FC_FEED_DOCUMENTS, FC_FEED_PICTURES) {
     res.set_content("<html><body>Not here</body></html>", "text/html");
   });
   r.Get("/too-wide.png", [](const Request&, Response& res) {
-    std::ifstream in(std::filesystem::path(FC_SOURCE_DIR) / "fuzz/corpus/feeds/too-wide.png", std::ios::binary);
+    std::ifstream in(std::filesystem::path(FC_SOURCE_DIR) / "fuzz/corpus/fuzz_feeds/too-wide.png", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     res.set_content(s.str(), "image/png");

@@ -58,16 +58,26 @@ class RawPrefsFile {
   }
 
   /// The first answer of `PRAGMA quick_check` ("ok" for a sound file).
-  std::string QuickCheck() {
+  std::string QuickCheck() { return FirstAnswer("PRAGMA quick_check"); }
+  /// The first answer of the full `PRAGMA integrity_check`.
+  std::string IntegrityCheck() { return FirstAnswer("PRAGMA integrity_check"); }
+  /// The integer rows, by key.
+  std::map<std::string, std::int64_t> Integers() {
+    std::map<std::string, std::int64_t> out;
+    for (const auto& [key, row] : Rows())
+      if (row.type == "int" && row.storage == "integer") out[key] = std::stoll(row.bytes);
+    return out;
+  }
+
+ private:
+  std::string FirstAnswer(const char* sql) {
     sqlite3_stmt* s = nullptr;
     std::string verdict = "cannot check";
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
       verdict = Column(s, 0);
     sqlite3_finalize(s);
     return verdict;
   }
-
- private:
   static std::string Column(sqlite3_stmt* s, int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
     return bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(s, column)))

@@ -17,6 +17,10 @@ struct ProgramResult {
 /// standard input, and waits for it.
 ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std::string& input = "");
 
+/// Replaces this (forked) process with the built program run with `args`;
+/// exits with 127 when it cannot be started.
+[[noreturn]] void ExecFlipperCricket(const std::vector<std::string>& args);
+
 /// The lines of a text, without their line breaks.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -1,9 +1,12 @@
 #include "platform/files/SqlitePrefsStore.h"
 
-#include <cstring>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
-#include <limits>
+#include <system_error>
 #include <utility>
 
 #include "platform/files/DataDir.h"
@@ -13,38 +16,45 @@ namespace fc {
 
 namespace {
 
-// The table exactly as SQLite keeps its text in sqlite_schema; a file whose
-// prefs table reads otherwise is not ours.
-constexpr const char* kSchema =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
-    "('int','text')), value NOT NULL) WITHOUT ROWID";
+using Opened = StoreFile::Opened;
 
-constexpr const char* kIntType = "int";
-constexpr const char* kTextType = "text";
-constexpr int kDefaultBusyTimeoutMs = 1000;
+constexpr const char* kRunsInMemory = "; the game runs without saving, nothing will be kept after it quits";
+constexpr const char* kOtherCopy = "another copy of the game is using the save folder: nothing will be kept";
+constexpr const char* kReadOnlyFolder = "the save folder is read-only: nothing will be kept";
+constexpr const char* kUnreadable = "the save file cannot be read: nothing will be kept";
 
-/// Whether an SQLite error says the file's content is bad (rather than the
-/// file being out of reach: locked, unreadable, no memory).
-bool ContentIsBad(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+std::string Changes(std::size_t n) { return std::to_string(n) + (n == 1 ? " change" : " changes"); }
+
+/// What stops the saves, in the player's words, from SQLite's result code.
+std::string PlayerReason(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL: return "the disk is full: nothing is kept until there is room again";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "the save file is held by another program: nothing is kept until it lets go";
+    case SQLITE_READONLY: return "the save file is read-only: nothing will be kept";
+    default: return "the save file cannot be written: nothing is kept for now";
+  }
 }
 
-std::string Changes(std::size_t n) {
-  return std::to_string(n) + (n == 1 ? " change" : " changes");
+/// Whether nothing can be made in `folder` (a read-only mount, or no write
+/// permission for this user).
+bool FolderReadOnly(const std::string& folder) {
+  struct statvfs fs {};
+  if (statvfs(folder.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0) return true;
+  return access(folder.c_str(), W_OK) != 0 && errno == EACCES;
 }
 
 }  // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(const std::string& folder, Log* log)
+SqlitePrefsStore::SqlitePrefsStore(const std::string& folder, Log* log, int busyTimeoutMs)
     : folder_(folder),
       path_((std::filesystem::path(folder) / kFileName).string()),
       log_(log),
-      busyTimeoutMs_(kDefaultBusyTimeoutMs) {
+      busyTimeoutMs_(busyTimeoutMs) {
   Open();
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
+SqlitePrefsStore::~SqlitePrefsStore() = default;
 
 void SqlitePrefsStore::Report(const std::string& line) const {
   if (log_ != nullptr) {
@@ -54,162 +64,166 @@ void SqlitePrefsStore::Report(const std::string& line) const {
   }
 }
 
-std::string SqlitePrefsStore::Error(const char* what) const {
-  return std::string(what) + ": " + sqlite3_errmsg(db_);
-}
-
-void SqlitePrefsStore::Close() {
-  begin_ = {};
-  commit_ = {};
-  rollback_ = {};
-  upsert_ = {};
-  erase_ = {};
-  if (db_ != nullptr) sqlite3_close(db_);
-  db_ = nullptr;
-}
-
 void SqlitePrefsStore::SetBusyTimeout(int milliseconds) {
   busyTimeoutMs_ = milliseconds;
-  if (db_ != nullptr) sqlite3_busy_timeout(db_, milliseconds);
+  file_.SetBusyTimeout(milliseconds);
+}
+
+void SqlitePrefsStore::StopSaving(Mode mode, const std::string& savesOff, const std::string& logLine) {
+  file_.Close();
+  mode_ = mode;
+  savesOff_ = savesOff;
+  Report(logLine);
 }
 
 void SqlitePrefsStore::Open() {
-  const std::string runsInMemory =
-      "; the game runs without saving, nothing will be kept after it quits";
   std::string why;
   if (!DataDir::Create(folder_, &why)) {
     unavailable_ = "the folder " + folder_ + " cannot be created: " + why;
-    Report("prefs: cannot create the data folder " + folder_ + " (" + why + ")" + runsInMemory);
+    StopSaving(Mode::Retrying, "the save folder cannot be made: nothing will be kept",
+               "prefs: cannot create the data folder " + folder_ + " (" + why + ")" + kRunsInMemory);
     return;
   }
-  Opened opened = TryOpen(&why);
+  if (FolderReadOnly(folder_)) {
+    ReadOnlyFallback(kReadOnlyFolder, "the folder " + folder_ + " is read-only");
+    return;
+  }
+  FolderLock::Refused refused = FolderLock::Refused::None;
+  lock_ = FolderLock::Acquire(folder_, &why, &refused);
+  if (!lock_ && refused == FolderLock::Refused::OtherOwner) {
+    // Show the other copy's records, but never write: its in-memory values
+    // are newer than anything this copy could save.
+    StoreFile::Failure ignored;
+    std::size_t unreadable = 0;
+    StoreFile::ReadOnly(path_, busyTimeoutMs_, &values_, &unreadable, &ignored);
+    unavailable_ = why;
+    toldOtherCopy_ = true;
+    StopSaving(Mode::Off, kOtherCopy,
+               "prefs: another copy of the game is using the save folder " + folder_ +
+                   "; this copy shows the saved records and saves nothing");
+    return;
+  }
+  if (!lock_) {
+    ReadOnlyFallback(PlayerReason(SQLITE_CANTOPEN), why);
+    return;
+  }
+  std::size_t unreadable = 0;
+  StoreFile::Failure failure;
+  const Opened opened = file_.OpenWritable(path_, busyTimeoutMs_, {}, &values_, &unreadable, &failure);
   if (opened == Opened::NotAStore) {
-    Close();
-    values_.clear();
-    std::string aside, moveError;
-    if (!FileAside::Move(path_, &aside, &moveError)) {
-      unavailable_ = path_ + " is damaged and cannot be moved aside: " + moveError;
-      Report("prefs: " + path_ + " is not a valid store (" + why + ") and cannot be moved aside (" +
-             moveError + ")" + runsInMemory);
-      return;
-    }
-    Report("prefs: " + path_ + " is not a valid store (" + why + "); moved it to " + aside +
-           " and started with an empty store");
-    opened = TryOpen(&why);
+    PutAside(failure.text);
+    return;
+  }
+  if (opened != Opened::Ok && (failure.code & 0xff) == SQLITE_READONLY && access(path_.c_str(), W_OK) == 0) {
+    // A file the system lets us write that SQLite will not: its header
+    // names a format newer than this SQLite writes.
+    PutAside("its format cannot be written here: " + failure.text);
+    return;
   }
   if (opened != Opened::Ok) {
-    Close();
-    values_.clear();
-    unavailable_ = path_ + " cannot be opened: " + why;
-    Report("prefs: cannot open the store " + path_ + " (" + why + ")" + runsInMemory);
+    ReadOnlyFallback(PlayerReason(failure.code), failure.text);
     return;
-  }
-  if (sqlite3_db_readonly(db_, "main") == 1)
-    Report("prefs: the store " + path_ + " is read-only; changes cannot be saved");
-}
-
-SqlitePrefsStore::Opened SqlitePrefsStore::TryOpen(std::string* reason) {
-  const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    *reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    if (const int err = db_ != nullptr ? sqlite3_system_errno(db_) : 0; err != 0)
-      *reason += std::string(": ") + std::strerror(err);
-    return Opened::Unavailable;
-  }
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, busyTimeoutMs_);
-
-  // Runs one statement of fixed text to its end; the first row's first
-  // column goes to `answer`.
-  auto run = [this, reason](const char* sql, std::string* answer = nullptr) {
-    SqliteStatement s(db_, sql);
-    int step = s.ok() ? s.Step() : sqlite3_errcode(db_);
-    if (step == SQLITE_ROW && answer != nullptr) *answer = s.ColumnText(0);
-    while (step == SQLITE_ROW) step = s.Step();
-    if (step == SQLITE_DONE) return Opened::Ok;
-    *reason = sqlite3_errmsg(db_);
-    return ContentIsBad(sqlite3_extended_errcode(db_)) ? Opened::NotAStore : Opened::Unavailable;
-  };
-
-  // Look before touching anything: a file that is not ours must be put
-  // aside exactly as it was found. A row that breaks the type rule is not
-  // damage (it reads as missing), so the check leaves the rule out.
-  std::string verdict;
-  run("PRAGMA ignore_check_constraints = ON");
-  const Opened checked = run("PRAGMA quick_check", &verdict);
-  run("PRAGMA ignore_check_constraints = OFF");
-  if (checked != Opened::Ok) return checked;
-  if (verdict != "ok") {
-    *reason = "damaged: " + verdict;
-    return Opened::NotAStore;
-  }
-  std::string ourTable, anyTable;
-  if (Opened o = run("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &ourTable);
-      o != Opened::Ok)
-    return o;
-  if (Opened o = run("SELECT name FROM sqlite_schema LIMIT 1", &anyTable); o != Opened::Ok) return o;
-  if (ourTable.empty() && !anyTable.empty()) {
-    *reason = "it has no prefs table";
-    return Opened::NotAStore;
-  }
-  if (!ourTable.empty() && ourTable != kSchema) {
-    *reason = "its prefs table has another layout";
-    return Opened::NotAStore;
-  }
-
-  // A committed flush must survive a kill and a power cut: a write-ahead
-  // log synced at every commit. Where the log cannot be made (a read-only
-  // place) SQLite keeps its rollback journal, which is as safe.
-  run("PRAGMA journal_mode = WAL");
-  if (Opened o = run("PRAGMA synchronous = FULL"); o != Opened::Ok) return o;
-  if (ourTable.empty()) {
-    if (Opened o = run(kSchema); o != Opened::Ok) return o;
-  }
-
-  if (Opened o = LoadRows(reason); o != Opened::Ok) return o;
-
-  begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
-  commit_ = SqliteStatement(db_, "COMMIT");
-  rollback_ = SqliteStatement(db_, "ROLLBACK");
-  upsert_ = SqliteStatement(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
-  erase_ = SqliteStatement(db_, "DELETE FROM prefs WHERE key = ?1");
-  if (!begin_.ok() || !commit_.ok() || !rollback_.ok() || !upsert_.ok() || !erase_.ok()) {
-    *reason = sqlite3_errmsg(db_);
-    return Opened::Unavailable;
-  }
-  return Opened::Ok;
-}
-
-SqlitePrefsStore::Opened SqlitePrefsStore::LoadRows(std::string* reason) {
-  values_.clear();
-  SqliteStatement rows(db_, "SELECT key, type, value FROM prefs");
-  int step = rows.ok() ? rows.Step() : sqlite3_errcode(db_);
-  std::size_t unreadable = 0;
-  for (; step == SQLITE_ROW; step = rows.Step()) {
-    const std::string type = rows.ColumnText(1);
-    const int stored = rows.ColumnType(2);
-    if (type == kIntType && stored == SQLITE_INTEGER) {
-      const std::int64_t v = rows.ColumnInt(2);
-      if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
-        values_.emplace(rows.ColumnText(0), static_cast<std::int32_t>(v));
-        continue;
-      }
-    } else if (type == kTextType && stored == SQLITE_TEXT) {
-      values_.emplace(rows.ColumnText(0), rows.ColumnText(2));
-      continue;
-    }
-    ++unreadable;
-  }
-  if (step != SQLITE_DONE) {
-    values_.clear();
-    *reason = sqlite3_errmsg(db_);
-    return ContentIsBad(sqlite3_extended_errcode(db_)) ? Opened::NotAStore : Opened::Unavailable;
   }
   if (unreadable > 0)
     Report("prefs: " + std::to_string(unreadable) + " rows of " + path_ +
            " have an unknown type or a value that does not fit it; they read as missing and are left as "
            "they are");
-  return Opened::Ok;
+}
+
+void SqlitePrefsStore::ReadOnlyFallback(const std::string& savesOff, const std::string& cause) {
+  file_.Close();
+  unavailable_ = path_ + " cannot be written: " + cause;
+  std::error_code ec;
+  StoreFile::Failure failure;
+  std::size_t unreadable = 0;
+  const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
+  const Opened read =
+      exists ? StoreFile::ReadOnly(path_, busyTimeoutMs_, &values_, &unreadable, &failure) : Opened::Ok;
+  if (read == Opened::Ok) {
+    StopSaving(Mode::Retrying, savesOff,
+               "prefs: cannot open the store " + path_ + " for writing (" + cause + ")" +
+                   (exists ? "; its records are read" : "") +
+                   "; the game runs without saving for now, keeps the changes in memory and tries again at "
+                   "each save");
+    return;
+  }
+  if (read == Opened::NotAStore && lock_) {
+    PutAside(failure.text);  // not a store, in a folder we own and can write
+    return;
+  }
+  // A file that is there but cannot be read must not be written over with
+  // figures that started from nothing.
+  values_.clear();
+  const bool held = (failure.code & 0xff) == SQLITE_BUSY || (failure.code & 0xff) == SQLITE_LOCKED;
+  StopSaving(Mode::Off, held ? "the save file is held by another program: nothing will be kept" : kUnreadable,
+             "prefs: cannot open the store " + path_ + " (" + cause + "; reading: " + failure.text + ")" +
+                 kRunsInMemory);
+}
+
+void SqlitePrefsStore::PutAside(const std::string& why) {
+  file_.Close();
+  values_.clear();
+  std::string aside, moveError;
+  if (!FileAside::Move(path_, &aside, &moveError)) {
+    unavailable_ = path_ + " is damaged and cannot be moved aside: " + moveError;
+    StopSaving(Mode::Off, "the save file is damaged: nothing will be kept",
+               "prefs: " + path_ + " is not a valid store (" + why + ") and cannot be moved aside (" + moveError +
+                   ")" + kRunsInMemory);
+    return;
+  }
+  const StoreFile::Rows kept = StoreFile::Salvage(aside);
+  const std::string keptText = kept.empty() ? "started with an empty store"
+                                            : "carried the " + std::to_string(kept.size()) +
+                                                  " rows that could still be read into a fresh store";
+  StoreFile::Failure failure;
+  if (file_.OpenWritable(path_, busyTimeoutMs_, kept, &values_, nullptr, &failure) != Opened::Ok) {
+    // The rows read from the old file wait in memory for a later flush.
+    values_ = kept;
+    for (const auto& [key, value] : kept) pending_.insert_or_assign(key, value);
+    unavailable_ = path_ + " cannot be written: " + failure.text;
+    StopSaving(Mode::Retrying, PlayerReason(failure.code),
+               "prefs: " + path_ + " is not a valid store (" + why + "); moved it to " + aside +
+                   ", but the fresh store cannot be made (" + failure.text + "); " +
+                   std::to_string(kept.size()) + " rows are kept in memory and each save tries again");
+    return;
+  }
+  Report("prefs: " + path_ + " is not a valid store (" + why + "); moved it to " + aside + " and " + keptText);
+}
+
+bool SqlitePrefsStore::Retry() {
+  std::string why;
+  if (!DataDir::Create(folder_, &why)) {
+    unavailable_ = "the folder " + folder_ + " cannot be created: " + why;
+    return false;
+  }
+  if (FolderReadOnly(folder_)) {
+    unavailable_ = "the folder " + folder_ + " is read-only";
+    return false;
+  }
+  if (!lock_) {
+    FolderLock::Refused refused = FolderLock::Refused::None;
+    lock_ = FolderLock::Acquire(folder_, &why, &refused);
+    if (refused == FolderLock::Refused::OtherOwner) {
+      // Another copy started meanwhile: its records are newer than ours.
+      unavailable_ = why;
+      mode_ = Mode::Off;
+      savesOff_ = kOtherCopy;
+      return false;
+    }
+    if (!lock_) {
+      unavailable_ = why;
+      return false;
+    }
+  }
+  StoreFile::Failure failure;
+  if (file_.OpenWritable(path_, busyTimeoutMs_, {}, nullptr, nullptr, &failure) != Opened::Ok) {
+    unavailable_ = path_ + " cannot be written: " + failure.text;
+    savesOff_ = PlayerReason(failure.code);
+    return false;
+  }
+  mode_ = Mode::Saving;
+  Report("prefs: the store " + path_ + " can be written again");
+  return true;
 }
 
 std::int32_t SqlitePrefsStore::GetInt(const std::string& key) const {
@@ -232,7 +246,7 @@ void SqlitePrefsStore::SetInt(const std::string& key, std::int32_t value) { Set(
 
 void SqlitePrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
-void SqlitePrefsStore::Set(const std::string& key, Value value) {
+void SqlitePrefsStore::Set(const std::string& key, StoreFile::Value value) {
   // The memory copy is the file plus the pending changes, so an equal value
   // is already in the file or already pending: nothing to add.
   auto [it, added] = values_.try_emplace(key, value);
@@ -248,57 +262,25 @@ void SqlitePrefsStore::DeleteKey(const std::string& key) {
 }
 
 bool SqlitePrefsStore::Flush() {
-  if (db_ == nullptr) {
-    Report("prefs: nothing was saved (" + Changes(pending_.size()) + " kept in memory only): " +
-           unavailable_);
+  if (mode_ == Mode::Off || (mode_ == Mode::Retrying && !Retry())) {
+    // A second copy said once why it does not save; the player sees it on
+    // screen, and a line at every save would bury the log.
+    if (savesOff_ != kOtherCopy || !toldOtherCopy_)
+      Report("prefs: nothing was saved (" + Changes(pending_.size()) + " kept in memory only): " + unavailable_);
+    toldOtherCopy_ = savesOff_ == kOtherCopy;
     return false;
   }
   if (pending_.empty()) return true;
-  std::string why;
-  if (WritePending(&why)) {
+  StoreFile::Failure failure;
+  if (file_.Write(pending_, &failure)) {
     pending_.clear();
+    savesOff_.clear();
     return true;
   }
-  if (sqlite3_get_autocommit(db_) == 0) {
-    rollback_.Step();
-    rollback_.Reset();
-  }
-  Report("prefs: saving " + Changes(pending_.size()) + " to " + path_ + " failed (" + why +
+  savesOff_ = PlayerReason(failure.code);
+  Report("prefs: saving " + Changes(pending_.size()) + " to " + path_ + " failed (" + failure.text +
          "); they are kept for the next flush");
   return false;
-}
-
-bool SqlitePrefsStore::WritePending(std::string* reason) {
-  // Steps a statement whose parameters are bound, then makes it ready again.
-  auto run = [this, reason](SqliteStatement& s, const char* what) {
-    const bool done = s.Step() == SQLITE_DONE;
-    if (!done) *reason = Error(what);
-    s.Reset();
-    return done;
-  };
-  auto bound = [reason](int rc, SqliteStatement& s, const char* what) {
-    if (rc == SQLITE_OK) return true;
-    *reason = std::string(what) + ": " + sqlite3_errstr(rc);
-    s.Reset();
-    return false;
-  };
-
-  if (!run(begin_, "cannot start the transaction")) return false;
-  for (const auto& [key, change] : pending_) {
-    if (!change) {
-      if (!bound(erase_.BindText(1, key), erase_, "cannot bind a key") ||
-          !run(erase_, "cannot delete a key"))
-        return false;
-      continue;
-    }
-    const auto* number = std::get_if<std::int32_t>(&*change);
-    int rc = upsert_.BindText(1, key);
-    if (rc == SQLITE_OK) rc = upsert_.BindText(2, number != nullptr ? kIntType : kTextType);
-    if (rc == SQLITE_OK)
-      rc = number != nullptr ? upsert_.BindInt(3, *number) : upsert_.BindText(3, std::get<std::string>(*change));
-    if (!bound(rc, upsert_, "cannot bind a value") || !run(upsert_, "cannot write a key")) return false;
-  }
-  return run(commit_, "cannot commit");
 }
 
 }  // namespace fc

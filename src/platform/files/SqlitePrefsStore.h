@@ -2,15 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
-#include <unordered_map>
-#include <variant>
 
 #include "engine/PrefsStore.h"
 #include "engine/Services.h"
-#include "platform/files/SqliteStatement.h"
+#include "platform/files/FolderLock.h"
+#include "platform/files/StoreFile.h"
 
 namespace fc {
 
@@ -31,14 +29,20 @@ namespace fc {
 /// full syncs, so a flushed change survives the process being killed or the
 /// machine losing power, and the file always opens cleanly afterwards.
 ///
-/// Faults never stop the game, and each is told in one log line:
-/// - a file that is not a store (not SQLite, another schema, corrupt) is
+/// One running copy of the game owns a save folder (`FolderLock`). Faults
+/// never stop the game; each is told in one log line, and `savesOff()` says
+/// in the player's words while changes are not being saved:
+/// - another copy owns the folder: the store is read, and nothing this copy
+///   changes is ever written (it would overwrite the other copy's records);
+/// - a file that is not a store (not SQLite, another layout, damaged) is
 ///   renamed to `prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS` (with a number added
-///   when that name is taken) and the store starts empty in a new file;
-/// - a folder that cannot be created or written, or a file that cannot be
-///   opened: the store runs in memory and every `Flush` fails in the log;
-/// - a flush the file refuses (disk full, file locked by another program)
-///   returns false and keeps the changes pending for the next flush.
+///   when that name is taken), and every row that can still be read from it
+///   is carried into the fresh store;
+/// - a file held by another program is waited for (the busy time-out);
+/// - a folder or file that cannot be written (read-only, disk full, still
+///   locked): the store is read if it can be, the changes are kept in memory
+///   and every `Flush` tries to write them again;
+/// - a file that exists but cannot even be read: nothing is written over it.
 ///
 /// Rows whose type is unknown, or whose value does not match its type, read
 /// as missing and are left in the file as they are (until the game writes
@@ -46,10 +50,12 @@ namespace fc {
 class SqlitePrefsStore : public PrefsStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
+  static constexpr int kDefaultBusyTimeoutMs = 5000;
 
-  /// Opens (creating it and `folder` when missing) the store of `folder`.
+  /// Opens (creating it and `folder` when missing) the store of `folder`,
+  /// waiting up to `busyTimeoutMs` for another program that holds the file.
   /// `log` receives the fault lines; it must outlive the store.
-  SqlitePrefsStore(const std::string& folder, Log* log);
+  SqlitePrefsStore(const std::string& folder, Log* log, int busyTimeoutMs = kDefaultBusyTimeoutMs);
   ~SqlitePrefsStore() override;
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
@@ -61,41 +67,46 @@ class SqlitePrefsStore : public PrefsStore {
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   bool Flush() override;
+  std::string savesOff() const override { return savesOff_; }
 
   /// The store file's path.
   const std::string& path() const { return path_; }
-  /// False when the store runs in memory only (its file could not be opened).
-  bool persistent() const { return db_ != nullptr; }
+  /// True while the store file is open for writing.
+  bool persistent() const { return file_.open(); }
   /// How many keys have changes that the next flush writes.
   std::size_t pendingCount() const { return pending_.size(); }
-  /// How long a flush waits for another program that holds the file
-  /// (default one second) before it fails and keeps its changes.
+  /// How long a flush waits for another program that holds the file before
+  /// it fails and keeps its changes.
   void SetBusyTimeout(int milliseconds);
 
  private:
-  using Value = std::variant<std::int32_t, std::string>;
-  enum class Opened { Ok, NotAStore, Unavailable };
+  /// Saving: the file is open. Retrying: changes are kept and each flush
+  /// tries to open the file again. Off: this run never writes.
+  enum class Mode { Saving, Retrying, Off };
 
   void Open();
-  Opened TryOpen(std::string* reason);
-  Opened LoadRows(std::string* reason);
-  void Close();
-  void Set(const std::string& key, Value value);
-  bool WritePending(std::string* reason);
-  std::string Error(const char* what) const;
+  bool OpenForWriting(bool loadRows, StoreFile::Failure* why);
+  void PutAside(const std::string& why);
+  void ReadOnlyFallback(const std::string& savesOff, const std::string& cause);
+  void StopSaving(Mode mode, const std::string& savesOff, const std::string& logLine);
+  bool Retry();
+  void Set(const std::string& key, StoreFile::Value value);
   void Report(const std::string& line) const;
 
   std::string folder_;
   std::string path_;
   Log* log_;
   int busyTimeoutMs_;
-  sqlite3* db_ = nullptr;
-  std::string unavailable_;  ///< why the store runs in memory
-  SqliteStatement begin_, commit_, rollback_, upsert_, erase_;
-  std::unordered_map<std::string, Value> values_;
-  /// The changes since the last good flush: a value to write, or nullopt
-  /// for a deletion. Ordered, so a flush writes in a fixed order.
-  std::map<std::string, std::optional<Value>> pending_;
+  Mode mode_ = Mode::Saving;
+  std::string savesOff_;     ///< for the player; "" while saving
+  std::string unavailable_;  ///< for the log: why the store is not saving
+  bool toldOtherCopy_ = false;
+  std::shared_ptr<FolderLock> lock_;
+  StoreFile file_;
+  StoreFile::Rows values_;
+  /// The changes since the last good flush, ordered, so a flush writes in a
+  /// fixed order.
+  StoreFile::Changes pending_;
 };
 
 }  // namespace fc

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/files/SqliteStatement.h"
+
+namespace fc {
+
+/// One connection to a store file (the table `prefs (key, type, value)`):
+/// opening it with its checks, reading its rows, writing changes in one
+/// transaction. `SqlitePrefsStore` decides what to do when one fails.
+class StoreFile {
+ public:
+  using Value = std::variant<std::int32_t, std::string>;
+  using Rows = std::unordered_map<std::string, Value>;
+  /// The changes of a flush: a value to write, or nullopt for a deletion.
+  using Changes = std::map<std::string, std::optional<Value>>;
+
+  enum class Opened { Ok, NotAStore, Unavailable };
+  /// Why an operation failed: SQLite's (extended) result code and its text.
+  struct Failure {
+    int code = 0;
+    std::string text;
+  };
+
+  /// The table exactly as SQLite keeps its text in sqlite_schema.
+  static const char* Schema();
+
+  StoreFile() = default;
+  ~StoreFile() { Close(); }
+  StoreFile(const StoreFile&) = delete;
+  StoreFile& operator=(const StoreFile&) = delete;
+
+  /// Opens `path` (creating it) for reading and writing. The checks that it
+  /// is a store, and the creation of the table with the `seed` rows when it
+  /// has none, are one transaction, so two programs opening a new file at
+  /// once cannot both create it. With `rows` set, reads every row into it
+  /// (`unreadable` counts those of an unknown type or a value that does not
+  /// fit it). On failure the connection is closed.
+  Opened OpenWritable(const std::string& path, int busyTimeoutMs, const Rows& seed, Rows* rows,
+                      std::size_t* unreadable, Failure* why);
+  /// Reads the rows of `path` without changing the file.
+  static Opened ReadOnly(const std::string& path, int busyTimeoutMs, Rows* rows, std::size_t* unreadable,
+                         Failure* why);
+  /// Every well-formed row that can still be read from a file that is not a
+  /// sound store (another layout, damaged pages), without changing it.
+  static Rows Salvage(const std::string& path);
+
+  /// Writes every change in one transaction; on failure nothing is written.
+  bool Write(const Changes& changes, Failure* why);
+  void SetBusyTimeout(int milliseconds);
+  bool open() const { return db_ != nullptr; }
+  void Close();
+
+ private:
+  Opened Check(Failure* why);
+  Opened CreateTable(const Rows& seed, Failure* why);
+  Opened Prepare(Failure* why);
+  Opened Run(const char* sql, Failure* why, std::string* answer = nullptr);
+  Failure Fail(const char* what) const;
+
+  sqlite3* db_ = nullptr;
+  SqliteStatement begin_, commit_, rollback_, upsert_, erase_;
+};
+
+}  // namespace fc

@@ -1,0 +1,102 @@
+// A copy of the game plays headless and is killed with SIGKILL at random
+// moments: during start-up (the store opening, the table being made),
+// during play, and right around the end of an innings (its flush). After
+// every kill the store must be sound, hold every innings the copy printed
+// (it prints an innings after its flush) and keep its figures consistent.
+//
+// CI runs FC_CRASH_KILLS=50 (the default); `make soak` runs 1000.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/RawPrefsFile.h"
+#include "platform/TempFolder.h"
+#include "reliability/LiveGame.h"
+#include "reliability/Records.h"
+
+namespace fc {
+namespace {
+
+using namespace std::chrono_literals;
+
+int EnvCount(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v != nullptr && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+}
+
+test::Records ReadFile(const std::string& file, std::string* integrity) {
+  test::RawPrefsFile raw(file);
+  *integrity = raw.ok() ? raw.IntegrityCheck() : "cannot open: " + raw.error();
+  const auto ints = raw.Integers();
+  return test::Records::Read([&ints](const std::string& key) {
+    auto it = ints.find(key);
+    return it == ints.end() ? 0 : it->second;
+  });
+}
+
+TEST(CrashHarness, AKillAtAnyMomentKeepsEveryFlushedInningsAndASoundStore) {
+  const int kills = EnvCount("FC_CRASH_KILLS", 50);
+  test::TempFolder saves;
+  const std::string file = saves / "prefs.sqlite3";
+  std::mt19937 random(20240611);
+  long long printedTotal = 0, games = 0, lostUnprinted = 0;
+  for (int k = 0; k < kills; ++k) {
+    SCOPED_TRACE("kill " + std::to_string(k + 1));
+    test::LiveGame game({"--headless", "--autoplay", "--innings", "100000", "--data-dir", saves.path(), "--seed",
+                         std::to_string(k + 1)});
+    ASSERT_TRUE(game.started());
+    int printed = 0;
+    const int mode = static_cast<int>(random() % 3);
+    if (mode == 0) {  // while it starts: the store opening or being made
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
+    } else if (mode == 1) {  // during play, at any moment
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 500);
+      while (std::chrono::steady_clock::now() < until)
+        if (auto line = game.ReadLine(std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now()));
+            line && line->rfind("innings=", 0) == 0)
+          ++printed;
+    } else {  // just after an innings ended and was flushed: the next one is set up
+      const int wanted = 1 + static_cast<int>(random() % 2);
+      while (printed < wanted) {
+        auto line = game.ReadLine(10s);
+        ASSERT_TRUE(line.has_value()) << "no innings came; errors: " << game.Errors();
+        if (line->rfind("innings=", 0) == 0) ++printed;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+    }
+    game.Kill();
+    // Lines the copy printed before it died still count.
+    while (auto line = game.ReadLine(0ms))
+      if (line->rfind("innings=", 0) == 0) ++printed;
+
+    EXPECT_EQ(game.Errors().find("not a valid store"), std::string::npos) << game.Errors();
+    if (!std::filesystem::exists(file)) {  // killed before the store was made
+      ASSERT_EQ(games + printed, 0);
+      continue;
+    }
+    std::string integrity;
+    const test::Records r = ReadFile(file, &integrity);
+    ASSERT_EQ(integrity, "ok");
+    printedTotal += printed;
+    // Every printed innings is kept; at most one more (flushed, not yet printed).
+    ASSERT_GE(r.games, games + printed) << "an innings printed before the kill was lost";
+    ASSERT_LE(r.games, games + printed + 1) << "more innings kept than played";
+    lostUnprinted += r.games - (games + printed);
+    games = r.games;
+    ASSERT_EQ(r.Inconsistency(), "");
+  }
+  std::cout << "crash harness: " << kills << " kills, " << games << " innings kept (" << printedTotal
+            << " printed before a kill, " << lostUnprinted
+            << " flushed in the instant before one); integrity ok every time\n";
+  RecordProperty("kills", kills);
+  RecordProperty("innings", static_cast<int>(games));
+}
+
+}  // namespace
+}  // namespace fc
