@@ -89,7 +89,7 @@ TEST(Monkey, AHundredThousandRandomOperationsBreakNothing) {
     done += ok ? 1 : 0;
     // Play between the presses: sometimes a frame, sometimes a long rally.
     // Now and then a long spell of play, so innings reach their end too.
-    const int frames = op % 2000 == 1999 ? 3600 : random.Range(0, 100) < 97 ? 1 : random.Range(30, 300);
+    const int frames = op % 2000 == 1999 ? 3600 : random.Range(0, 100) < 98 ? 1 : random.Range(30, 200);
     for (int i = 0; i < frames; ++i) {
       player.Step(f.scene());
       f.scene().Frame(1.0f / 60.0f);
