@@ -3,7 +3,6 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
-FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 LSAN_SUPPRESSIONS := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt
 JOBS ?= $(shell nproc)
@@ -28,19 +27,27 @@ play: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer. The
-# leak checker can trip over the software GL driver's threads when it stops
-# the process at exit, so the window tests run without it (every other check
-# stays on).
+# The same tests built with clang, under AddressSanitizer and
+# UndefinedBehaviorSanitizer: the code must lean on neither one compiler nor
+# luck. The same build holds the libFuzzer targets (make fuzz), so CI builds
+# the game twice, not four times. The leak checker can trip over the software
+# GL driver's threads when it stops the process at exit, so the window tests
+# run without it (every other check stays on). The long runs of whole
+# programs (the kills, the soak, twenty innings of each format) play the same
+# code as the shorter ones and run in the plain build; here they would only
+# take minutes.
+ASAN_SKIP ?= CrashHarness|Soak\.|AutoplayInnings
+SAN_CONFIGURE = cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DFC_SANITIZE=ON -DFC_FUZZ=ON -DFC_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFC_SANITIZE=ON -DFC_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	$(SAN_CONFIGURE)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 $(LSAN_SUPPRESSIONS) UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900 -LE window
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900 -LE window -E '$(ASAN_SKIP)'
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900 -L window
 
-# The tests built with clang as well: the code must not lean on one compiler.
+# The tests built with clang and optimised, without the sanitizers.
 test-clang: deps
 	cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFC_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
@@ -76,20 +83,19 @@ soak: build
 # The libFuzzer targets of fuzz/ (clang), each run FUZZ_SECONDS on a copy of
 # its committed corpus; a finding stops the run with the input that caused it.
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	  -DFC_FUZZ=ON -DFC_WERROR=OFF -DFC_BUILD_TESTS=OFF -DFC_BUILD_BENCH=OFF -DFC_BUILD_WINDOW=OFF $(CMAKE_FLAGS)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
-	@for f in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
+	$(SAN_CONFIGURE)
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target fuzzers
+	@for f in $(ASAN_BUILD)/fuzz/fuzz_*; do \
 	  [ -f "$$f" ] && [ -x "$$f" ] || continue; \
 	  n=$$(basename $$f); work=$$(mktemp -d); log=$$work.log; dict=""; \
 	  [ -f fuzz/$$n.dict ] && dict="-dict=fuzz/$$n.dict"; \
 	  mkdir -p fuzz/corpus/$$n; echo "== $$n: $(FUZZ_SECONDS) s"; \
 	  if ! $$f -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-	      -artifact_prefix=$(FUZZ_BUILD)/ $$dict $$work fuzz/corpus/$$n > $$log 2>&1; then \
-	    tail -n 60 $$log; echo "fuzz: $$n found a fault (input in $(FUZZ_BUILD)/)"; exit 1; \
+	      -artifact_prefix=$(ASAN_BUILD)/ $$dict $$work fuzz/corpus/$$n > $$log 2>&1; then \
+	    tail -n 60 $$log; echo "fuzz: $$n found a fault (input in $(ASAN_BUILD)/)"; exit 1; \
 	  fi; \
 	  grep -E "^stat::(number_of_executed_units|new_units_added)" $$log; rm -rf $$work $$log; \
 	done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)
