@@ -100,21 +100,32 @@ TEST_F(TeamEditor, OpeningTheEditorShowsTheSlotChosenInTheMenu) {
   EXPECT_EQ(f.W("Bat7name").text, Preset(4).bats[6]);
   EXPECT_EQ(byName.list->options[4], Preset(4).team);
   EXPECT_EQ(byName.list->value(), 0);
+  EXPECT_EQ(DropDownTeamEdit::teamNo(f.scene()), "4") << "Blank team acts on the slot on screen";
 }
 
 // The slot list starts on its placeholder, which closes the team gate.
-TEST_F(TeamEditor, TheSlotListPlaceholderClosesTheFormatGateUntilASlotIsChosen) {
+// It stays closed until a slot is chosen there or a team on the menu: a
+// team chosen on the menu always reopens the way to a target and Play (the
+// gate used to stay shut, locking every team and format of the menu).
+TEST_F(TeamEditor, TheSlotListPlaceholderClosesTheFormatGateUntilATeamIsChosen) {
   EXPECT_EQ(DDEditTeamHandler::editTeam(f.scene()), "Select Team");
-  teams.list->SetValue(1);
   format.list->SetValue(1);
   EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), "T20");
   EXPECT_FALSE(f.W("targetT20Panel").shown);
   EXPECT_FALSE(f.W("revisedTargetPanel").shown);
 
+  teams.list->SetValue(1);
+  EXPECT_TRUE(f.W("targetT20Panel").shown);
+  EXPECT_TRUE(f.W("revisedTargetPanel").shown);
+  EXPECT_EQ(f.match().targetScore, 125);
+
+  bySlot.list->SetValue(2);
+  bySlot.list->SetValue(0);
+  format.list->SetValue(2);
+  EXPECT_FALSE(f.W("targetODIPanel").shown);
   bySlot.list->SetValue(1);
   format.DropdownItemSelected(*format.list);
-  EXPECT_TRUE(f.W("targetT20Panel").shown);
-  EXPECT_EQ(f.match().targetScore, 125);
+  EXPECT_TRUE(f.W("targetODIPanel").shown);
 }
 
 TEST(TwoTeamList, ShowsTheSlotNameWithItsOwnRosterKeys) {
