@@ -252,6 +252,7 @@ void UIManager::UpdateTargetT20(int target) { targetT20->text = "Target : " + De
 void UIManager::UpdateTargetODI(int target) { targetODI->text = "Target : " + Dec(target) + " in 300 balls"; }
 void UIManager::RevisedTarget(int target) {
   revisedTarget->text = Dec(target);
+  revisedTargetHint->text.clear();
   revisedTargetHint->shown = false;
 }
 
