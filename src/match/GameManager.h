@@ -109,8 +109,8 @@ class GameManager : public Behaviour {
   /// Copies the current slot into the playing team (no flush).
   void LoadTeam();
   /// Saves the editor's twelve inputs into the current slot, loads it and
-  /// saves the store; while the editor shows a list's placeholder instead
-  /// of a slot it writes nothing.
+  /// saves the store; while the editor shows a list's placeholder ("Select
+  /// Team" in the name input) instead of a slot it writes nothing.
   void EditTeam();
   /// Saves the shown team name as the playing team's name.
   void StoreTeam();

@@ -9,6 +9,7 @@
 #include "prefs/Keys.h"
 #include "screens/UIManager.h"
 #include "teams/DDEditTeamHandler.h"
+#include "teams/TeamScreens.h"
 #include "teams/TeamSelection.h"
 
 namespace fc {
@@ -44,8 +45,9 @@ void GameManager::LoadTeam() {
 
 void GameManager::EditTeam() {
   // The placeholder's "Select Team" in the inputs belongs to no slot: saving
-  // it would rename the current slot "Select Team".
-  if (TeamSelection::Of(scene()).editorOnPlaceholder) {
+  // it would rename the current slot "Select Team". A name typed over it,
+  // or a downloaded team put into the inputs, is saved as usual.
+  if (TeamSelection::Of(scene()).editorOnPlaceholder && inputEditTeam->text == teamscreens::kSelectTeam) {
     scene().Log("GameManager: the team editor shows no team (Select Team); nothing saved");
     return;
   }

@@ -24,8 +24,8 @@ struct TeamSelection {
   /// The first editor's own slot number, "1" to "8"; "" until it chose one.
   std::string editorTeamNo;
   /// True while the team editor shows a list's placeholder ("Select
-  /// Team") instead of a slot: its inputs then belong to no slot, and Save
-  /// writes nothing.
+  /// Team") instead of a slot: while its name input still reads the
+  /// placeholder, Save writes nothing.
   bool editorOnPlaceholder = false;
 };
 
