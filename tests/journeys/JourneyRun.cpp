@@ -7,10 +7,6 @@
 
 #include <chrono>
 
-#ifndef FC_TEST_BINARY
-#define FC_TEST_BINARY "flipper-cricket"
-#endif
-
 namespace fc::test {
 
 namespace {
@@ -43,13 +39,7 @@ ProgramResult RunAndKill(const std::vector<std::string>& args, const std::string
     dup2(in[0], 0);
     dup2(out[1], 1);
     for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
-    std::vector<std::string> copy = args;
-    std::string binary = FC_TEST_BINARY;
-    std::vector<char*> argv{binary.data()};
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
+    ExecFlipperCricket(args);
   }
   close(in[0]);
   close(out[1]);

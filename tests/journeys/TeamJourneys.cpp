@@ -16,6 +16,13 @@ Step TypeTeam(int k) {
   return {lines};
 }
 
+/// A run that renames slot `k` "Mine" in the editor and is killed.
+Launch RenameAndKill(int k) {
+  return {{"choose teamSelectList " + N(k), OpenEditor(), "type inputEditTeam Mine", "click saveTeamButton"},
+          RunEnd::Kill,
+          {KeyIs("Team" + N(k), "Mine")}};
+}
+
 Journey EditAllEightSlots() {
   Launch edit, readBack;
   for (int k = 1; k <= 8; ++k) {
@@ -103,15 +110,13 @@ std::vector<Journey> TeamJourneys() {
          RunEnd::Kill,
          {KeyIs("Team6", "Team6"), KeyIs("Bat7Team6", "Bat7"), KeyIs("Bat7name", "Bat7")}}}},
       {"Loaded presets survive a kill",
-       {{{"choose teamSelectList 3", OpenEditor(), "type inputEditTeam Mine", "click saveTeamButton"}, RunEnd::Kill,
-         {KeyIs("Team3", "Mine")}},
+       {RenameAndKill(3),
         {{"choose teamSelectList 2", OpenEditor(), "click presetTeamsButton", "click presetYes",
           Show("inputEditTeam", Preset(2).team)},
          RunEnd::Kill,
          {KeyIs("Team3", Preset(3).team), KeyIs("Bat1name", PresetBat(2, 1))}}}},
       {"Deleting every slot survives a kill with the presets back",
-       {{{"choose teamSelectList 4", OpenEditor(), "type inputEditTeam Mine", "click saveTeamButton"}, RunEnd::Kill,
-         {KeyIs("Team4", "Mine")}},
+       {RenameAndKill(4),
         {{"choose teamSelectList 4", OpenEditor(), "click resetTeamsButton", "click resetTeamsYes",
           Show("inputEditTeam", Preset(4).team)},
          RunEnd::Kill,

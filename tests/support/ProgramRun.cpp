@@ -15,6 +15,17 @@
 
 namespace fc::test {
 
+void ExecFlipperCricket(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string binary = FC_TEST_BINARY;
+  argv.push_back(binary.data());
+  std::vector<std::string> copy = args;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(binary.c_str(), argv.data());
+  _exit(127);
+}
+
 ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std::string& input) {
   ProgramResult r;
   int in[2], out[2], err[2];
@@ -25,14 +36,7 @@ ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std:
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> argv;
-    std::string binary = FC_TEST_BINARY;
-    argv.push_back(binary.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
+    ExecFlipperCricket(args);
   }
   close(in[0]);
   close(out[1]);
