@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Scene.h"
 
 namespace fc {
@@ -32,6 +33,20 @@ bool ToDouble(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+/// True when `name` is one of `names`; otherwise `error` says which names
+/// there are, so a misspelt key or axis stops the run instead of doing
+/// nothing.
+template <std::size_t N>
+bool Known(const char* what, const char* plural, const std::string& name, const char* const (&names)[N], std::string& error) {
+  std::string list;
+  for (const char* n : names) {
+    if (name == n) return true;
+    list += list.empty() ? n : std::string(", ") + n;
+  }
+  error = std::string("no ") + what + " named '" + name + "' (" + plural + ": " + list + ")";
+  return false;
 }
 
 /// What `print` shows for a widget.
@@ -177,18 +192,21 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
        }},
       {"key", [&] {
          if (!wantArgs(2, "key down|up NAME")) return false;
-         if (args[0] == "down") {
-           scene.input().PressKey(args[1]);
-         } else if (args[0] == "up") {
-           scene.input().ReleaseKey(args[1]);
-         } else {
+         if (args[0] != "down" && args[0] != "up") {
            error = "usage: key down|up NAME";
            return false;
+         }
+         if (!Known("key", "keys", args[1], KeyName::All, error)) return false;
+         if (args[0] == "down") {
+           scene.input().PressKey(args[1]);
+         } else {
+           scene.input().ReleaseKey(args[1]);
          }
          return true;
        }},
       {"axis", [&] {
          if (!wantArgs(2, "axis NAME VALUE")) return false;
+         if (!Known("axis", "axes", args[0], AxisName::All, error)) return false;
          double v;
          if (!ToDouble(args[1], v) || v < -1.0 || v > 1.0) {
            error = "bad axis value '" + args[1] + "' (from -1 to 1)";

@@ -129,8 +129,10 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   auto& help = scene.CreateObject("HelpList").Attach<DropDownHelp>();
   help.dropdown = &ui.Get("helpList");
   auto& settings = scene.CreateObject("Settings").Attach<SettingsMenu>();
+  settings.list = &ui.Get("qualityList");
   auto& pause = scene.CreateObject("Pause").Attach<PauseScript>();
   pause.exitPanel = &ui.Get(screen::Quit);
+  pause.gameOverPanel = &ui.Get(screen::GameOver);
   GameMusic& musicLevel = *gameObject.Find<GameMusic>();
   musicLevel.levelSlider = &ui.Get("musicSlider");
 

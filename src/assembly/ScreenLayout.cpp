@@ -93,6 +93,7 @@ void BuildMenu(Layout& l) {
   l.Add("revisedTarget", K::InputField, "revisedTargetRow").caption = "Your own target";
   l.Button("revisedTargetButton", "revisedTargetRow", "Set");
   l.Button("resetTargetButton", "revisedTargetRow", "New target");
+  l.Rich("revisedTargetHint", "revisedTargetPanel", "", {{"font", "small"}}).shown = false;
 
   l.Add("createTeamButton", K::Button, m, "Edit Teams").shown = false;
   l.Row("menuButtons", m, {{"layout", "grid:2"}});

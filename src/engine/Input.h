@@ -16,13 +16,17 @@ inline constexpr const char* Escape = "Escape";
 inline constexpr const char* C = "C";
 inline constexpr const char* LeftAlt = "LeftAlt";
 inline constexpr const char* RightAlt = "RightAlt";
-}  // namespace Key
+/// Every key name above: a script may name only these.
+inline constexpr const char* All[] = {Down, Escape, C, LeftAlt, RightAlt};
+}  // namespace KeyName
 
 /// Names of the input axes the bats read.
 namespace AxisName {
 inline constexpr const char* LeftBat = "LeftBat";
 inline constexpr const char* RightBat = "RightBat";
-}  // namespace Axis
+/// Every axis name above: a script may name only these.
+inline constexpr const char* All[] = {LeftBat, RightBat};
+}  // namespace AxisName
 
 /// Input state of the current frame. The platform (or a script) writes it
 /// before the frame; behaviours read it during the frame. "Went down" and

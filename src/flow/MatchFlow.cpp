@@ -62,6 +62,16 @@ void MatchFlow::TakeReward() {
   if (rewardAdButton) rewardAdButton->interactive = false;
 }
 
+void MatchFlow::MusicOn() {
+  game->GameMusicOn();
+  musicSwitchedOff_ = false;
+}
+
+void MatchFlow::MusicOff() {
+  game->GameMusicOff();
+  musicSwitchedOff_ = true;
+}
+
 void MatchFlow::BackToMenu() {
   Show(gameOver, false);
   ShowMatch(false);
@@ -97,10 +107,11 @@ void MatchFlow::OnFrame() {
 
 void MatchFlow::FollowMusic() {
   if (!gameMusic) return;
-  // The match music follows the player's music level; 0 keeps it silent.
+  // The match music follows the player's music level (0 keeps it silent)
+  // and the music buttons.
   const float level = music ? music->level() : 0.5f;
   gameMusic->volume = level;
-  const bool wanted = Playing() && level > 0.0f;
+  const bool wanted = Playing() && level > 0.0f && !musicSwitchedOff_;
   if (wanted == musicOn_) return;
   musicOn_ = wanted;
   if (wanted)

@@ -59,6 +59,11 @@ class MatchFlow : public Behaviour {
   /// stopped until the player resumes it, and the reward is locked for the
   /// rest of the innings (the innings end locks it too).
   void TakeReward();
+  /// The settings screen's music buttons: `GameManager.GameMusicOn` or
+  /// `GameMusicOff` for the menu music, and the match music follows the
+  /// choice for the rest of the run.
+  void MusicOn();
+  void MusicOff();
 
  private:
   enum class Format { T20, ODI };
@@ -73,6 +78,7 @@ class MatchFlow : public Behaviour {
   void FollowMusic();
 
   bool musicOn_ = false;
+  bool musicSwitchedOff_ = false;  ///< the player chose Music off
 };
 
 }  // namespace fc

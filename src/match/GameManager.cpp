@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
 #include "match/ScoreManager.h"
+#include "match/TakeBallsOff.h"
 #include "match/TargetBar.h"
 #include "prefs/Keys.h"
 #include "screens/UIManager.h"
@@ -24,6 +25,10 @@ namespace {
 
 constexpr int kBats = 11;
 constexpr int kWickets = 10;
+// A typed target outside these would be won before the first run (0 or
+// less) or overflow the chase figures; the game's own rules never go near.
+constexpr int kLowestTypedTarget = 1;
+constexpr int kHighestTypedTarget = 9999;
 
 /// One band of a target rule: the best score (when `addBest`) plus a
 /// uniform integer in [lo, hi); a one-value range draws nothing.
@@ -170,6 +175,8 @@ void GameManager::SetTarget(Format format, bool redraw) {
   m.targetScore = DrawTarget(redraw, f.name, best, scene().random());
   m.targetBalls = f.balls;
   m.currentFormat = f.name;
+  // The own-target field offers the target in force, never a stale one.
+  ui.RevisedTarget(m.targetScore);
   if (format == Format::ODI) {
     ui.UpdateTargetODI(m.targetScore);
     ui.ShowTargetT20Panel(false);
@@ -211,10 +218,14 @@ void GameManager::ResetTarget() {
 
 void GameManager::RevisedTarget() {
   const std::optional<int> typed = ParseTarget(inputFieldRevisedTarget->text);
-  if (!typed) return;
+  UIManager& ui = Ui();
+  if (!typed || *typed < kLowestTypedTarget || *typed > kHighestTypedTarget) {
+    ui.RefuseRevisedTarget(kLowestTypedTarget, kHighestTypedTarget);
+    return;
+  }
   revisedTarget = *typed;
   match().targetScore = revisedTarget;
-  UIManager& ui = Ui();
+  ui.RevisedTarget(revisedTarget);
   ui.UpdateTargetODI(revisedTarget);
   ui.UpdateTargetT20(revisedTarget);
   ui.UpdateTargetScoreText(revisedTarget);
@@ -276,12 +287,7 @@ void GameManager::StartMatch(Format format) {
 void GameManager::ResetT20Game() { StartMatch(Format::T20); }
 void GameManager::ResetODIGame() { StartMatch(Format::ODI); }
 
-void GameManager::ClearTable(bool sideBalls) {
-  static const char* const kAllTags[] = {"Ball", "LeftBat", "RightBat"};
-  const int count = sideBalls ? 3 : 1;
-  for (int i = 0; i < count; ++i)
-    if (SceneObject* ball = scene().FirstTagged(kAllTags[i])) scene().Remove(*ball);
-}
+void GameManager::ClearTable(bool sideBalls) { TakeBallsOff(scene(), sideBalls); }
 
 void GameManager::LeaveMatch(bool sideBalls) {
   MatchState& m = match();
@@ -313,11 +319,14 @@ void GameManager::NewGame() {
 
 void GameManager::RestartScene() {
   // Only the ball no bat has touched is taken off here.
+  const std::string played = match().currentFormat;
   LeaveMatch(false);
   Ui().ShowTargetPanel(false);
-  // The ODI set-up runs last, so the format and target end as ODI's.
-  GameTargetT20();
-  GameTargetODI();
+  // The format that was played is set up again (and stays the saved one).
+  if (played == kODI.name)
+    GameTargetODI();
+  else if (played == kT20.name)
+    GameTargetT20();
 }
 
 void GameManager::ResetScoreBoard() {

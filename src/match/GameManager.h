@@ -76,8 +76,9 @@ class GameManager : public Behaviour {
   /// refresh while no format is chosen).
   void ResetTarget();
   /// Takes the target typed into `inputFieldRevisedTarget`: a decimal
-  /// integer with optional sign and surrounding white space. Any other text
-  /// changes nothing.
+  /// integer from 1 to 9999, with optional sign and surrounding white
+  /// space. Anything else leaves the target as it was and the field says
+  /// why.
   void RevisedTarget();
 
   // ------------------------------------------------------ match lifecycle
@@ -85,7 +86,7 @@ class GameManager : public Behaviour {
   void ResetODIGame();
   /// Leaves the match for the menu, keeping the saved format.
   void NewGame();
-  /// Leaves the match for the menu; ends with the ODI set-up.
+  /// Leaves the match for the menu and sets up the format just played.
   void RestartScene();
   /// Clears the batting card and the scoreboard, then flushes the store.
   void ResetScoreBoard();
@@ -107,7 +108,9 @@ class GameManager : public Behaviour {
   // selection, which sits above the match engine.
   /// Copies the current slot into the playing team (no flush).
   void LoadTeam();
-  /// Saves the editor's twelve inputs into the current slot, then loads it.
+  /// Saves the editor's twelve inputs into the current slot, loads it and
+  /// saves the store; while the editor shows a list's placeholder ("Select
+  /// Team" in the name input) instead of a slot it writes nothing.
   void EditTeam();
   /// Saves the shown team name as the playing team's name.
   void StoreTeam();

@@ -9,6 +9,7 @@
 #include "match/GameManager.h"
 #include "match/HighScoreTable.h"
 #include "match/ScoreManager.h"
+#include "match/TakeBallsOff.h"
 #include "prefs/Keys.h"
 #include "screens/UIManager.h"
 
@@ -132,10 +133,10 @@ void ScoreManager::CommonClose() {
   ui.ShowInningsPanels(false);
   ui.ShowPauseButton(false);
   ui.ShowResumeButton(false);
-  // Removed at the end of the frame, so the card close below still finds
-  // the ball by the tag of the bat that hit it last.
-  for (const char* tag : {"Ball", "LeftBat", "RightBat"})
-    if (SceneObject* o = scene().FirstTagged(tag)) scene().Remove(*o);
+  // Every ball leaves the table, also the fresh one a wicket on the last
+  // ball brought in. Removed at the end of the frame, so the card close
+  // below still finds the ball by the tag of the bat that hit it last.
+  TakeBallsOff(scene(), true);
   m.activeBallsOnPlayfield = 0;
   m.currentBallAmount = 0;
   if (rewardAdButton) rewardAdButton->interactive = false;

@@ -24,6 +24,9 @@ void UIManager::onUserClickYesNo(int choice) {
     runHSText->text = "0";
     if (score) score->highScore = 0;
   }
+  // A deletion the player confirmed is saved at once: a kill before the
+  // next save must not bring the record back.
+  if (choice == 1 || choice == 2) scene().prefs().Flush();
   CloseQuestion(resetHighScorePanel);
 }
 

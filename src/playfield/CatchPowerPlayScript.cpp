@@ -27,6 +27,11 @@ const CatchPowerPlayScript::DropRule* CatchPowerPlayScript::RuleFor(const std::s
 
 void CatchPowerPlayScript::OnFirstFrame() { StartColour(Colour::Red()); }
 
+void CatchPowerPlayScript::OnFrame() {
+  if (const DropRule* rule = RuleFor(MatchState::Of(scene()).currentFormat))
+    SetColour(DropDue(*rule) ? Colour::Blue() : Colour::Red());
+}
+
 bool CatchPowerPlayScript::DropDue(const DropRule& rule) {
   powerPlay = rule.firstBall;
   powerPlayL = rule.firstBall - 1;

@@ -9,7 +9,9 @@ namespace fc {
 
 /// The catch target. Late in a big chase it drops the catch and gives
 /// runs (blue); otherwise the catch is taken and the batsman who hit the
-/// ball is out (red). In a format it does not know it does nothing.
+/// ball is out (red). In a format it does not know it does nothing. Its
+/// colour follows the ball count every frame, so a new innings starts red
+/// and the colour turns as the count enters (or leaves) the drop window.
 class CatchPowerPlayScript : public TargetScript {
  public:
   int wicket = 0;
@@ -39,6 +41,7 @@ class CatchPowerPlayScript : public TargetScript {
   static const DropRule* RuleFor(const std::string& format);
 
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
 

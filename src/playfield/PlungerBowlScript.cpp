@@ -17,7 +17,10 @@ void PlungerBowlScript::OnContactEnd(const Contact&) {
 }
 
 void PlungerBowlScript::OnFrame() {
-  if (!ballReady_) return;
+  // While the game is stopped (pause, innings end, a question) physics is
+  // not running: a release would pile its push onto the ball for the
+  // resume, as the automatic bowler's kicks would.
+  if (!ballReady_ || scene().clock().scale == 0.0f) return;
   const Input& in = scene().input();
   // The test comes before the addition: the charge ends one step past maxPower.
   if (in.Held(KeyName::Down) && power <= maxPower) power += powerCountPerTick * scene().clock().frameSeconds();

@@ -7,7 +7,8 @@ namespace fc {
 
 /// The plunger: hold the down arrow to charge, release to fire the ball
 /// resting on it. A new touch starts the charge at 0; a launch keeps it, so
-/// a ball that stays after a weak launch charges on from there.
+/// a ball that stays after a weak launch charges on from there. While the
+/// game is stopped the plunger neither charges nor fires.
 class PlungerBowlScript : public Behaviour {
  public:
   float power = 0.0f;             ///< the charge so far; the launch impulse

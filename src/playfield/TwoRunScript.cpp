@@ -27,6 +27,8 @@ int TwoRunScript::PowerPlayLimit(const std::string& format) {
 
 void TwoRunScript::OnFirstFrame() { StartColour(Colour::Yellow()); }
 
+void TwoRunScript::OnFrame() { ShowPowerPlayState(); }
+
 bool TwoRunScript::ShowPowerPlayState() {
   powerPlay = PowerPlayLimit(MatchState::Of(scene()).currentFormat);
   ballBowled = MatchState::Of(scene()).ball;

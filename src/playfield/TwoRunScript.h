@@ -10,7 +10,9 @@ namespace fc {
 /// The two-run target. During the power play at the start of the innings
 /// (the first 36 balls in T20, 60 in any other format) it pays four runs,
 /// turns yellow and shows "PowerPlay"; after it, two runs and blue. Its
-/// colour and the label always show what the next contact will pay.
+/// colour and the label always show what the next contact will pay: they
+/// follow the ball count every frame, from the first ball of an innings
+/// and as the count passes the limit, whichever target the ball touched.
 class TwoRunScript : public TargetScript {
  public:
   float explosionStrength = 30.0f;
@@ -26,6 +28,7 @@ class TwoRunScript : public TargetScript {
   static int PowerPlayLimit(const std::string& format);
 
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
 

@@ -40,8 +40,11 @@ void DropDownHelp::OnFirstFrame() {
 void DropDownHelp::DropdownItemSelected(Widget& list) {
   const int item = list.value();
   if (item < 0 || static_cast<std::size_t>(item) >= Topics().size()) return;
-  const int page = Topics()[static_cast<std::size_t>(item)].page;
-  for (int n = 1; n <= static_cast<int>(Topics().size()); ++n) UIManager::instance(scene()).ShowHelpPanel(n, n == page);
+  const Topic& topic = Topics()[static_cast<std::size_t>(item)];
+  UIManager& ui = UIManager::instance(scene());
+  for (int n = 1; n <= static_cast<int>(Topics().size()); ++n) ui.ShowHelpPanel(n, n == topic.page);
+  // The caption names the topic on show.
+  ui.UpdateHelpDropDown(topic.text);
 }
 
 }  // namespace fc

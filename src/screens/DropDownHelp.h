@@ -31,8 +31,9 @@ class DropDownHelp : public Behaviour {
   /// choices and sets the list's caption.
   void OnFirstFrame() override;
 
-  /// Shows the page of the list's selected item and hides every other; an
-  /// index outside the table changes nothing.
+  /// Shows the page of the list's selected item, hides every other and puts
+  /// the topic's name on the list's caption; an index outside the table
+  /// changes nothing.
   void DropdownItemSelected(Widget& list);
 };
 

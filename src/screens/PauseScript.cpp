@@ -4,6 +4,8 @@
 
 namespace fc {
 
+bool PauseScript::InningsOver() const { return gameOverPanel && scene().ui().IsVisible(gameOverPanel->id()); }
+
 void PauseScript::OnFrame() {
   if (!scene().input().Pressed(KeyName::Escape)) return;
   if (GameisPaused(scene()))
@@ -13,11 +15,13 @@ void PauseScript::OnFrame() {
 }
 
 void PauseScript::Pause() {
+  if (InningsOver()) return;
   scene().clock().scale = 0.0f;
   GameisPaused(scene()) = true;
 }
 
 void PauseScript::Resume() {
+  if (InningsOver()) return;
   scene().clock().scale = 1.0f;
   GameisPaused(scene()) = false;
 }

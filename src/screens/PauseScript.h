@@ -16,9 +16,12 @@ class PauseScript : public Behaviour {
 
   /// The question panel that asks whether to quit (set by the scene).
   Widget* exitPanel = nullptr;
+  /// The game-over screen (set by the scene; may be left null). While it is
+  /// up the innings is over and stays stopped: pausing and resuming do
+  /// nothing, so the physics cannot start again under the result.
+  Widget* gameOverPanel = nullptr;
 
-  /// Escape toggles between paused and running. The check does not look at
-  /// the time scale, so it also works after an innings end stopped the game.
+  /// Escape toggles between paused and running.
   void OnFrame() override;
 
   void Pause();
@@ -31,6 +34,7 @@ class PauseScript : public Behaviour {
   void LoadMenu();
 
  private:
+  bool InningsOver() const;
   struct PauseState {
     bool paused = false;
   };

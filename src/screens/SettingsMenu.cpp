@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "engine/Ui.h"
 #include "prefs/Keys.h"
 
 namespace fc {
@@ -22,6 +23,8 @@ void SettingsMenu::SetQuality(int qualityIndex) {
     quality->SetLevel(qualityIndex, true);
   }
   level_ = qualityIndex;
+  if (list && qualityIndex >= 0 && qualityIndex < static_cast<int>(list->options.size()))
+    list->SetValueWithoutNotify(qualityIndex);
   scene().prefs().SetInt(keys::QualityLevel, qualityIndex);
 }
 

@@ -4,10 +4,17 @@
 
 namespace fc {
 
+class Widget;
+
 /// Sets the graphics quality level from the settings screen's list. The
 /// chosen level is kept in the store, so the next run starts with it.
 class SettingsMenu : public Behaviour {
  public:
+  /// The settings screen's list of levels (set by the scene; may be left
+  /// null). It shows the level in force, so a level restored at start is
+  /// the one the list reads and choosing another one takes effect.
+  Widget* list = nullptr;
+
   /// Applies the level saved by an earlier run, if any.
   void OnFirstFrame() override;
 

@@ -80,6 +80,8 @@ const std::vector<Group>& Groups() {
       FC_ONE(resetTeamButton, Panel),
 
       FC_ONE(pauseButton, Panel), FC_ONE(resumeButton, Panel), FC_ONE(selectTeamBannerText, Panel),
+
+      FC_ONE(revisedTargetHint, RichLabel),
   };
   return groups;
 }
@@ -248,7 +250,17 @@ void UIManager::ShowTargetODIPanel(bool on) { Show(targetODIPanel, on); }
 void UIManager::ShowRevisedTargetPanel(bool on) { Show(revisedTargetPanel, on); }
 void UIManager::UpdateTargetT20(int target) { targetT20->text = "Target : " + Dec(target) + " in 120 balls"; }
 void UIManager::UpdateTargetODI(int target) { targetODI->text = "Target : " + Dec(target) + " in 300 balls"; }
-void UIManager::RevisedTarget(int target) { revisedTarget->text = Dec(target); }
+void UIManager::RevisedTarget(int target) {
+  revisedTarget->text = Dec(target);
+  revisedTargetHint->text.clear();
+  revisedTargetHint->shown = false;
+}
+
+void UIManager::RefuseRevisedTarget(int lowest, int highest) {
+  revisedTargetHint->text = "A target is a whole number from " + Dec(lowest) + " to " + Dec(highest);
+  revisedTargetHint->colour = Colour::Red();
+  revisedTargetHint->shown = true;
+}
 
 // ----------------------------------------------------------- career figures
 

@@ -143,6 +143,8 @@ class UIManager : public Behaviour {
   Widget* pauseButton = nullptr;
   Widget* resumeButton = nullptr;
   Widget* selectTeamBannerText = nullptr;
+  // Target set-up.
+  Widget* revisedTargetHint = nullptr;  ///< why a typed target was refused
 
   // ------------------------------------------------------------- match strip
   void UpdateScoreText(int runs);
@@ -220,7 +222,12 @@ class UIManager : public Behaviour {
   void ShowRevisedTargetPanel(bool on);
   void UpdateTargetT20(int target);
   void UpdateTargetODI(int target);
+  /// The target in force as the own-target field's content; any refusal
+  /// shown beside the field goes.
   void RevisedTarget(int target);
+  /// Says in red beside the own-target field that a target is a whole
+  /// number from `lowest` to `highest` (the field keeps what was typed).
+  void RefuseRevisedTarget(int lowest, int highest);
 
   // --------------------------------------------------------- career figures
   void UpdateCareerRuns(int runs);
@@ -255,13 +262,14 @@ class UIManager : public Behaviour {
   // ------------------------------------------- record and team reset questions
   /// Stops the game and asks which high-score table to delete.
   void ResetT20HighScores();
-  /// 1 deletes the T20 table, 2 the ODI table, anything else nothing; then
-  /// closes the question and resumes.
+  /// 1 deletes the T20 table, 2 the ODI table (and saves the store),
+  /// anything else nothing; then closes the question and resumes.
   void onUserClickYesNoT20HS(int choice);
   /// Stops the game and asks which best total to delete.
   void ResetHighScore();
   /// 1 deletes the T20 best total, 2 the ODI one (key, label and the
-  /// working copy in ScoreManager); then closes the question and resumes.
+  /// working copy in ScoreManager) and saves the store; then closes the
+  /// question and resumes.
   /// Defined with the match engine (match/UIManagerBestTotals.cpp).
   void onUserClickYesNo(int choice);
   /// Stops the game and asks whether to reset the career figures (the

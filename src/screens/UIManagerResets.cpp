@@ -60,6 +60,8 @@ void UIManager::onUserClickYesNoT20HS(int choice) {
     DeleteTable(true);
   else if (choice == 1)
     DeleteTable(false);
+  // A deletion the player confirmed is saved at once.
+  if (choice == 1 || choice == 2) scene().prefs().Flush();
   CloseQuestion(resetT20HSPanel);
 }
 

@@ -8,6 +8,10 @@ namespace fc {
 
 bool DDEditTeamHandler::TeamGateOpen(Scene& scene) { return editTeam(scene) != teamscreens::kSelectTeam; }
 
+void DDEditTeamHandler::OpenTeamGate(Scene& scene) {
+  if (!TeamGateOpen(scene)) editTeam(scene).clear();
+}
+
 void DDEditTeamHandler::OnFirstFrame() {
   list->options.clear();
   for (int m = 0; m <= 8; ++m) list->options.push_back(keys::Num(m));

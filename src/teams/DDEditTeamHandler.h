@@ -23,6 +23,9 @@ class DDEditTeamHandler : public TeamEditorList {
   /// The format list's team gate: open unless this list's last choice was
   /// its placeholder.
   static bool TeamGateOpen(Scene& scene);
+  /// Opens the gate: a team chosen (or shown) on the menu outranks this
+  /// list's earlier placeholder.
+  static void OpenTeamGate(Scene& scene);
 
   void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);

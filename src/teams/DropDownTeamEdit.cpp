@@ -24,6 +24,9 @@ void DropDownTeamEdit::DropdownItemSelected(Widget& dropdown) {
 
 void DropDownTeamEdit::UpdateTeam() {
   editTeam = teamscreens::ShowCurrentSlot(scene());
+  // Blank team acts on the slot on screen, which is now the current one.
+  if (const std::string& slot = DDEditTeamHandler::teamNo(scene()); teamscreens::SlotNumber(slot) != 0)
+    teamNo(scene()) = slot;
   list->options = teamscreens::SlotListEntries(scene().prefs());
 }
 

@@ -21,10 +21,11 @@ class DropDownTeamEdit : public TeamEditorList {
 
   void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);
-  /// Shows the current slot and rebuilds the entries (value unchanged).
+  /// Shows the current slot, which becomes this list's slot too, and
+  /// rebuilds the entries (value unchanged).
   void UpdateTeam();
-  /// Blanks this list's slot to default names and reloads the playing team
-  /// (the current slot, which may be another one).
+  /// Blanks this list's slot (the one on screen) to default names and
+  /// reloads the playing team.
   void ResetTeamSelected();
 };
 

@@ -44,6 +44,8 @@ void DropDownTeamSelect::DropdownItemSelected(Widget& dropdown) {
   const std::string slot = keys::Num(v);
   if (teamscreens::SlotNumber(slot) == 0) return;
   DDEditTeamHandler::teamNo(scene()) = slot;
+  // Choosing a team here always reopens the way to a target and Play.
+  DDEditTeamHandler::OpenTeamGate(scene());
   ui.UpdateTeamName(scene().prefs().GetString(keys::Team(slot)));
   SelectFormat();
   ui.ShowCreateEditTeamButton(true);

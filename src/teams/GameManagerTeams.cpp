@@ -9,6 +9,8 @@
 #include "prefs/Keys.h"
 #include "screens/UIManager.h"
 #include "teams/DDEditTeamHandler.h"
+#include "teams/TeamScreens.h"
+#include "teams/TeamSelection.h"
 
 namespace fc {
 
@@ -42,6 +44,13 @@ void GameManager::LoadTeam() {
 }
 
 void GameManager::EditTeam() {
+  // The placeholder's "Select Team" in the inputs belongs to no slot: saving
+  // it would rename the current slot "Select Team". A name typed over it,
+  // or a downloaded team put into the inputs, is saved as usual.
+  if (TeamSelection::Of(scene()).editorOnPlaceholder && inputEditTeam->text == teamscreens::kSelectTeam) {
+    scene().Log("GameManager: the team editor shows no team (Select Team); nothing saved");
+    return;
+  }
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = UIManager::instance(scene());
   const std::string& s = DDEditTeamHandler::teamNo(scene());
@@ -55,6 +64,8 @@ void GameManager::EditTeam() {
     ui.EditBat(n, name);
   }
   LoadTeam();
+  // The player confirmed the edit: it is saved at once.
+  prefs.Flush();
 }
 
 void GameManager::StoreTeam() {

@@ -6,6 +6,7 @@
 #include "prefs/Keys.h"
 #include "screens/UIManager.h"
 #include "teams/TeamScreens.h"
+#include "teams/TeamSelection.h"
 
 namespace fc {
 
@@ -18,10 +19,12 @@ std::string TeamEditorList::ShowChoice(int v, std::string& shownTeam) {
   if (v == 0) {
     shownTeam = teamscreens::kSelectTeam;
     teamscreens::ShowTeamName(ui, shownTeam);
+    TeamSelection::Of(scene()).editorOnPlaceholder = true;
     return "";
   }
   const std::string slot = keys::Num(v);
   if (teamscreens::SlotNumber(slot) == 0) return "";
+  TeamSelection::Of(scene()).editorOnPlaceholder = false;
   const PrefsStore& prefs = scene().prefs();
   shownTeam = prefs.GetString(keys::Team(slot));
   teamscreens::ShowTeamName(ui, shownTeam);
@@ -45,7 +48,10 @@ void TeamEditorList::BlankSlot(const std::string& t, std::string& shownTeam) {
   for (int n = 1; n <= kBats; ++n) prefs.SetString(keys::BatTeam(n, t), editBat[static_cast<std::size_t>(n - 1)]);
   for (int n = 1; n <= kBats; ++n) ui.EditBat(n, editBat[static_cast<std::size_t>(n - 1)]);
   for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, editBat[static_cast<std::size_t>(n - 1)]);
+  TeamSelection::Of(scene()).editorOnPlaceholder = false;
   GameManager::instance(scene()).LoadTeam();
+  // The player confirmed the blanking: it is saved at once.
+  prefs.Flush();
 }
 
 }  // namespace fc

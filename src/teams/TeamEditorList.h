@@ -23,7 +23,8 @@ class TeamEditorList : public Behaviour {
   /// Shows slot `v` (1 to 8) or, for 0, the placeholder "Select Team".
   /// Returns the slot number text for 1 to 8, "" for anything else.
   std::string ShowChoice(int v, std::string& shownTeam);
-  /// Blanks slot `t` when it is "1" to "8" (else does nothing).
+  /// Blanks slot `t` when it is "1" to "8" (else does nothing) and saves
+  /// the store.
   void BlankSlot(const std::string& t, std::string& shownTeam);
 };
 

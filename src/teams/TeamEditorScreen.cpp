@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
@@ -16,19 +17,27 @@ namespace fc {
 
 void TeamEditorScreen::Open() {
   screens->Open(teamsScreen->id());
-  if (editors->shownSelf()) {
-    teamEdit->UpdateTeam();
-    return;
-  }
+  // Both editor lists read the slot the editor shows: the current one.
   if (const int slot = teamscreens::SlotNumber(DDEditTeamHandler::teamNo(scene())); slot != 0) {
     teamSlotList->SetValueWithoutNotify(slot);
     teamEditList->SetValueWithoutNotify(slot);
+  }
+  if (editors->shownSelf()) {
+    teamEdit->UpdateTeam();
+    return;
   }
   editors->SetShown(true);  // the lists start with the next frame
 }
 
 void TeamEditorScreen::Back() {
   screens->Back(teamsScreen->id());
+  // The menu's list shows the current slot, which is the team that plays;
+  // with a team shown there, the way to a target and Play is open again.
+  const std::string& current = DDEditTeamHandler::teamNo(scene());
+  if (const int slot = teamscreens::SlotNumber(current); slot != 0) {
+    teamSelect->list->SetValueWithoutNotify(slot);
+    DDEditTeamHandler::OpenTeamGate(scene());
+  }
   teamSelect->UpdateTeam();
 }
 
@@ -40,6 +49,8 @@ void TeamEditorScreen::onUserClickYesNoResetTeams(int choice) {
   teamSelect->DefaultTeamLoad();
   teamSelect->UpdateTeam();
   teamEdit->UpdateTeam();
+  // The slots the deletion left empty hold their presets again: saved now.
+  scene().prefs().Flush();
 }
 
 }  // namespace fc

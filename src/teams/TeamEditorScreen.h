@@ -27,11 +27,12 @@ class TeamEditorScreen : public Behaviour {
   Widget* teamSlotList = nullptr;
   Widget* resetTeamPanel = nullptr;
 
-  /// Opens the editor. The first time, both editor lists open on the
-  /// current slot (so their start shows it and keeps the format list's
-  /// team gate open); after that the first editor shows the current slot.
+  /// Opens the editor on the current slot: both editor lists show it (the
+  /// first time their start shows it and keeps the format list's team gate
+  /// open; after that the first editor shows it again).
   void Open();
-  /// Back to the menu, whose team list then shows the slots as edited.
+  /// Back to the menu, whose team list then shows the slots as edited and
+  /// the current slot as its choice, with the team gate open.
   void Back();
   /// 1 deletes every slot (`UIManager.DeleteTeamKeys`) and then does what a
   /// fresh start of the team list does, so the lists are never empty: the

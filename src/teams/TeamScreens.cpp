@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "screens/UIManager.h"
 #include "teams/DDEditTeamHandler.h"
+#include "teams/TeamSelection.h"
 
 namespace fc::teamscreens {
 
@@ -44,8 +45,13 @@ std::string ShowCurrentSlot(Scene& scene) {
   const std::string name = prefs.GetString(keys::Team(s));
   ShowTeamName(ui, name);
   ui.UpdateEditTeamDropDown(name);
-  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatTeam(n, s)));
+  // With no slot chosen yet the batting card keeps the playing team's
+  // order, which the store holds, rather than the names of no slot.
+  const bool chosen = SlotNumber(s) != 0;
+  for (int n = 1; n <= kBats; ++n)
+    ui.UpdateBatname(n, prefs.GetString(chosen ? keys::BatTeam(n, s) : keys::BatNname(n)));
   for (int n = 1; n <= kBats; ++n) ui.EditBat(n, prefs.GetString(keys::BatTeam(n, s)));
+  TeamSelection::Of(scene).editorOnPlaceholder = false;
   return name;
 }
 

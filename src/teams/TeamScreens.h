@@ -31,7 +31,8 @@ void ShowTeamName(UIManager& ui, const std::string& name);
 
 /// Shows the current slot everywhere the team lists show it: the slot
 /// number, the team name (the five widgets and the editor list caption),
-/// the batting-card labels and the editor inputs. Returns the team name.
+/// the batting-card labels (the playing team's while no slot is chosen)
+/// and the editor inputs. Returns the team name.
 std::string ShowCurrentSlot(Scene& scene);
 
 }  // namespace teamscreens

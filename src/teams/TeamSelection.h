@@ -23,6 +23,10 @@ struct TeamSelection {
   std::string editTeam;
   /// The first editor's own slot number, "1" to "8"; "" until it chose one.
   std::string editorTeamNo;
+  /// True while the team editor shows a list's placeholder ("Select
+  /// Team") instead of a slot: while its name input still reads the
+  /// placeholder, Save writes nothing.
+  bool editorOnPlaceholder = false;
 };
 
 }  // namespace fc

@@ -12,6 +12,7 @@
 #include "teams/DDEditTeamHandler.h"
 #include "teams/PresetTeams.h"
 #include "teams/TeamScreens.h"
+#include "teams/TeamSelection.h"
 
 namespace fc {
 
@@ -29,6 +30,7 @@ void UIManager::LoadPresetTeams() {
 
   const int s = teamscreens::SlotNumber(DDEditTeamHandler::teamNo(scene()));
   if (s == 0) return;
+  TeamSelection::Of(scene()).editorOnPlaceholder = false;
   const PresetTeam& current = PresetTeams()[static_cast<std::size_t>(s - 1)];
   for (int n = 1; n <= kBats; ++n) EditBat(n, current.bats[static_cast<std::size_t>(n - 1)]);
   EditTeam(current.team);
@@ -46,8 +48,12 @@ void UIManager::SetDefaultTeams() {
   }
   if (GameManager* game = SceneSingleton<GameManager>::Find(scene())) game->LoadTeam();
 
-  // The widgets show slot 1's default names whatever slot is current.
-  teamscreens::ShowTeamName(*this, teamscreens::DefaultTeamName("1"));
+  // The widgets show the current slot's default name (slot 1's while none
+  // is chosen), so a Save after this keeps each slot's own name.
+  const std::string& s = DDEditTeamHandler::teamNo(scene());
+  const bool chosen = teamscreens::SlotNumber(s) != 0;
+  teamscreens::ShowTeamName(*this, teamscreens::DefaultTeamName(chosen ? s : "1"));
+  if (chosen) TeamSelection::Of(scene()).editorOnPlaceholder = false;
   for (int n = 1; n <= kBats; ++n) EditBat(n, teamscreens::DefaultBatName(n));
   for (int n = 1; n <= kBats; ++n) UpdateBatname(n, teamscreens::DefaultBatName(n));
 }
@@ -57,6 +63,8 @@ void UIManager::onUserClickYesNoPresetAllTeams(int choice) {
     LoadPresetTeams();
   else if (choice == 2)
     SetDefaultTeams();
+  // The player confirmed the fill: it is saved at once.
+  if (choice == 1 || choice == 2) scene().prefs().Flush();
   CloseQuestion(presetTeamPanel);
 }
 

@@ -91,6 +91,10 @@ TEST(ScriptRunner, BadLinesStopWithTheirNumberAndMessage) {
       {"choose label 1", "'label' is not a list or a slider"},
       {"axis LeftBat 2", "bad axis value '2' (from -1 to 1)"},
       {"key sideways Down", "usage: key down|up NAME"},
+      // A misspelt key or axis would otherwise run on doing nothing.
+      {"key down Dwon", "no key named 'Dwon' (keys: Down, Escape, C, LeftAlt, RightAlt)"},
+      {"key up escape", "no key named 'escape' (keys: Down, Escape, C, LeftAlt, RightAlt)"},
+      {"axis LeftBatt 1", "no axis named 'LeftBatt' (axes: LeftBat, RightBat)"},
       {"until-shown result 0.1", "'result' was not shown within 0.1 s"},
       {"print", "usage: print ID"},
       {"seconds 1e300", "bad seconds '1e300' (0 to 86400)"},

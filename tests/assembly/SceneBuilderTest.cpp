@@ -112,8 +112,8 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"helpBackButton", "MenuScreens.Back(screen::Help)"},
       {"qualityList", "SettingsMenu.SetQuality"},
       {"musicSlider", "GameMusic.SetLevel"},
-      {"musicOnButton", "GameManager.GameMusicOn"},
-      {"musicOffButton", "GameManager.GameMusicOff"},
+      {"musicOnButton", "MatchFlow.MusicOn"},
+      {"musicOffButton", "MatchFlow.MusicOff"},
       {"settingsBackButton", "MenuScreens.Back(screen::Settings)"},
       {"quitYes", "PauseScript.onUserClickYesNo(1)"},
       {"quitNo", "PauseScript.onUserClickYesNo(0)"},
@@ -195,6 +195,27 @@ TEST_F(BuiltScene, MatchMusicFollowsTheMusicLevel) {
   ASSERT_TRUE(f.ui().Click("playT20Button"));
   f.Frames(2);
   EXPECT_FALSE(MatchMusic().isPlaying()) << "music level 0 keeps the match silent";
+}
+
+// Music off stopped only the menu music; the match music played on.
+TEST_F(BuiltScene, MusicOffSilencesTheMatchMusicUntilMusicOn) {
+  struct Step {
+    const char* button;
+    bool matchMusic;
+  };
+  for (const Step& s : {Step{"musicOffButton", false}, Step{"musicOnButton", true}}) {
+    SCOPED_TRACE(s.button);
+    ASSERT_TRUE(f.ui().Click("settingsButton"));
+    ASSERT_TRUE(f.ui().Click(s.button));
+    ASSERT_TRUE(f.ui().Click("settingsBackButton"));
+    StartT20();
+    f.Frames(1);
+    EXPECT_EQ(MatchMusic().isPlaying(), s.matchMusic);
+    ASSERT_TRUE(f.ui().Click("pauseButton"));
+    f.Frames(1);
+    ASSERT_TRUE(f.ui().Click("leaveMatchButton"));
+    f.Frames(1);
+  }
 }
 
 TEST_F(BuiltScene, TheEditorOpensOnTheChosenSlotAndKeepsTheFormatGateOpen) {

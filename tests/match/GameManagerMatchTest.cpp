@@ -122,21 +122,40 @@ TEST(GameManagerMatch, StartingAMatchLoadsTheTeamResetsTheInningsAndBowls) {
   EXPECT_FALSE(f.music().isPlaying());
 }
 
-TEST(GameManagerMatch, RestartLeavesTheOdiSetUpAndTakesOnlyTheUntouchedBall) {
-  GameFixture f;
-  f.game().ResetT20Game();
-  auto& hit = f.scene().CreateObject("hit", "RightBat");
-  f.game().RestartScene();
-  EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), "ODI");
-  EXPECT_EQ(f.match().currentFormat, "ODI");
-  EXPECT_EQ(f.match().targetBalls, 300);
-  EXPECT_EQ(f.match().targetScore, 225);
-  EXPECT_FLOAT_EQ(f.scene().clock().scale, 0.0f);
-  EXPECT_EQ(f.match().currentBallAmount, 0);
-  EXPECT_EQ(f.match().activeBallsOnPlayfield, 0);
-  EXPECT_TRUE(f.scene().FirstTagged("Ball")->removed());
-  EXPECT_FALSE(hit.removed());
-  EXPECT_TRUE(f.W("gameOverDisplay").shown);
+// Restart sets up the format that was played again (it used to end with
+// the ODI set-up whatever was played, silently switching a T20 match).
+TEST(GameManagerMatch, RestartReplaysThePlayedFormatAndTakesOnlyTheUntouchedBall) {
+  struct Case {
+    void (GameManager::*start)();
+    const char* format;
+    int balls;
+    int target;
+    const char* targetPanel;
+    const char* otherPanel;
+  };
+  const Case cases[] = {
+      {&GameManager::ResetT20Game, "T20", 120, 125, "targetT20Panel", "targetODIPanel"},
+      {&GameManager::ResetODIGame, "ODI", 300, 225, "targetODIPanel", "targetT20Panel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    GameFixture f;
+    (f.game().*c.start)();
+    auto& hit = f.scene().CreateObject("hit", "RightBat");
+    f.game().RestartScene();
+    EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), c.format);
+    EXPECT_EQ(f.match().currentFormat, c.format);
+    EXPECT_EQ(f.match().targetBalls, c.balls);
+    EXPECT_EQ(f.match().targetScore, c.target);
+    EXPECT_TRUE(f.W(c.targetPanel).shown);
+    EXPECT_FALSE(f.W(c.otherPanel).shown);
+    EXPECT_FLOAT_EQ(f.scene().clock().scale, 0.0f);
+    EXPECT_EQ(f.match().currentBallAmount, 0);
+    EXPECT_EQ(f.match().activeBallsOnPlayfield, 0);
+    EXPECT_TRUE(f.scene().FirstTagged("Ball")->removed());
+    EXPECT_FALSE(hit.removed());
+    EXPECT_TRUE(f.W("gameOverDisplay").shown);
+  }
 }
 
 TEST(GameManagerMatch, NewGameChoosesATargetOnlyForASavedFormat) {

@@ -99,16 +99,21 @@ TEST(GameManagerTarget, RedrawWithoutFormatOnlyRefreshesTheDisplay) {
   EXPECT_FLOAT_EQ(f.W("targetBarSlider").sliderMax, 77.0f);
 }
 
-TEST(GameManagerTarget, TypedTargetTakesOnlyADecimalInteger) {
+// A typed target is a whole number from 1 to 9999: one below 1 would be
+// won before the first run, and -2147483648 overflowed the chase line.
+// Anything else leaves the target as it was and says why beside the field.
+TEST(GameManagerTarget, TypedTargetTakesOnlyADecimalIntegerFrom1To9999) {
   struct Case {
     const char* typed;
     bool taken;
     int target;
   };
   const Case cases[] = {
-      {" 180 ", true, 180}, {"\t42\n", true, 42}, {"-5", true, -5}, {"+7", true, 7},
-      {"", false, 0},       {"   ", false, 0},    {"12a", false, 0}, {"abc", false, 0},
-      {"+", false, 0},      {"+-5", false, 0},   {"1 2", false, 0}, {"99999999999", false, 0},
+      {" 180 ", true, 180}, {"\t42\n", true, 42}, {"+7", true, 7},       {"1", true, 1},
+      {"9999", true, 9999}, {"-5", false, 0},     {"0", false, 0},      {"10000", false, 0},
+      {"-2147483648", false, 0}, {"", false, 0},  {"   ", false, 0},    {"12a", false, 0},
+      {"abc", false, 0},    {"+", false, 0},      {"+-5", false, 0},    {"1 2", false, 0},
+      {"99999999999", false, 0},
   };
   for (const Case& c : cases) {
     GameFixture f;
@@ -122,7 +127,33 @@ TEST(GameManagerTarget, TypedTargetTakesOnlyADecimalInteger) {
     EXPECT_FLOAT_EQ(f.W("targetBarSlider").sliderMax, static_cast<float>(expected)) << '"' << c.typed << '"';
     EXPECT_EQ(f.match().targetBalls, 120);
     EXPECT_EQ(f.match().currentFormat, "T20");
+    EXPECT_EQ(f.W("revisedTargetHint").shown, !c.taken) << '"' << c.typed << '"';
+    if (!c.taken) {
+      EXPECT_EQ(f.W("revisedTargetHint").text, "A target is a whole number from 1 to 9999");
+      EXPECT_EQ(f.W("revisedTarget").text, c.typed) << "the field keeps what was typed";
+    } else {
+      EXPECT_EQ(f.W("revisedTarget").text, std::to_string(c.target));
+    }
   }
+}
+
+// The own-target field offers the target in force whenever one is chosen,
+// so Set after New Game, Menu or New target cannot bring back a stale one.
+TEST(GameManagerTarget, TheOwnTargetFieldShowsTheTargetInForce) {
+  GameFixture f;
+  f.game().GameTargetT20();
+  f.W("revisedTarget").text = "0";
+  f.game().RevisedTarget();
+  ASSERT_TRUE(f.W("revisedTargetHint").shown);
+  f.W("revisedTarget").text = "300";
+  f.game().RevisedTarget();
+  f.game().NewGame();  // "CurrentFormat" is T20: the T20 target again
+  EXPECT_EQ(f.W("revisedTarget").text, "125");
+  EXPECT_FALSE(f.W("revisedTargetHint").shown);
+  f.game().ResetTarget();
+  EXPECT_EQ(f.W("revisedTarget").text, std::to_string(f.match().targetScore));
+  f.game().RestartScene();
+  EXPECT_EQ(f.W("revisedTarget").text, "125");
 }
 
 }  // namespace

@@ -90,6 +90,31 @@ TEST(PlungerBowl, AWeakLaunchKeepsTheChargeAndChargesOn) {
   EXPECT_NEAR(t.bowler.power, kept + 0.2f, 1e-4f);
 }
 
+// Releases while the game was stopped each pushed the resting ball, and
+// the pushes piled up into one launch at twice the speed on resume.
+TEST(PlungerBowl, NeitherChargesNorFiresWhileTheGameIsStopped) {
+  BowlerTable<PlungerBowlScript> t;
+  t.Arrive();
+  t.input.PressKey(KeyName::Down);
+  t.f.Frames(6);
+  const float charged = t.bowler.power;
+  const float vy = t.ball.Find<Body>()->velocity().y;
+  t.f.scene().clock().scale = 0.0f;
+  for (int i = 0; i < 2; ++i) {
+    t.input.ReleaseKey(KeyName::Down);
+    t.f.Frames(1);
+    t.input.PressKey(KeyName::Down);
+    t.f.Frames(30);
+  }
+  t.input.ReleaseKey(KeyName::Down);
+  t.f.Frames(1);
+  EXPECT_EQ(t.ball.Find<Body>()->velocity().y, vy) << "no push piled up for the resume";
+  EXPECT_EQ(t.bowler.power, charged);
+  t.f.scene().clock().scale = 1.0f;
+  t.f.Frames(10);
+  EXPECT_TRUE(t.bowler.ballReady()) << "still resting, with its charge, for the next release";
+}
+
 TEST(PlungerBowl, AReleaseWithNoBallDoesNothing) {
   BowlerTable<PlungerBowlScript> t;
   t.input.PressKey(KeyName::Down);

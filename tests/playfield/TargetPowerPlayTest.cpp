@@ -39,7 +39,8 @@ TEST(TargetPowerPlayTest, TwoRunTargetPaysFourInThePowerPlay) {
     TargetFixture t;
     t.Innings(c.format, 300, c.bowled);
     auto& two = MakeTwoRun(t);
-    EXPECT_EQ(TargetFixture::Renderer(two).colour, Colour::Yellow()) << "yellow from the start";
+    EXPECT_EQ(TargetFixture::Renderer(two).colour, c.powerPlay ? Colour::Yellow() : Colour::Blue())
+        << "right from the start";
     EXPECT_TRUE(TargetFixture::Renderer(two).enabled);
     two.OnContactBegin(t.Touch(t.Ball("LeftBat")));
 
@@ -123,7 +124,8 @@ TEST(TargetPowerPlayTest, CatchTargetDropsLateInABigChase) {
     TargetFixture t;
     t.Innings(c.format, c.target, c.bowled);
     auto& katch = MakeCatch(t);
-    EXPECT_EQ(TargetFixture::Renderer(katch).colour, Colour::Red()) << "red from the start";
+    EXPECT_EQ(TargetFixture::Renderer(katch).colour, c.outcome == Outcome::Dropped ? Colour::Blue() : Colour::Red())
+        << "right from the start";
     SceneObject& ball = t.Ball("LeftBat");
     katch.OnContactBegin(t.Touch(ball));
 
@@ -192,6 +194,40 @@ TEST(TargetPowerPlayTest, CatchTargetColourAfterAContact) {
     katch.OnContactEnd(t.Touch(t.Ball("Ball")));
     EXPECT_EQ(TargetFixture::Renderer(katch).colour, c.after);
     EXPECT_EQ(t.scoreManager->wicket, 0) << "the end of a contact takes nothing";
+  }
+}
+
+// The indicators follow the ball count every frame, whichever target the
+// ball touched: "PowerPlay" went only at the next two-run hit after ball
+// 36, and a new innings could start with the two-run target blue while it
+// paid 4 and the catch target blue while catches were taken.
+TEST(TargetPowerPlayTest, IndicatorsFollowTheBallCountFromTheFirstBall) {
+  TargetFixture t;
+  t.Innings("T20", 250, 36);
+  auto& two = MakeTwoRun(t);
+  auto& katch = MakeCatch(t);
+  Widget& label = *UIManager::instance(t.screens.scene()).powerPlayText;
+  struct Step {
+    int bowled;
+    const char* label;
+    Colour two, katch;
+  };
+  // Ball 37 comes off another target; ball 90 enters the drop window; then
+  // a new innings starts at ball 0.
+  const Step steps[] = {
+      {36, "PowerPlay", Colour::Yellow(), Colour::Red()},
+      {37, "", Colour::Blue(), Colour::Red()},
+      {90, "", Colour::Blue(), Colour::Blue()},
+      {0, "PowerPlay", Colour::Yellow(), Colour::Red()},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.bowled);
+    t.match().ball = s.bowled;
+    t.screens.Frames(1);
+    EXPECT_EQ(label.text, s.label);
+    EXPECT_EQ(two.score, s.two == Colour::Yellow() ? 4 : 2);
+    EXPECT_EQ(TargetFixture::Renderer(two).colour, s.two);
+    EXPECT_EQ(TargetFixture::Renderer(katch).colour, s.katch);
   }
 }
 

@@ -99,6 +99,28 @@ TEST(TargetWicketTest, OneBallTakesOneWicket) {
   EXPECT_EQ(t.match().currentBallAmount, t.match().startBallAmount - 2);
 }
 
+// A wicket on the innings' last ball brings in a fresh ball before the ball
+// is counted; the close took the old ball off (still in the scene until
+// the frame ends) and left the fresh one in play.
+TEST(TargetWicketTest, AWicketOnTheLastBallLeavesNoBallOnTheTable) {
+  for (const Kind& kind : Kinds())
+    for (const char* tag : {"Ball", "LeftBat", "RightBat"}) {
+      SCOPED_TRACE(std::string(kind.name) + " after " + tag);
+      TargetFixture t;
+      t.Innings("T20", 150, 119);
+      t.scoreManager->wicket = 4;
+      t.scoreManager->wicketRemain = 6;
+      SceneObject& ball = t.Ball(tag);
+      kind.take(t, ball);
+      EXPECT_EQ(t.match().gameResult, "Lost");
+      EXPECT_EQ(t.match().ball, 120);
+      EXPECT_EQ(t.BallsOnTable(), 0);
+      EXPECT_EQ(t.match().activeBallsOnPlayfield, 0);
+      t.screens.Frames(1);
+      EXPECT_EQ(t.BallsOnTable(), 0);
+    }
+}
+
 TEST(TargetWicketTest, TenthWicketEndsTheInningsWithTheCardClosedOnce) {
   TargetFixture t;
   t.Innings("T20", 150, 80);

@@ -88,14 +88,19 @@ TEST(Monkey, AHundredThousandRandomOperationsBreakNothing) {
     }
     done += ok ? 1 : 0;
     // Play between the presses: sometimes a frame, sometimes a long rally.
-    // Now and then a long spell of play, so innings reach their end too.
-    const int frames = op % 2000 == 1999 ? 3600 : random.Range(0, 100) < 98 ? 1 : random.Range(30, 200);
+    // Now and then a long spell of play, up to three minutes, so an innings
+    // in play reaches its end too (an innings takes about a minute and a
+    // half; a typed target below 1 no longer ends one at the first run).
+    const bool longSpell = op % 2000 == 1999;
+    const int frames = longSpell ? 3 * 3600 : random.Range(0, 100) < 98 ? 1 : random.Range(30, 200);
     for (int i = 0; i < frames; ++i) {
       player.Step(f.scene());
       f.scene().Frame(1.0f / 60.0f);
       const bool over = !MatchState::Of(f.scene()).gameResult.empty();
-      ends += over && !wasOver ? 1 : 0;
+      const bool ended = over && !wasOver;
+      ends += ended ? 1 : 0;
       wasOver = over;
+      if (longSpell && over) break;
     }
     ExpectRecordsConsistent(f.scene(), op);
     if (HasFatalFailure()) return;

@@ -39,17 +39,22 @@ TEST_F(HelpTest, StartsOnTheFirstPageWithTheSixteenTopics) {
   EXPECT_EQ(f.W("helpDropDown").text, "Game Objective");
 }
 
-TEST_F(HelpTest, ChoosingATopicShowsOnlyItsPage) {
+// The caption names the topic on show; an index outside the table leaves
+// the page and the caption as they were.
+TEST_F(HelpTest, ChoosingATopicShowsOnlyItsPageAndNamesIt) {
   struct Case {
     int item;
     std::string shown;
+    std::string caption;
   };
-  for (const Case& c : {Case{15, "16"}, Case{0, "1"}, Case{7, "8"}, Case{16, "8"}, Case{-1, "8"}, Case{99, "8"}}) {
+  const std::string eighth = "How to Achieve the Target";
+  for (const Case& c : {Case{15, "16", "Contact Us / About the Developers"}, Case{0, "1", "Game Objective"},
+                        Case{7, "8", eighth}, Case{16, "8", eighth}, Case{-1, "8", eighth}, Case{99, "8", eighth}}) {
     SCOPED_TRACE(c.item);
     list->SetValue(c.item);
     EXPECT_EQ(ShownPages(), c.shown);
+    EXPECT_EQ(f.W("helpDropDown").text, c.caption);
   }
-  EXPECT_EQ(f.W("helpDropDown").text, "Game Objective") << "the caption stays";
 }
 
 TEST(HelpPages, EveryPageLoadsAndStartsWithItsTopicTitle) {

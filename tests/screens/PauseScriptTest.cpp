@@ -41,8 +41,8 @@ class PauseTest : public ::testing::Test {
 };
 
 TEST_F(PauseTest, EscapeTogglesPauseAndResume) {
-  // From a running game, and after an innings end has already stopped it:
-  // the toggle follows its own flag, not the time scale.
+  // From a running game, and from one already stopped (a reward): the
+  // toggle follows its own flag, not the time scale.
   for (float before : {1.0f, 0.0f}) {
     SCOPED_TRACE(before);
     f.scene().clock().scale = before;
@@ -53,6 +53,29 @@ TEST_F(PauseTest, EscapeTogglesPauseAndResume) {
     EXPECT_FALSE(PauseScript::GameisPaused(f.scene()));
     EXPECT_EQ(scale(), 1.0f);
   }
+}
+
+// Under the game-over screen the innings is over: a second Escape used to
+// set the time scale back to 1, and a ball left on the table scored after
+// the result.
+TEST_F(PauseTest, NothingPausesOrResumesUnderTheGameOverScreen) {
+  Widget& gameOver = f.ui().Add("gameOverPanel", WidgetKind::Panel);
+  pause->gameOverPanel = &gameOver;
+  f.scene().clock().scale = 0.0f;
+  PressEscape();
+  PressEscape();
+  EXPECT_EQ(scale(), 0.0f);
+  EXPECT_FALSE(PauseScript::GameisPaused(f.scene()));
+  pause->Resume();
+  EXPECT_EQ(scale(), 0.0f);
+  pause->Pause();
+  EXPECT_FALSE(PauseScript::GameisPaused(f.scene()));
+
+  gameOver.shown = false;  // back on the menu or in the next match
+  f.scene().clock().scale = 1.0f;
+  PressEscape();
+  EXPECT_TRUE(PauseScript::GameisPaused(f.scene()));
+  EXPECT_EQ(scale(), 0.0f);
 }
 
 TEST_F(PauseTest, QuitQuestionAnswers) {

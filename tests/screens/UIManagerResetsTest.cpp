@@ -74,14 +74,15 @@ TEST_F(ResetsTest, DeletingAHighScoreTable) {
     EXPECT_EQ(f.W("TWkHS4").text, c.t20Gone ? "" : "x") << "emptied, not zeroed";
     EXPECT_EQ(f.W("OHS7").text, c.odiGone ? "" : "x");
     EXPECT_TRUE(store.HasKey(keys::HighScoreText) && store.HasKey(keys::HighScoreTextODI));
-    EXPECT_EQ(store.flushCount, 0);
     if (c.t20Gone || c.odiGone) {
       const std::string p = c.odiGone ? "O" : "T";
-      ASSERT_EQ(store.events.size(), 35u);
-      // Column by column (team, runs, wickets, result, margin), ranks 1 to 7.
+      ASSERT_EQ(store.events.size(), 36u);
+      // Column by column (team, runs, wickets, result, margin), ranks 1 to
+      // 7; then saved at once, so a kill cannot bring the table back.
       EXPECT_EQ(store.events[0], "delete " + p + "TeamHs_1");
       EXPECT_EQ(store.events[7], "delete " + p + "Hs_1");
       EXPECT_EQ(store.events[34], "delete " + p + "MarHs_7");
+      EXPECT_EQ(store.events[35], "flush");
     } else {
       EXPECT_TRUE(store.events.empty());
     }
@@ -98,6 +99,7 @@ TEST_F(ResetsTest, DeletingABestTotalAlsoResetsTheWorkingCopy) {
   for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{0, false, false}, Case{-1, false, false}}) {
     SCOPED_TRACE(c.choice);
     FillRecords();
+    store.flushCount = 0;
     sm.highScore = 180;
     sm.highScoreODI = 320;
     ui().ResetHighScore();
@@ -114,7 +116,7 @@ TEST_F(ResetsTest, DeletingABestTotalAlsoResetsTheWorkingCopy) {
     EXPECT_EQ(sm.highScore, c.t20Gone ? 0 : 180);
     EXPECT_EQ(sm.highScoreODI, c.odiGone ? 0 : 320);
     EXPECT_TRUE(store.HasKey("THs_1") && store.HasKey("OHs_1")) << "the tables stay";
-    EXPECT_EQ(store.flushCount, 0);
+    EXPECT_EQ(store.flushCount, c.t20Gone || c.odiGone ? 1 : 0) << "a deletion is saved at once";
   }
 }
 
@@ -175,7 +177,7 @@ TEST_F(PresetTest, LoadingPresetsWithSlotThreeCurrent) {
     EXPECT_EQ(f.W(id).text, three.team) << id;
   EXPECT_FALSE(f.W("presetTeamPanel").shown);
   EXPECT_EQ(scale(), 1.0f);
-  EXPECT_EQ(store.flushCount, 0);
+  EXPECT_EQ(store.flushCount, 1) << "the confirmed fill is saved at once";
 }
 
 TEST_F(PresetTest, LoadingPresetsWithNoCurrentSlotLeavesTheEditorAlone) {
@@ -197,13 +199,20 @@ TEST_F(PresetTest, DefaultNamesWithSlotFiveCurrent) {
     EXPECT_EQ(store.GetString(keys::BatTeam(11, m)), "Bat11");
   }
   EXPECT_EQ(store.GetString(keys::BatNname(4)), "Bat4") << "slot 5 was loaded as the playing team";
-  // The team widgets show slot 1's name, whatever slot is current.
+  // The team widgets show the current slot's default name (they showed
+  // "Team1", and a Save then wrote "Team1" into slot 5).
   for (const char* id : {"myTeam", "teamName", "theTeamName", "selectTeam", "inputEditTeam", "editTeam"})
-    EXPECT_EQ(f.W(id).text, "Team1") << id;
+    EXPECT_EQ(f.W(id).text, "Team5") << id;
   EXPECT_EQ(f.W("inputBat7").text, "Bat7");
   EXPECT_EQ(f.W("Bat11name").text, "Bat11");
   EXPECT_FALSE(f.W("presetTeamPanel").shown);
   EXPECT_EQ(scale(), 1.0f);
+  EXPECT_EQ(store.flushCount, 1) << "the confirmed fill is saved at once";
+}
+
+TEST_F(PresetTest, DefaultNamesWithNoCurrentSlotShowSlotOnesName) {
+  ui().onUserClickYesNoPresetAllTeams(2);
+  EXPECT_EQ(f.W("inputEditTeam").text, "Team1");
 }
 
 TEST_F(PresetTest, AnyOtherChoiceOnlyClosesThePanel) {

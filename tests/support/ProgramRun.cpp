@@ -15,6 +15,17 @@
 
 namespace fc::test {
 
+void ExecFlipperCricket(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string binary = FC_TEST_BINARY;
+  argv.push_back(binary.data());
+  std::vector<std::string> copy = args;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(binary.c_str(), argv.data());
+  _exit(127);
+}
+
 ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std::string& input) {
   ProgramResult r;
   int in[2], out[2], err[2];
@@ -67,17 +78,6 @@ ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std:
   waitpid(pid, &status, 0);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return r;
-}
-
-void ExecFlipperCricket(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  std::string binary = FC_TEST_BINARY;
-  argv.push_back(binary.data());
-  std::vector<std::string> copy = args;
-  for (auto& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  execv(binary.c_str(), argv.data());
-  _exit(127);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -13,13 +13,13 @@ struct ProgramResult {
   std::string err;
 };
 
+/// In a forked child: becomes the built program (no shell) with `args`;
+/// exits 127 when it cannot.
+[[noreturn]] void ExecFlipperCricket(const std::vector<std::string>& args);
+
 /// Runs the built program (no shell) with `args`, feeding `input` on its
 /// standard input, and waits for it.
 ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std::string& input = "");
-
-/// Replaces this (forked) process with the built program run with `args`;
-/// exits with 127 when it cannot be started.
-[[noreturn]] void ExecFlipperCricket(const std::vector<std::string>& args);
 
 /// The lines of a text, without their line breaks.
 std::vector<std::string> Lines(const std::string& text);

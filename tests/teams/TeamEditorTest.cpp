@@ -1,5 +1,6 @@
 // The two team editor lists and the two-entry team list.
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -100,21 +101,65 @@ TEST_F(TeamEditor, OpeningTheEditorShowsTheSlotChosenInTheMenu) {
   EXPECT_EQ(f.W("Bat7name").text, Preset(4).bats[6]);
   EXPECT_EQ(byName.list->options[4], Preset(4).team);
   EXPECT_EQ(byName.list->value(), 0);
+  EXPECT_EQ(DropDownTeamEdit::teamNo(f.scene()), "4") << "Blank team acts on the slot on screen";
+}
+
+// Save took the placeholder's "Select Team" as the slot's new name. While
+// the editor shows a placeholder, Save writes nothing, unless a name was
+// put over it (typed, or a downloaded team); a list showing a slot again
+// ends it.
+TEST_F(TeamEditor, SaveWritesNothingWhileTheEditorShowsAPlaceholder) {
+  struct Case {
+    const char* name;
+    std::function<void()> after;  // what the player does after the placeholder
+    bool writes;
+    std::string saved;  // slot 4's name after Save
+  };
+  const Case cases[] = {
+      {"team list placeholder", [] {}, false, Preset(4).team},
+      {"slot list placeholder", [this] { bySlot.list->SetValue(4), bySlot.list->SetValue(0); }, false,
+       Preset(4).team},
+      {"a name typed over it", [this] { f.W("inputEditTeam").text = "Typed"; }, true, "Typed"},
+      {"a slot shown again", [this] { byName.list->SetValue(4); }, true, Preset(4).team},
+      {"the slot shown again, renamed",
+       [this] { byName.list->SetValue(4), f.W("inputEditTeam").text = "Select Team"; }, true, "Select Team"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WritePresetTeam(f.prefs, 4);
+    byName.list->SetValue(4);
+    byName.list->SetValue(0);
+    c.after();
+    const auto flushes = f.prefs.flushCount;
+    f.game().EditTeam();
+    EXPECT_EQ(f.prefs.GetString(keys::Team(4)), c.saved);
+    EXPECT_EQ(f.prefs.flushCount, flushes + (c.writes ? 1 : 0)) << "a save is flushed at once";
+  }
 }
 
 // The slot list starts on its placeholder, which closes the team gate.
-TEST_F(TeamEditor, TheSlotListPlaceholderClosesTheFormatGateUntilASlotIsChosen) {
+// It stays closed until a slot is chosen there or a team on the menu: a
+// team chosen on the menu always reopens the way to a target and Play (the
+// gate used to stay shut, locking every team and format of the menu).
+TEST_F(TeamEditor, TheSlotListPlaceholderClosesTheFormatGateUntilATeamIsChosen) {
   EXPECT_EQ(DDEditTeamHandler::editTeam(f.scene()), "Select Team");
-  teams.list->SetValue(1);
   format.list->SetValue(1);
   EXPECT_EQ(f.prefs.GetString(keys::CurrentFormat), "T20");
   EXPECT_FALSE(f.W("targetT20Panel").shown);
   EXPECT_FALSE(f.W("revisedTargetPanel").shown);
 
+  teams.list->SetValue(1);
+  EXPECT_TRUE(f.W("targetT20Panel").shown);
+  EXPECT_TRUE(f.W("revisedTargetPanel").shown);
+  EXPECT_EQ(f.match().targetScore, 125);
+
+  bySlot.list->SetValue(2);
+  bySlot.list->SetValue(0);
+  format.list->SetValue(2);
+  EXPECT_FALSE(f.W("targetODIPanel").shown);
   bySlot.list->SetValue(1);
   format.DropdownItemSelected(*format.list);
-  EXPECT_TRUE(f.W("targetT20Panel").shown);
-  EXPECT_EQ(f.match().targetScore, 125);
+  EXPECT_TRUE(f.W("targetODIPanel").shown);
 }
 
 TEST(TwoTeamList, ShowsTheSlotNameWithItsOwnRosterKeys) {
