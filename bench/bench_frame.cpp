@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Shape.h"
+#include "match/MatchState.h"
 #include "playfield/FourRunScript.h"
 
 namespace {
@@ -83,22 +84,44 @@ void BM_ScoringContact(benchmark::State& state) {
   fc::FourRunScript* four = nullptr;
   for (const auto& object : rig.scene().objects())
     if (auto* s = object->Find<fc::FourRunScript>()) four = s;
-  fc::SceneObject* ball = rig.scene().FirstTagged("Ball");
-  if (!four || !ball) {
+  fc::Contact contact;
+  // The ball in play (a drained one is replaced while the texts clear).
+  auto touch = [&]() -> bool {
+    for (const auto& object : rig.scene().objects())
+      if (!object->removed() && object->Find<fc::Body>() &&
+          (object->tag() == "Ball" || object->tag() == "RightBat" || object->tag() == "LeftBat")) {
+        contact.object = object.get();
+        contact.shape = object->Find<fc::Shape>();
+        contact.body = object->Find<fc::Body>();
+        return true;
+      }
+    return false;
+  };
+  if (!four || !touch()) {
     state.SkipWithError("no four target or no ball on the table");
     return;
   }
-  fc::Contact contact;
-  contact.object = ball;
-  contact.shape = ball->Find<fc::Shape>();
-  contact.body = ball->Find<fc::Body>();
   contact.ownShape = four->object().Find<fc::Shape>();
+  const glm::vec2 spot = contact.body->position();
   long n = 0;
   for (auto _ : state) {
     four->OnContactBegin(contact);
     if (++n % 64 == 0) {
       state.PauseTiming();
+      // The fours count balls too: keep the innings from ending.
+      fc::MatchState::Of(rig.scene()).ball = 0;
+      // Nor the pushes from draining the ball.
+      contact.body->SetVelocity({0.0f, 0.0f});
+      contact.body->SetPosition(spot);
       rig.Frame(false);
+      if (rig.InningsOver()) {  // a long run still ends one now and then
+        rig.StartInnings("T20");
+        for (int i = 0; i < 120; ++i) rig.Frame();
+      }
+      if (!touch()) {
+        state.SkipWithError("no ball on the table");
+        break;
+      }
       state.ResumeTiming();
     }
   }
