@@ -72,7 +72,7 @@ BENCHMARK(BM_AutoplayInningsODI)->Unit(benchmark::kMillisecond)->Iterations(3);
 /// One four, end to end: the ball touches the four target of the default
 /// table in an innings in play, and the runs, the ball, the batsman's
 /// figures, the card and the display follow. The texts it spawns are
-/// cleared by a frame outside the timing every so often.
+/// cleared by frames outside the timing every 16 contacts.
 void BM_ScoringContact(benchmark::State& state) {
   fc::AutoplayerRig rig(kData, "default", 42);
   if (!rig.ok()) {
@@ -103,17 +103,20 @@ void BM_ScoringContact(benchmark::State& state) {
   }
   contact.ownShape = four->object().Find<fc::Shape>();
   const glm::vec2 spot = contact.body->position();
+  const std::size_t objects = rig.scene().objects().size();
   long n = 0;
   for (auto _ : state) {
     four->OnContactBegin(contact);
-    if (++n % 64 == 0) {
+    if (++n % 16 == 0) {
       state.PauseTiming();
       // The fours count balls too: keep the innings from ending.
       fc::MatchState::Of(rig.scene()).ball = 0;
       // Nor the pushes from draining the ball.
       contact.body->SetVelocity({0.0f, 0.0f});
       contact.body->SetPosition(spot);
-      rig.Frame(false);
+      // Until the texts of the contacts are gone, so that every contact
+      // meets a table as full as in play.
+      for (int i = 0; i < 600 && rig.scene().objects().size() > objects; ++i) rig.Frame(false);
       if (rig.InningsOver()) {  // a long run still ends one now and then
         rig.StartInnings("T20");
         for (int i = 0; i < 120; ++i) rig.Frame();
@@ -126,7 +129,7 @@ void BM_ScoringContact(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_ScoringContact)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScoringContact)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
 
