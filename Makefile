@@ -58,9 +58,13 @@ test-clang: deps
 screenshots: build
 	scripts/screenshots $(BUILD)
 
+# One table of every speed, cost and memory figure beside its goal: the
+# programs in bench/ and the whole-process figures, pinned to BENCH_CORES
+# (the first for one-core figures, the first two for the window's).
+BENCH_CORES ?= 2,3
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	scripts/bench-table --build $(BUILD) --cores $(BENCH_CORES)
 
 # The balance of the tables: every autoplay strategy on every format and
 # table, 40 seeded innings a case against a target that is never reached,

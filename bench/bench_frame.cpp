@@ -6,8 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "app/AutoplayerRig.h"
+#include "engine/Body.h"
+#include "engine/Contact.h"
 #include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Shape.h"
+#include "match/MatchState.h"
+#include "playfield/FourRunScript.h"
 
 namespace {
 
@@ -35,19 +43,20 @@ void BM_AutoplayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayFrame)->Unit(benchmark::kMicrosecond);
 
-/// A whole autoplayed T20 innings (120 balls' worth of play, or ten
-/// wickets). `game_s` is a rate: seconds of game time per second of wall
-/// time, the speed-up of a headless run over real time.
-void BM_AutoplayInnings(benchmark::State& state) {
+/// A whole autoplayed innings of the format (T20: 120 balls' worth of
+/// play, ODI: 300, or ten wickets). `game_s` is a rate: seconds of game
+/// time per second of wall time, the speed-up of a headless run over real
+/// time.
+void AutoplayInnings(benchmark::State& state, const char* format, long frameCap) {
   std::uint64_t seed = 1;
   double gameSeconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     fc::AutoplayerRig rig(kData, "default", seed++);
-    rig.StartInnings("T20");
+    rig.StartInnings(format);
     state.ResumeTiming();
     long frames = 0;
-    while (!rig.InningsOver() && frames < 60L * 60 * 20) {
+    while (!rig.InningsOver() && frames < frameCap) {
       rig.Frame();
       ++frames;
     }
@@ -55,7 +64,72 @@ void BM_AutoplayInnings(benchmark::State& state) {
   }
   state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_AutoplayInnings)->Unit(benchmark::kMillisecond)->Iterations(10);
+void BM_AutoplayInningsT20(benchmark::State& state) { AutoplayInnings(state, "T20", 60L * 60 * 20); }
+void BM_AutoplayInningsODI(benchmark::State& state) { AutoplayInnings(state, "ODI", 60L * 60 * 60); }
+BENCHMARK(BM_AutoplayInningsT20)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_AutoplayInningsODI)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// One four, end to end: the ball touches the four target of the default
+/// table in an innings in play, and the runs, the ball, the batsman's
+/// figures, the card and the display follow. The texts it spawns are
+/// cleared by frames outside the timing every 16 contacts.
+void BM_ScoringContact(benchmark::State& state) {
+  fc::AutoplayerRig rig(kData, "default", 42);
+  if (!rig.ok()) {
+    state.SkipWithError(rig.error().c_str());
+    return;
+  }
+  rig.StartInnings("T20");
+  for (int i = 0; i < 120; ++i) rig.Frame();
+  fc::FourRunScript* four = nullptr;
+  for (const auto& object : rig.scene().objects())
+    if (auto* s = object->Find<fc::FourRunScript>()) four = s;
+  fc::Contact contact;
+  // The ball in play (a drained one is replaced while the texts clear).
+  auto touch = [&]() -> bool {
+    for (const auto& object : rig.scene().objects())
+      if (!object->removed() && object->Find<fc::Body>() &&
+          (object->tag() == "Ball" || object->tag() == "RightBat" || object->tag() == "LeftBat")) {
+        contact.object = object.get();
+        contact.shape = object->Find<fc::Shape>();
+        contact.body = object->Find<fc::Body>();
+        return true;
+      }
+    return false;
+  };
+  if (!four || !touch()) {
+    state.SkipWithError("no four target or no ball on the table");
+    return;
+  }
+  contact.ownShape = four->object().Find<fc::Shape>();
+  const glm::vec2 spot = contact.body->position();
+  const std::size_t objects = rig.scene().objects().size();
+  long n = 0;
+  for (auto _ : state) {
+    four->OnContactBegin(contact);
+    if (++n % 16 == 0) {
+      state.PauseTiming();
+      // The fours count balls too: keep the innings from ending.
+      fc::MatchState::Of(rig.scene()).ball = 0;
+      // Nor the pushes from draining the ball.
+      contact.body->SetVelocity({0.0f, 0.0f});
+      contact.body->SetPosition(spot);
+      // Until the texts of the contacts are gone, so that every contact
+      // meets a table as full as in play.
+      for (int i = 0; i < 600 && rig.scene().objects().size() > objects; ++i) rig.Frame(false);
+      if (rig.InningsOver()) {  // a long run still ends one now and then
+        rig.StartInnings("T20");
+        for (int i = 0; i < 120; ++i) rig.Frame();
+      }
+      if (!touch()) {
+        state.SkipWithError("no ball on the table");
+        break;
+      }
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_ScoringContact)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -61,6 +62,33 @@ void BM_StoreWrite(benchmark::State& state) {
   for (auto _ : state) filled.store.SetInt(key, ++runs);
 }
 BENCHMARK(BM_StoreWrite);
+
+// The same read and write on a bare std::unordered_map of the same keys:
+// what a store read or write costs beyond finding the key.
+void BM_MapRead(benchmark::State& state) {
+  std::unordered_map<std::string, std::int32_t> map;
+  for (const auto& key : FillerKeys()) map[key] = 1;
+  for (const auto& key : TwentyKeys()) map[key] = 1;
+  const std::string key = "HighBatScore";
+  for (auto _ : state) {
+    const auto it = map.find(key);
+    benchmark::DoNotOptimize(it == map.end() ? 0 : it->second);
+  }
+}
+BENCHMARK(BM_MapRead);
+
+void BM_MapWrite(benchmark::State& state) {
+  std::unordered_map<std::string, std::int32_t> map;
+  for (const auto& key : FillerKeys()) map[key] = 1;
+  for (const auto& key : TwentyKeys()) map[key] = 1;
+  const std::string key = "AchRuns";
+  std::int32_t runs = 0;
+  for (auto _ : state) {
+    map[key] = ++runs;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MapWrite);
 
 void BM_StoreFlush20(benchmark::State& state) {
   FilledStore filled;

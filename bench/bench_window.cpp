@@ -7,9 +7,12 @@
 //
 // Without one, the window benchmarks skip and only the table's draw list is timed.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -139,6 +142,38 @@ void BM_GameFrameWindow(benchmark::State& state) {
   for (auto _ : state) game.Frame(window);
 }
 BENCHMARK(BM_GameFrameWindow)->Unit(benchmark::kMicrosecond);
+
+/// A whole drawn frame of the autoplayed game at Medium quality (update,
+/// draw lists, OpenGL, swap), each timed on the wall clock; `p50_ms` and
+/// `p95_ms` are the median and the 95th percentile of the frames. For the
+/// frame budget on two cores run it as
+///
+///   LP_NUM_THREADS=2 taskset -c 2,3 xvfb-run -a build/bench/bench_window --benchmark_filter=MatchFrameDrawn
+void BM_MatchFrameDrawn(benchmark::State& state) {
+  fc::WindowPlatform* window = WindowOrSkip(state);
+  if (!window) return;
+  window->quality().SetLevel(1, true);
+  AutoplayedGame game(window);
+  auto drawn = [&] {
+    window->PumpEvents(*game.scene);
+    game.pilot.Step(game.scene->ui());
+    game.player.Step(*game.scene);
+    game.scene->Frame(1.0f / 60.0f, [&] { window->Render(*game.scene); });
+    window->Present();
+  };
+  for (int i = 0; i < 240; ++i) drawn();  // through the menus into the match
+  std::vector<double> ms;
+  ms.reserve(4096);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    drawn();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["p50_ms"] = ms[ms.size() / 2];
+  state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+}
+BENCHMARK(BM_MatchFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -337,6 +337,7 @@ void GameManager::ResetScoreBoard() {
     ui.UpdateBatrun(n, 0);
     prefs.SetInt(keys::BatNoScore(n), 0);
   }
+  if (ScoreManager* sm = SceneSingleton<ScoreManager>::Find(scene())) sm->CardChanged();
   ui.UpdateMaxBatRun(0);
 
   m.rBatNo = 1;

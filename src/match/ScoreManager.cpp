@@ -124,6 +124,7 @@ void ScoreManager::OnFirstFrame() {
     Batrun[static_cast<std::size_t>(n - 1)] = prefs.GetInt(keys::BatNoScore(n));
     ui.UpdateBatrun(n, Batrun[static_cast<std::size_t>(n - 1)]);
   }
+  CardChanged();  // the maximum and the high score follow on the next board
 }
 
 void ScoreManager::LoadCareer() {

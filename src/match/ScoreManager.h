@@ -123,6 +123,11 @@ class ScoreManager : public Behaviour {
   /// Reads the card from the store and refreshes the card, the highest
   /// individual score and the scoreboard lines.
   void UpdateScoreBoard();
+  /// The batting card in the store has changed (a finished innings written,
+  /// the card cleared): the next `UpdateScoreBoard` reads it again. Until
+  /// then the board keeps the card it read, so that a run scored (which
+  /// changes no finished innings) costs no store reads.
+  void CardChanged() { cardRead_ = false; }
 
   // --------------------------------------------------------- innings end
   /// Decides the innings once: lost when short of the target with ten
@@ -168,6 +173,7 @@ class ScoreManager : public Behaviour {
   /// Set when the card of the decided innings has been closed; a later
   /// dismissal in the same innings then writes nothing.
   bool cardClosed_ = false;
+  bool cardRead_ = false;  ///< `Batrun`, `mBatRun` and the high score hold the store's card
   MatchState* match_ = nullptr;
 };
 

@@ -32,7 +32,7 @@ ScoreManager::Pair ScoreManager::Batsman(Side side) {
 namespace {
 
 /// Puts a finished innings on the card (with its batting position beside it).
-void WriteCard(PrefsStore& prefs, int no, int runs) {
+void WriteCard(PrefsStore& prefs, int no, int runs) {  // callers then say CardChanged()
   prefs.SetInt(keys::BatNoScore(no), runs);
   prefs.SetInt(keys::BatNo(no), no);
 }
@@ -69,6 +69,7 @@ void ScoreManager::BatOut(Side side) {
   } else if (wicketRemain >= 1 && wicketRemain <= kWickets - 1) {
     // The next batsman in the order takes the dismissed batsman's bat.
     WriteCard(prefs, out.no, out.runs);
+    CardChanged();
     UpdateScoreBoard();
     Add50Score(out.runs);
     out.runs = 0;
@@ -80,6 +81,7 @@ void ScoreManager::BatOut(Side side) {
   } else if (wicketRemain == 0) {
     // The last wicket: nobody comes in.
     WriteCard(prefs, out.no, out.runs);
+    CardChanged();
     if (side == Side::Left) prefs.SetString(keys::BatName(out.no), out.name);
     (ui.*out.showNo)(out.no);
     (ui.*out.showRuns)(out.runs);
@@ -99,6 +101,7 @@ void ScoreManager::CloseCard(Side closer) {
   m.leftBatName = prefs.GetString(keys::BatNname(m.lBatNo));
   WriteCard(prefs, m.lBatNo, m.leftBatScore);
   WriteCard(prefs, m.rBatNo, m.rightBatScore);
+  CardChanged();
   ui.UpdateLBatNo(m.lBatNo);
   ui.UpdateRBatNo(m.rBatNo);
   ui.UpdateRBRuns(m.rightBatScore);
@@ -136,19 +139,23 @@ void ScoreManager::UpdateScoreBoard() {
   MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
-  // The card is read afresh: it holds only finished innings.
-  for (int n = 1; n <= kBatsmen; ++n) {
-    Batrun[static_cast<std::size_t>(n - 1)] = prefs.GetInt(keys::BatNoScore(n));
-    ui.UpdateBatrun(n, Batrun[static_cast<std::size_t>(n - 1)]);
-  }
-  mBatRun = *std::max_element(Batrun.begin(), Batrun.end());
-  ui.UpdateMaxBatRun(mBatRun);
+  // The card holds only finished innings: it is read again only when one
+  // was written or the card cleared.
+  if (!cardRead_) {
+    cardRead_ = true;
+    for (int n = 1; n <= kBatsmen; ++n) {
+      Batrun[static_cast<std::size_t>(n - 1)] = prefs.GetInt(keys::BatNoScore(n));
+      ui.UpdateBatrun(n, Batrun[static_cast<std::size_t>(n - 1)]);
+    }
+    mBatRun = *std::max_element(Batrun.begin(), Batrun.end());
+    ui.UpdateMaxBatRun(mBatRun);
 
-  m.highBatScore = prefs.GetInt(keys::HighBatScore);
-  if (m.highBatScore < mBatRun) {
-    m.highBatScore = mBatRun;
-    prefs.SetInt(keys::HighBatScore, m.highBatScore);
-    ui.UpdateHighBatScore(m.highBatScore);
+    m.highBatScore = prefs.GetInt(keys::HighBatScore);
+    if (m.highBatScore < mBatRun) {
+      m.highBatScore = mBatRun;
+      prefs.SetInt(keys::HighBatScore, m.highBatScore);
+      ui.UpdateHighBatScore(m.highBatScore);
+    }
   }
 
   m.matchScore = std::to_string(m.score) + " - " + std::to_string(wicket);

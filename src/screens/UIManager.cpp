@@ -1,7 +1,7 @@
 #include "screens/UIManager.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <tuple>
 
 #include "engine/SceneObject.h"
@@ -162,9 +162,11 @@ void UIManager::UpdateStrikeRate(float rate) {
     strikeRate->text = "SR: -";
     return;
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(rate));
-  strikeRate->text = std::string("SR: ") + buf;
+  // Shown on every ball: to_chars rounds as printf's "%.1f" does, without
+  // its locale and format parsing.
+  char buf[64] = "SR: ";
+  const auto end = std::to_chars(buf + 4, buf + sizeof buf, static_cast<double>(rate), std::chars_format::fixed, 1);
+  strikeRate->text.assign(buf, end.ptr);
 }
 
 void UIManager::UpdateCurrentFormat(const std::string& format) {

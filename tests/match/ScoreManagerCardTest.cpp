@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScoreFixture.h"
+#include "match/GameManager.h"
 
 namespace fc {
 namespace {
@@ -110,6 +111,25 @@ TEST(ScoreManagerCardTest, CareerBestRisesOnlyAboveTheStoredOneAndCountsFinished
   EXPECT_EQ(f.prefs.GetInt(keys::HighBatScore), 75);
   EXPECT_EQ(f.match().highBatScore, 75);
   EXPECT_EQ(f.W("highBatScore").text, "75");
+}
+
+// The board keeps the card it read between finished innings: it must still
+// follow a card written by a dismissal and one cleared by the match set-up.
+TEST(ScoreManagerCardTest, BoardFollowsTheCardThroughRunsADismissalAndAClearedCard) {
+  CardFixture f;
+  f.sm().AddScoreRightBat(23);
+  f.sm().AddScore(23);
+  EXPECT_EQ(f.W("Batrun1").text, "0");
+  f.Wicket(true);
+  f.sm().AddScore(4);
+  f.sm().AddBall(1);
+  EXPECT_EQ(f.W("Batrun1").text, "23");
+  EXPECT_EQ(f.sm().mBatRun, 23);
+  auto& gm = f.scene().CreateObject("GameManager").Attach<GameManager>();
+  gm.ResetScoreBoard();
+  f.sm().AddScore(1);
+  EXPECT_EQ(f.W("Batrun1").text, "0");
+  EXPECT_EQ(f.sm().mBatRun, 0);
 }
 
 }  // namespace
