@@ -1,6 +1,7 @@
 // Match set-up and the ball supply: target choice, match start, leaving a
 // match, the scoreboard reset, and the store flushes on quit and background.
 
+#include "match/BattingPairDisplay.h"
 #include "match/GameManager.h"
 
 #include <cctype>
@@ -346,12 +347,7 @@ void GameManager::ResetScoreBoard() {
   m.leftBatScore = 0;
   m.rightBatName = prefs.GetString(keys::BatNname(1));
   m.leftBatName = prefs.GetString(keys::BatNname(2));
-  ui.UpdateRBatNo(m.rBatNo);
-  ui.UpdateLBatNo(m.lBatNo);
-  ui.UpdateRBRuns(m.rightBatScore);
-  ui.UpdateLBRuns(m.leftBatScore);
-  ui.UpdateRBName(m.rightBatName);
-  ui.UpdateLBName(m.leftBatName);
+  ShowBattingPair(ui, m);
 
   m.gameResult = "";
   m.matchResult = "Result";

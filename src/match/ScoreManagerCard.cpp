@@ -3,6 +3,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Saturate.h"
+#include "match/BattingPairDisplay.h"
 #include "match/ScoreManager.h"
 #include "prefs/Keys.h"
 #include "screens/UIManager.h"
@@ -102,12 +103,7 @@ void ScoreManager::CloseCard(Side closer) {
   WriteCard(prefs, m.lBatNo, m.leftBatScore);
   WriteCard(prefs, m.rBatNo, m.rightBatScore);
   CardChanged();
-  ui.UpdateLBatNo(m.lBatNo);
-  ui.UpdateRBatNo(m.rBatNo);
-  ui.UpdateRBRuns(m.rightBatScore);
-  ui.UpdateLBRuns(m.leftBatScore);
-  ui.UpdateRBName(m.rightBatName);
-  ui.UpdateLBName(m.leftBatName);
+  ShowBattingPair(ui, m);
   UpdateScoreBoard();
   AddLeft50Score();
   AddRight50Score();
