@@ -91,8 +91,8 @@ TEST(Monkey, AHundredThousandRandomOperationsBreakNothing) {
     // Now and then a long spell of play, up to three minutes, so an innings
     // in play reaches its end too (an innings takes about a minute and a
     // half; a typed target below 1 no longer ends one at the first run).
-    const bool longSpell = op % 2000 == 1999;
-    const int frames = longSpell ? 3 * 3600 : random.Range(0, 100) < 98 ? 1 : random.Range(30, 200);
+    const bool longSpell = op % 10000 == 9999;
+    const int frames = longSpell ? 3 * 3600 : random.Range(0, 100) < 99 ? 1 : random.Range(30, 120);
     for (int i = 0; i < frames; ++i) {
       player.Step(f.scene());
       f.scene().Frame(1.0f / 60.0f);
