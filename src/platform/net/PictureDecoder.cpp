@@ -29,6 +29,30 @@
 
 namespace fc {
 
+namespace {
+
+/// True when every chunk of a PNG file lies within the file. The decoder
+/// makes room for a chunk's data from its announced length before it reads
+/// it, so an 85-byte file announcing a 2 GiB chunk would claim 2 GiB of
+/// memory (found by fuzzing); a chunk cannot be longer than what is left.
+bool PngChunksFit(std::string_view bytes) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 8 || bytes.compare(0, 8, std::string_view(reinterpret_cast<const char*>(kSignature), 8)) != 0)
+    return true;  // not a PNG: the JPEG decoder reads as it goes
+  std::size_t at = 8;
+  while (at + 8 <= bytes.size()) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    const std::size_t length = (std::size_t{p[0]} << 24) | (std::size_t{p[1]} << 16) | (std::size_t{p[2]} << 8) | p[3];
+    const std::size_t left = bytes.size() - at - 8;  // after the length and the type
+    if (length > left) return false;
+    if (std::string_view(bytes.data() + at + 4, 4) == "IEND") return true;
+    at += 8 + length + 4;  // length, type, data, check sum
+  }
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<Image> PictureDecoder::Decode(std::string_view bytes, std::string* error) const {
   if (bytes.empty()) {
     *error = "the answer is empty, not a picture";
@@ -36,6 +60,10 @@ std::shared_ptr<Image> PictureDecoder::Decode(std::string_view bytes, std::strin
   }
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
     *error = "the picture is too large";
+    return nullptr;
+  }
+  if (!PngChunksFit(bytes)) {
+    *error = "the picture is damaged (a part of it runs past its end)";
     return nullptr;
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
