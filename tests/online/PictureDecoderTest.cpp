@@ -24,6 +24,9 @@ TEST(PictureDecoder, APictureWhosePartsRunPastItsEndIsRefusedUnread) {
   EXPECT_EQ(PictureDecoder(4096).Decode(bytes, &error), nullptr);
   EXPECT_NE(error.find("runs past its end"), std::string::npos) << error;
 
+  EXPECT_EQ(PictureDecoder(4096).Decode(Bytes("png-empty-image-data.png"), &error), nullptr)
+      << "an empty image-data chunk: the decoder would copy from no buffer";
+
   const std::string good = Bytes("tiny.png");
   ASSERT_FALSE(good.empty());
   EXPECT_NE(PictureDecoder(4096).Decode(good, &error), nullptr) << error;

@@ -31,7 +31,8 @@ namespace fc {
 
 namespace {
 
-/// True when every chunk of a PNG file lies within the file. The decoder
+/// True when every chunk of a PNG file lies within the file (and no image
+/// data chunk is empty). The decoder
 /// makes room for a chunk's data from its announced length before it reads
 /// it, so an 85-byte file announcing a 2 GiB chunk would claim 2 GiB of
 /// memory (found by fuzzing); a chunk cannot be longer than what is left.
@@ -45,7 +46,10 @@ bool PngChunksFit(std::string_view bytes) {
     const std::size_t length = (std::size_t{p[0]} << 24) | (std::size_t{p[1]} << 16) | (std::size_t{p[2]} << 8) | p[3];
     const std::size_t left = bytes.size() - at - 8;  // after the length and the type
     if (length > left) return false;
-    if (std::string_view(bytes.data() + at + 4, 4) == "IEND") return true;
+    const std::string_view type(bytes.data() + at + 4, 4);
+    // An empty image-data chunk makes the decoder copy from no buffer at all.
+    if (type == "IDAT" && length == 0) return false;
+    if (type == "IEND") return true;
     at += 8 + length + 4;  // length, type, data, check sum
   }
   return true;
