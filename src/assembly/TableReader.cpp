@@ -118,7 +118,7 @@ ObjectData TableReader::ReadObject(const Node& n, bool isTemplate) {
 
 void TableReader::ReadShape(const Node& n, ObjectData& o) {
   n.Keys({"form", "radius", "size", "angle", "points", "loop", "offset", "sensor", "friction", "restitution",
-          "density"});
+          "density", "passGroup"});
   Shape c;
   const std::string shape = n.At("form").OneOf({"circle", "box", "polygon", "chain"});
   if (n.Has("offset")) c.offset = n.At("offset").Vec2();
@@ -126,6 +126,7 @@ void TableReader::ReadShape(const Node& n, ObjectData& o) {
   if (n.Has("friction")) c.friction = n.At("friction").Num();
   if (n.Has("restitution")) c.restitution = n.At("restitution").Num();
   if (n.Has("density")) c.density = n.At("density").Num();
+  if (n.Has("passGroup")) c.passGroup = n.At("passGroup").Str();
   if (shape == "circle") {
     c.form = Shape::Form::Circle;
     c.radius = n.At("radius").Positive();

@@ -79,6 +79,7 @@ void PhysicsWorld::Impl::BuildFixture(Shape& c) {
   fd.density = c.density;
   fd.isSensor = c.sensor;
   fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  if (!c.passGroup.empty()) fd.filter.groupIndex = PassGroupIndex(c.passGroup);
   b2CircleShape circle;
   b2PolygonShape polygon;
   b2ChainShape chain;
@@ -113,6 +114,17 @@ void PhysicsWorld::Impl::BuildFixture(Shape& c) {
       break;
   }
   c.fixture_ = body->CreateFixture(&fd);
+}
+
+int16 PhysicsWorld::Impl::PassGroupIndex(const std::string& group) {
+  auto at = std::find(passGroups.begin(), passGroups.end(), group);
+  if (at == passGroups.end()) {
+    // The library has 32767 negative group indices; past them a shape
+    // collides as if it had no group.
+    if (passGroups.size() >= 32767) return 0;
+    at = passGroups.insert(passGroups.end(), group);
+  }
+  return static_cast<int16>(-1 - (at - passGroups.begin()));
 }
 
 void PhysicsWorld::Impl::ApplyMass(Body& rb) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -69,6 +70,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   std::vector<Hinge*> pendingHinges;
   /// The object whose bodies or fixtures are being freed right now.
   const SceneObject* dying = nullptr;
+  /// The pass groups in the order first met; a group's index in the
+  /// physics library is minus its place here, plus one.
+  std::vector<std::string> passGroups;
+  int16 PassGroupIndex(const std::string& group);
 
   Impl() {
     world.SetContactListener(this);

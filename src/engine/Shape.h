@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -34,7 +35,11 @@ class Shape : public Part {
   float friction = 0.2f;
   float restitution = 0.3f;
   float density = 1.0f;
-
+  /// Shapes of one pass group never touch one another (empty: no group).
+  /// A bat and the guide its pivot stands on never meet in play, yet their
+  /// bounds overlap all the time: without a group the physics would test
+  /// them for a hit at every step.
+  std::string passGroup;
 
   void OnAttached() override;
   void OnShownChanged(bool active) override;

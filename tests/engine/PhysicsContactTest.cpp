@@ -61,6 +61,24 @@ TEST(PhysicsContacts, ATriggerTellsBothSidesAndDoesNotStopTheBall) {
   EXPECT_LT(ball.position.y, -1.0f) << "a sensor does not collide";
 }
 
+TEST(PhysicsContacts, ShapesOfOnePassGroupPassThroughEachOther) {
+  struct Case {
+    const char* ground;
+    const char* ball;
+    bool passes;
+  };
+  for (const Case& c : {Case{"bat", "bat", true}, Case{"bat", "guide", false}, Case{"", "bat", false},
+                        Case{"", "", false}}) {
+    Drop d;
+    d.ground.Find<Shape>()->passGroup = c.ground;
+    d.ball.Find<Shape>()->passGroup = c.ball;
+    d.f.Frames(60);
+    const std::string at = std::string("ground '") + c.ground + "', ball '" + c.ball + "'";
+    EXPECT_EQ(d.ballLog.whats().empty(), c.passes) << at;
+    EXPECT_EQ(d.ball.position.y < 0.0f, c.passes) << at;
+  }
+}
+
 TEST(PhysicsContacts, ARemovedBallIsForgottenByWhatItTouched) {
   // Removed in a frame step, after the frame's last physics step: the ball
   // is freed while it still touches the ground.
