@@ -102,16 +102,16 @@ struct CurlHttp::Transfer {
   }
 };
 
-CurlHttp::CurlHttp(Log* log, HttpLimits limits) : log_(log), limits_(limits) {
-  GlobalInit();
-  multi_ = curl_multi_init();
-}
+// The library and its TLS back-end are set up at the first request that
+// goes out: a run that fetches nothing (a headless run, feeds under
+// .invalid) neither pays for nor keeps their start-up's memory.
+CurlHttp::CurlHttp(Log* log, HttpLimits limits) : log_(log), limits_(limits) {}
 
 CurlHttp::~CurlHttp() {
   for (auto& t : transfers_)
     if (t->easy) curl_multi_remove_handle(Multi(multi_), t->easy);
   transfers_.clear();  // waits for any picture still being decoded
-  curl_multi_cleanup(Multi(multi_));
+  if (multi_) curl_multi_cleanup(Multi(multi_));
 }
 
 std::shared_ptr<HttpRequest> CurlHttp::Get(const std::string& url, bool wantImage) {
@@ -142,6 +142,10 @@ bool CurlHttp::Start(Transfer& t, std::string* error) {
     // (and without a resolver that could hold up the program's exit).
     *error = "the host is under .invalid, which never resolves";
     return false;
+  }
+  if (!multi_) {
+    GlobalInit();
+    multi_ = curl_multi_init();
   }
   t.easy = curl_easy_init();
   if (!t.easy || !multi_) return false;
@@ -179,14 +183,16 @@ bool CurlHttp::Start(Transfer& t, std::string* error) {
 
 void CurlHttp::Poll() {
   if (transfers_.empty()) return;
-  int running = 0;
-  curl_multi_perform(Multi(multi_), &running);
-  int left = 0;
-  while (CURLMsg* m = curl_multi_info_read(Multi(multi_), &left)) {
-    if (m->msg != CURLMSG_DONE) continue;
-    Transfer* t = nullptr;
-    curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
-    if (t) Transferred(*t, m->data.result);
+  if (multi_) {  // none when every request so far was refused before the network
+    int running = 0;
+    curl_multi_perform(Multi(multi_), &running);
+    int left = 0;
+    while (CURLMsg* m = curl_multi_info_read(Multi(multi_), &left)) {
+      if (m->msg != CURLMSG_DONE) continue;
+      Transfer* t = nullptr;
+      curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+      if (t) Transferred(*t, m->data.result);
+    }
   }
   // Completed requests leave the list; the routines waiting on them resume
   // later in this frame.
