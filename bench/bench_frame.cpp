@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/AutoplayerRig.h"
 #include "engine/Body.h"
 #include "engine/Contact.h"
@@ -31,8 +32,9 @@ void BM_AutoplayFrame(benchmark::State& state) {
   }
   rig.StartInnings("T20");
   for (int i = 0; i < 120; ++i) rig.Frame();  // the first ball in play
+  fc::bench::FrameAllocations allocations;
   for (auto _ : state) {
-    rig.Frame();
+    allocations.Frame([&] { rig.Frame(); });
     if (rig.InningsOver()) {
       state.PauseTiming();
       rig.StartInnings("T20");
@@ -40,6 +42,9 @@ void BM_AutoplayFrame(benchmark::State& state) {
     }
   }
   state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // A frame in which nothing happens allocates nothing: only events (a
+  // score, a text put up, a new ball) may.
+  allocations.Report(state);
 }
 BENCHMARK(BM_AutoplayFrame)->Unit(benchmark::kMicrosecond);
 

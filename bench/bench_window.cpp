@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "engine/Scene.h"
 #include "platform/files/MemoryPrefsStore.h"
 
@@ -131,7 +132,9 @@ struct AutoplayedGame {
 // the window (update plus building the draw lists of table and screens).
 void BM_GameFrameHeadless(benchmark::State& state) {
   AutoplayedGame game(nullptr);
-  for (auto _ : state) game.Frame(nullptr);
+  fc::bench::FrameAllocations allocations;
+  for (auto _ : state) allocations.Frame([&] { game.Frame(nullptr); });
+  allocations.Report(state);
 }
 BENCHMARK(BM_GameFrameHeadless)->Unit(benchmark::kMicrosecond);
 
@@ -139,7 +142,9 @@ void BM_GameFrameWindow(benchmark::State& state) {
   fc::WindowPlatform* window = WindowOrSkip(state);
   if (!window) return;
   AutoplayedGame game(window);
-  for (auto _ : state) game.Frame(window);
+  fc::bench::FrameAllocations allocations;
+  for (auto _ : state) allocations.Frame([&] { game.Frame(window); });
+  allocations.Report(state);
 }
 BENCHMARK(BM_GameFrameWindow)->Unit(benchmark::kMicrosecond);
 

@@ -198,7 +198,8 @@ void Autoplayer::Step(Scene& scene) {
   if (!tableFound_) FindTable(scene);
   summary_.rescues = BallRescue::rescues(scene);
   // A break in play: close the interstitial as soon as it lets itself be closed.
-  if (scene.ui().IsVisible("adInterstitialClose")) scene.ui().Click("adInterstitialClose");
+  static const std::string kClose = "adInterstitialClose";  // made once: no text built per frame
+  if (scene.ui().IsVisible(kClose)) scene.ui().Click(kClose);
   const float now = static_cast<float>(scene.clock().gameSeconds());
   SceneObject* ball = FindBall(scene);
   if (strategy_.kind == AutoplayStrategy::Kind::Watch) {

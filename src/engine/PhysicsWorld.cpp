@@ -26,10 +26,9 @@ std::size_t PhysicsWorld::bodyCount() const {
   return n;
 }
 
-std::vector<ContactEvent> PhysicsWorld::TakeEvents() {
-  std::vector<ContactEvent> out;
-  out.swap(impl_->events);
-  return out;
+void PhysicsWorld::TakeEvents(std::vector<ContactEvent>& into) {
+  into.clear();
+  into.swap(impl_->events);
 }
 
 // --- registration ---

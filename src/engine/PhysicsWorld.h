@@ -55,8 +55,10 @@ class PhysicsWorld {
   /// moves, drives hinge springs, steps Box2D, copies body transforms to
   /// their objects and queues the contacts.
   void Step(float dt);
-  /// The queued contacts, in order; clears the queue.
-  std::vector<ContactEvent> TakeEvents();
+  /// Moves the queued contacts, in order, into `into` (whatever it held is
+  /// dropped) and clears the queue. The two lists trade their room, so a
+  /// caller that keeps its list makes no allocation in the steady state.
+  void TakeEvents(std::vector<ContactEvent>& into);
   bool hasEvents() const;
 
   /// Makes the bodies, fixtures and joints of the parts attached

@@ -109,7 +109,8 @@ void Scene::CollectBehaviours(std::vector<Behaviour*>& out) const {
 }
 
 void Scene::DispatchContacts() {
-  for (const ContactEvent& e : physics_->TakeEvents()) {
+  physics_->TakeEvents(contacts_);
+  for (const ContactEvent& e : contacts_) {
     if (!e.contact.ownShape) continue;
     SceneObject& self = e.contact.ownShape->object();
     if (!self.shown() || self.removed()) continue;

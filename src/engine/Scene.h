@@ -125,6 +125,7 @@ class Scene {
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Behaviour*> frameBehaviours_;  ///< reused every frame
+  std::vector<ContactEvent> contacts_;       ///< the step's contacts being told; reused
   std::vector<SceneObject*> unsettled_;
   float physicsAccumulator_ = 0.0f;
 

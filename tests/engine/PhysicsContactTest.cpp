@@ -104,7 +104,8 @@ TEST(PhysicsContacts, AMarkedBallLeavesAtTheNextStepAndHearsNothing) {
   d.f.Frames(60);
   d.f.scene().Remove(d.ball);
   d.f.scene().physics().Step(1.0f / 480.0f);  // a step before the frame ends
-  auto events = d.f.scene().physics().TakeEvents();
+  std::vector<ContactEvent> events;
+  d.f.scene().physics().TakeEvents(events);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].kind, ContactEvent::Kind::CollisionExit);
   EXPECT_EQ(&events[0].contact.ownShape->object(), &d.ground);

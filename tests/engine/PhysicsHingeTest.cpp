@@ -81,10 +81,12 @@ TEST(PhysicsHinge, NothingTunnelsThroughASwingingBat) {
         ball.Find<Body>()->SetVelocity(dir * kSpeed);
         PhysicsWorld& w = f.scene().physics();
         bool touched = false;
+        std::vector<ContactEvent> events;
         for (int step = 0; step < 160; ++step) {
           if (step == delay * 2) hinge.spring.targetAngle = 45.0f;
           w.Step(w.fixedTimeStep);
-          touched = touched || !w.TakeEvents().empty();
+          w.TakeEvents(events);
+          touched = touched || !events.empty();
           // The ball in the bat's own frame: x along it, y across it.
           const float a = bat.Find<Body>()->rotation();
           const glm::vec2 d = glm::vec2(ball.position) - glm::vec2(bat.position);

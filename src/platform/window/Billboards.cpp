@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include <imgui.h>
 
@@ -24,11 +23,12 @@ ImU32 Colour32(const ImVec4& c, float alpha) { return ImGui::ColorConvertFloat4T
 
 void Billboards::Draw(ImDrawList& list, ImFont* font, const FrameView& frame, glm::vec2 display, double realTime,
                       float uiScale) {
-  std::unordered_set<const void*> present;
+  std::vector<const void*>& present = present_;
+  present.clear();
   const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
   for (const Billboard& b : frame.texts) {
-    present.insert(b.id);
-    const double born = born_.emplace(b.id, realTime).first->second;
+    present.push_back(b.id);
+    const double born = born_.try_emplace(b.id, realTime).first->second;
     const double age = realTime - born;
     if (b.flashing && std::fmod(realTime * 2.5, 1.0) > 0.62) continue;
 
@@ -55,7 +55,7 @@ void Billboards::Draw(ImDrawList& list, ImFont* font, const FrameView& frame, gl
     list.AddText(font, pixels, at, Colour32(UiTheme::Present(b.colour), alpha), text);
   }
   for (auto it = born_.begin(); it != born_.end();)
-    it = present.count(it->first) ? std::next(it) : born_.erase(it);
+    it = std::find(present.begin(), present.end(), it->first) != present.end() ? std::next(it) : born_.erase(it);
 }
 
 }  // namespace fc

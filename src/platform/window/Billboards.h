@@ -25,6 +25,7 @@ class Billboards {
 
  private:
   std::unordered_map<const void*, double> born_;  // when each text was first seen
+  std::vector<const void*> present_;               // the texts of this frame (kept for its room)
 };
 
 }  // namespace fc

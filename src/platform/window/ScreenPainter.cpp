@@ -43,7 +43,8 @@ bool ScreenPainter::IsOverUi(glm::vec2 p) const {
 void ScreenPainter::Draw(UiModel& ui, glm::vec2 display, bool clockRuns) {
   widgets_.BeginFrame(ui);
   coversWindow_ = false;
-  std::vector<Widget*> screens;
+  std::vector<Widget*>& screens = screens_;
+  screens.clear();
   Widget* modal = nullptr;
   bool banner = false, play = false;
   for (auto& w : ui.all()) {
@@ -58,8 +59,10 @@ void ScreenPainter::Draw(UiModel& ui, glm::vec2 display, bool clockRuns) {
   Widget* keys = playing ? nullptr : KeyScreen(screens, modal);
   keyScreen_ = keys ? keys->id() : std::string();
 
-  std::vector<ImGuiWindow*> order;
-  std::vector<Shown> drawn;
+  std::vector<ImGuiWindow*>& order = order_;
+  std::vector<Shown>& drawn = drawn_;
+  order.clear();
+  drawn.clear();
   for (Widget* s : screens) {
     if (s == modal) continue;
     order.push_back(Screen(*s, display, modal == nullptr, s == keys, strip));
@@ -83,14 +86,13 @@ void ScreenPainter::Draw(UiModel& ui, glm::vec2 display, bool clockRuns) {
 
   widgets_.EndFrame(ui);
   lastAreas_ = widgets_.areas();
-  lastPlaced_ = widgets_.placed();
   lastFocus_ = ImGui::GetCurrentContext()->NavDisableHighlight ? std::string() : widgets_.focused();
   MeasureTable(drawn, display, strip);
 }
 
 const WidgetPainter::Area* ScreenPainter::WhereIs(const std::string& id) const {
-  auto it = lastPlaced_.find(id);
-  return it == lastPlaced_.end() ? nullptr : &it->second;
+  auto it = widgets_.placed().find(id);
+  return it == widgets_.placed().end() ? nullptr : &it->second;
 }
 
 Widget* ScreenPainter::KeyScreen(const std::vector<Widget*>& screens, Widget* modal) const {
@@ -122,7 +124,8 @@ void ScreenPainter::KeepOrder(const std::vector<ImGuiWindow*>& order) const {
 }
 
 void ScreenPainter::MeasureTable(const std::vector<Shown>& drawn, glm::vec2 display, float banner) {
-  std::vector<UiLayout::Around> around;
+  std::vector<UiLayout::Around>& around = around_;
+  around.clear();
   for (const Shown& s : drawn) {
     if (!s.window || UiLayout::Get(s.panel->style, "table") != "around") continue;
     around.push_back({{{s.window->Pos.x, s.window->Pos.y}, {s.window->Size.x, s.window->Size.y}},
@@ -152,7 +155,8 @@ ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesI
   if (!takesKeys) flags |= ImGuiWindowFlags_NoNavInputs | ImGuiWindowFlags_NoNavFocus;
   const bool outfield = place.fill && bg.empty();
   if (bg == "none" || outfield) flags |= ImGuiWindowFlags_NoBackground;
-  const std::string name = "##screen_" + panel.id();
+  std::string& name = windowName_;  // built in place: no new text a frame
+  name.assign("##screen_").append(panel.id());
 
   if (takesKeys) {
     // The keys go to this screen unless a list of it is open.

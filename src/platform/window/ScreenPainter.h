@@ -58,7 +58,7 @@ class ScreenPainter {
   /// when it was not drawn. An open list's options are `ID#N`.
   const WidgetPainter::Area* WhereIs(const std::string& id) const;
   /// Every widget drawn in the last frame, by id.
-  const std::unordered_map<std::string, WidgetPainter::Area>& placed() const { return lastPlaced_; }
+  const std::unordered_map<std::string, WidgetPainter::Area>& placed() const { return widgets_.placed(); }
   /// The widget (or `ID#N` option) with the keyboard focus; "" when none is shown.
   const std::string& focused() const { return lastFocus_; }
   /// The free part of the window for the table, as of the last frame.
@@ -82,7 +82,12 @@ class ScreenPainter {
   UiTheme& theme_;
   WidgetPainter widgets_;
   std::vector<WidgetPainter::Area> lastAreas_;
-  std::unordered_map<std::string, WidgetPainter::Area> lastPlaced_;
+  // Lists of the frame being drawn, kept from frame to frame for their room.
+  std::vector<Widget*> screens_;
+  std::vector<ImGuiWindow*> order_;
+  std::vector<Shown> drawn_;
+  std::vector<UiLayout::Around> around_;
+  std::string windowName_;
   std::string lastFocus_;
   std::string keyScreen_;  // the screen that had the keys in the last frame
   bool listWasOpen_ = false;

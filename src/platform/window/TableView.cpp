@@ -43,26 +43,24 @@ class GeometryHash {
   std::uint64_t h_ = 14695981039346656037ull;
 };
 
-/// The points that bound a shape's footprint, in its object's axes.
-std::vector<glm::vec2> Outline(const Shape& c) {
+/// Adds the points that bound a shape's footprint, in its object's axes.
+void AddOutline(const Shape& c, std::vector<glm::vec2>& out) {
   switch (c.form) {
     case Shape::Form::Circle:
-      return {c.offset + glm::vec2(-c.radius), c.offset + glm::vec2(c.radius), c.offset + glm::vec2(-c.radius, c.radius),
-              c.offset + glm::vec2(c.radius, -c.radius)};
+      for (glm::vec2 k : {glm::vec2(-1, -1), glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1)})
+        out.push_back(c.offset + k * c.radius);
+      break;
     case Shape::Form::Box: {
       const float cs = std::cos(c.boxAngle), sn = std::sin(c.boxAngle);
-      std::vector<glm::vec2> out;
       for (glm::vec2 k : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
         const glm::vec2 p = k * c.halfExtents;
         out.push_back(c.offset + glm::vec2(cs * p.x - sn * p.y, sn * p.x + cs * p.y));
       }
-      return out;
+      break;
     }
-    default: {
-      std::vector<glm::vec2> out;
+    default:
       for (auto p : c.points) out.push_back(p + c.offset);
-      return out;
-    }
+      break;
   }
 }
 
@@ -168,13 +166,21 @@ void TableView::AddObject(const SceneObject& o, const Look& r, FrameView& out, b
   const glm::mat4 model = place * Scale(o.scale);
   const glm::vec4 colour = ToVec(r.colour);
   auto& list = colour.a < 0.999f ? out.transparent : out.opaque;
-  const auto shapes = o.FindAll<Shape>();
+  // Both lists are the view's own, kept from frame to frame: drawing the
+  // table allocates nothing once they have grown.
+  std::vector<Shape*>& shapes = shapes_;
+  shapes.clear();
+  for (const auto& part : o.parts())
+    if (auto* c = dynamic_cast<Shape*>(part.get())) shapes.push_back(c);
 
   // The footprint on the table, in table axes about the object's place.
-  std::vector<glm::vec2> outline;
-  for (const Shape* c : shapes)
-    for (glm::vec2 p : Outline(*c)) outline.push_back(p);
-  if (shapes.empty()) outline = {{-r.sizeX * 0.5f, -r.sizeY * 0.5f}, {r.sizeX * 0.5f, r.sizeY * 0.5f}};
+  std::vector<glm::vec2>& outline = outline_;
+  outline.clear();
+  for (const Shape* c : shapes) AddOutline(*c, outline);
+  if (shapes.empty()) {
+    outline.push_back({-r.sizeX * 0.5f, -r.sizeY * 0.5f});
+    outline.push_back({r.sizeX * 0.5f, r.sizeY * 0.5f});
+  }
 
   if (r.mesh == "sphere") {
     const Shape* c = shapes.empty() ? nullptr : shapes.front();

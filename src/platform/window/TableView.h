@@ -130,6 +130,8 @@ class TableView {
                 glm::mat4& projection) const;
 
   std::unordered_map<std::uint64_t, MeshData> meshes_;
+  std::vector<Shape*> shapes_;        ///< the shapes of the object being added
+  std::vector<glm::vec2> outline_;    ///< its footprint
   bool haveBounds_ = false;
 };
 

@@ -64,11 +64,11 @@ void AlignedText(const std::string& text, float align) {
 }
 
 /// A text on one line and at most 60 bytes, for the layout report.
-std::string OneLine(const std::string& text) {
-  std::string out = text.substr(0, 60);
+/// The text, one line, cut short, written over `out` (which keeps its room).
+void OneLine(const std::string& text, std::string& out) {
+  out.assign(text, 0, 60);
   for (char& c : out)
     if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-  return out;
 }
 
 float Align(const Widget& w) {
@@ -79,15 +79,21 @@ float Align(const Widget& w) {
 }  // namespace
 
 void WidgetPainter::BeginFrame(UiModel& ui) {
-  children_.clear();
+  // The lists keep their room from frame to frame (a panel that went away
+  // keeps an empty one): indexing the model allocates nothing once it has
+  // been seen.
+  for (auto& entry : children_) entry.second.clear();
   for (auto& w : ui.all())
     if (!w->parent().empty()) children_[w->parent()].push_back(w.get());
   areas_.clear();
-  placed_.clear();
+  // The places keep their entries, so a widget drawn again costs no new
+  // one; those not drawn this frame leave at its end.
+  for (auto& entry : placed_) entry.second.drawn = false;
   focus_.clear();
 }
 
 void WidgetPainter::EndFrame(UiModel& ui) {
+  std::erase_if(placed_, [](const auto& entry) { return !entry.second.drawn; });
   for (auto it = held_.begin(); it != held_.end();) {
     if (ImGui::GetActiveID() == it->second) {
       ++it;
@@ -96,6 +102,15 @@ void WidgetPainter::EndFrame(UiModel& ui) {
     if (Widget* w = ui.Find(it->first); w && w->onRelease) w->onRelease();
     it = held_.erase(it);
   }
+}
+
+void WidgetPainter::Place(const std::string& id, const std::string& shows) {
+  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  Area& place = placed_[id];
+  place.min = {a.x, a.y};
+  place.max = {b.x, b.y};
+  OneLine(shows, place.text);
+  place.drawn = true;
 }
 
 void WidgetPainter::ItemArea() {
@@ -119,10 +134,17 @@ void WidgetPainter::Focus(const std::string& id) {
 void WidgetPainter::DrawChildren(const Widget& panel) {
   auto found = children_.find(panel.id());
   if (found == children_.end()) return;
-  std::vector<Widget*> shown;
+  if (depth_ == shownLists_.size()) shownLists_.emplace_back();
+  std::vector<Widget*>& shown = shownLists_[depth_];
+  shown.clear();
   for (Widget* c : found->second)
     if (c->shown) shown.push_back(c);
   if (shown.empty()) return;
+  struct Level {
+    std::size_t& depth;
+    explicit Level(std::size_t& d) : depth(d) { ++depth; }
+    ~Level() { --depth; }
+  } level(depth_);
 
   const std::string layout = StyleOf(panel, "layout");
   if (layout == "flow") {
@@ -197,10 +219,9 @@ void WidgetPainter::Draw(Widget& w) {
     case WidgetKind::RawImage: Picture(w); break;
     case WidgetKind::Panel: Group(w); break;
   }
-  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
   const bool list = w.kind() == WidgetKind::DropDown || w.kind() == WidgetKind::RichDropDown;
   const bool chosen = list && w.value() >= 0 && w.value() < static_cast<int>(w.options.size());
-  placed_[w.id()] = {{a.x, a.y}, {b.x, b.y}, OneLine(chosen ? w.options[static_cast<std::size_t>(w.value())] : w.text)};
+  Place(w.id(), chosen ? w.options[static_cast<std::size_t>(w.value())] : w.text);
   ImGui::PopFont();
   ImGui::PopID();
 }
@@ -331,12 +352,9 @@ void WidgetPainter::DropDown(Widget& w) {
       const ImVec2 p = ImGui::GetCursorScreenPos();
       if (ImGui::Selectable("##option", i == value, 0, ImVec2(0.0f, height)) && !dragged) chosen = i;
       if (i == value) ImGui::SetItemDefaultFocus();
-      const std::string option = w.id() + "#" + std::to_string(i);
-      if (ImGui::IsItemVisible()) {
-        const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-        placed_[option] = {{a.x, a.y}, {b.x, b.y}, OneLine(w.options[static_cast<std::size_t>(i)])};
-      }
-      Focus(option);
+      option_.assign(w.id()).append("#").append(std::to_string(i));
+      if (ImGui::IsItemVisible()) Place(option_, w.options[static_cast<std::size_t>(i)]);
+      Focus(option_);
       const float pad = ImGui::GetStyle().FramePadding.x;
       ImGui::GetWindowDrawList()->AddText(ImVec2(p.x + pad * 0.5f, p.y + (height - ImGui::GetFontSize()) * 0.5f),
                                           U32(ImGui::GetStyle().Colors[ImGuiCol_Text]), w.options[static_cast<std::size_t>(i)].c_str());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,7 @@ class WidgetPainter {
   struct Area {
     glm::vec2 min, max;
     std::string text;  ///< what it shows, one line, cut short (placed widgets only)
+    bool drawn = true;  ///< placed in the frame being drawn (the map keeps its entries)
   };
 
   WidgetPainter(UiTheme& theme, ImageTextures& images) : theme_(theme), images_(images) {}
@@ -56,7 +58,7 @@ class WidgetPainter {
   /// Where this frame's widgets take touches and clicks (held buttons left out:
   /// a finger on a bat button also holds that side's bat).
   const std::vector<Area>& areas() const { return areas_; }
-  void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max, {}}); }
+  void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max, {}, true}); }
   /// Where each widget was drawn this frame, by id (window units); the
   /// options of an open list are `ID#N`.
   const std::unordered_map<std::string, Area>& placed() const { return placed_; }
@@ -78,10 +80,17 @@ class WidgetPainter {
   void ItemArea();
   /// Notes and rings the item just drawn when it has the keyboard focus.
   void Focus(const std::string& id);
+  /// Notes where the item just drawn as `id` lies and what it shows.
+  void Place(const std::string& id, const std::string& shows);
 
   UiTheme& theme_;
   ImageTextures& images_;
   std::unordered_map<std::string, std::vector<Widget*>> children_;
+  // The shown children of each panel being drawn, one list a level of
+  // nesting; a deque so that a deeper level never moves a shallower one.
+  std::deque<std::vector<Widget*>> shownLists_;
+  std::size_t depth_ = 0;
+  std::string option_;  // an open list's option id, built in place
   std::unordered_map<std::string, unsigned> held_;      // button id → its ImGui id while pressed
   std::unordered_map<std::string, float> groupHeight_;  // last frame's, for groups pushed to the bottom
   std::vector<Area> areas_;
