@@ -230,6 +230,7 @@ std::int32_t SqlitePrefsStore::GetInt(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return 0;
   const auto* v = std::get_if<std::int32_t>(&it->second);
+  if (v == nullptr) WrongType(key, "a text where a number is read: it counts as 0");
   return v != nullptr ? *v : 0;
 }
 
@@ -237,7 +238,13 @@ std::string SqlitePrefsStore::GetString(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return "";
   const auto* v = std::get_if<std::string>(&it->second);
+  if (v == nullptr) WrongType(key, "a number where a text is read: it reads as empty");
   return v != nullptr ? *v : std::string();
+}
+
+void SqlitePrefsStore::WrongType(const std::string& key, const char* what) const {
+  // Once a key: a value read every frame must not fill the log.
+  if (wrongType_.insert(key).second) Report("prefs: \"" + key + "\" holds " + what);
 }
 
 bool SqlitePrefsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/PrefsStore.h"
@@ -92,6 +93,8 @@ class SqlitePrefsStore : public PrefsStore {
   bool Retry();
   void Set(const std::string& key, StoreFile::Value value);
   void Report(const std::string& line) const;
+  /// Says, once a key, that a value was read as the other type.
+  void WrongType(const std::string& key, const char* what) const;
 
   std::string folder_;
   std::string path_;
@@ -107,6 +110,7 @@ class SqlitePrefsStore : public PrefsStore {
   /// The changes since the last good flush, ordered, so a flush writes in a
   /// fixed order.
   StoreFile::Changes pending_;
+  mutable std::set<std::string> wrongType_;  ///< keys already said to be read as the other type
 };
 
 }  // namespace fc
