@@ -136,8 +136,10 @@ int Game::RunUnattended() {
     } else {
       std::error_code ec;
       std::ifstream in;
+      // A folder opens as a stream on some systems and reads as empty: it is
+      // never opened, and a stream not opened has no error flag to test.
       if (!std::filesystem::is_directory(options_.script, ec)) in.open(options_.script);
-      if (!in) {
+      if (!in.is_open()) {
         std::cerr << "cannot open the script '" << options_.script << "'"
                   << (std::filesystem::is_directory(options_.script, ec) ? ": it is a folder" : "") << "\n";
         return 2;

@@ -39,6 +39,22 @@ TEST(HeadlessScript, ABadLineStopsWithItsNumberTheLineAndExitCode2) {
   EXPECT_EQ(r.err, "stdin:2: no widget 'noSuchButton'\n  click noSuchButton\n");
 }
 
+TEST(HeadlessScript, AScriptThatCannotBeReadStopsWithExitCode2) {
+  test::TempFolder saves;
+  struct Case {
+    std::string script;
+    std::string error;
+  } cases[] = {
+      {saves.path(), "cannot open the script '" + saves.path() + "': it is a folder\n"},
+      {saves / "missing.txt", "cannot open the script '" + (saves / "missing.txt") + "'\n"},
+  };
+  for (const Case& c : cases) {
+    auto r = test::RunFlipperCricket({"--headless", "--memory-store", "--script", c.script}, "");
+    EXPECT_EQ(r.exitCode, 2) << c.script;
+    EXPECT_EQ(r.err, c.error);
+  }
+}
+
 TEST(HeadlessScript, PickATeamAndAFormatPlayAndLeaveForTheMenu) {
   test::TempFolder saves;
   auto r = test::RunFlipperCricket(Headless(saves),
