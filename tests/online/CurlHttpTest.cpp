@@ -71,6 +71,7 @@ TEST(CurlHttp, EachFaultOfAServerEndsInOneClearResult) {
       {"/never", false, true, "timed out", 0},
       {"/huge", false, true, "larger than the 1 MiB allowed", 200},
       {"/huge-chunked", false, true, "larger than the 1 MiB allowed", 200},
+      {"/ten-mb", false, true, "larger than the 1 MiB allowed", 200},
       {"/drip", false, false, "", 200},
       {"/drip-slow", false, true, "timed out", 200},
       {"/to-file", false, true, "file", 302},

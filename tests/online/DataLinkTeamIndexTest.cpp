@@ -124,6 +124,36 @@ TEST(DataLinkTeamIndex, APictureThatFailsAtTheNetworkOverwritesTheSchedule) {
   }
 }
 
+// The index itself fails at the network: the screen shows the network
+// message over the prompt, the list keeps the scene's placeholder, the
+// picture stays empty, and one log line names the address and the reason.
+TEST(DataLinkTeamIndex, EveryFaultOfTheIndexFeedShowsTheNetworkMessage) {
+  struct Case {
+    const char* path;
+    const char* reason;
+  } cases[] = {
+      {"refused", "onnect"},           {"/truncated", "transfer closed"},
+      {"/never", "timed out"},         {"/ten-mb", "larger than the 1 MiB allowed"},
+      {"/huge-chunked", "larger than"}, {"/loop/0", "redirects"},
+      {"/to-file", "file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    OnlineFixture f;
+    const std::string url =
+        c.path[0] == '/' ? f.feeds.url(c.path) : test::LoopbackFeeds::RefusingUrl("/index.json");
+    Index& screen = f.AddTeamIndex(url);
+    f.Settle();
+    EXPECT_EQ(screen.schedule->text, Index::kNetworkFailure);
+    EXPECT_EQ(screen.list->options, std::vector<std::string>{"Select Match"});
+    EXPECT_EQ(screen.list->loading, 0);
+    EXPECT_TRUE(Shown(f).empty());
+    ASSERT_EQ(f.log().size(), 1u);
+    EXPECT_NE(f.log()[0].find(url), std::string::npos) << f.log()[0];
+    EXPECT_NE(f.log()[0].find(c.reason), std::string::npos) << f.log()[0];
+  }
+}
+
 TEST(DataLinkTeamIndex, AnIndexThatIsNotAJsonObjectChangesNothing) {
   for (const char* path : {"/error500", "/array.json", "/invalid.json"}) {
     SCOPED_TRACE(path);

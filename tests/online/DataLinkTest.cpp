@@ -118,12 +118,15 @@ TEST(DataLink, EveryFaultOfTheFeedLeavesTheScreenAsItWas) {
       {"/array.json", "not a JSON object"}, {"/truncated", "transfer closed"},
       {"/never", "timed out"},             {"/huge", "larger than the 1 MiB allowed"},
       {"/drip-slow", "timed out"},         {"/to-file", "file"},
-      {"/loop/0", "redirects"},
+      {"/loop/0", "redirects"},            {"/ten-mb", "larger than the 1 MiB allowed"},
+      {"refused", "onnect"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     OnlineFixture f;
-    DataLink& link = f.AddDataLink(f.feeds.url(c.path));
+    const std::string url =
+        c.path[0] == '/' ? f.feeds.url(c.path) : test::LoopbackFeeds::RefusingUrl("/teams.json");
+    DataLink& link = f.AddDataLink(url);
     f.W("inputEditTeam").text = "Kept";
     f.W("inputBat4").text = "Kept too";
     f.Settle();
@@ -133,7 +136,7 @@ TEST(DataLink, EveryFaultOfTheFeedLeavesTheScreenAsItWas) {
     EXPECT_EQ(f.W("inputBat4").text, "Kept too");
     EXPECT_EQ(link.list->loading, 0);
     ASSERT_EQ(f.log().size(), 1u);
-    EXPECT_NE(f.log()[0].find(f.feeds.url(c.path)), std::string::npos) << f.log()[0];
+    EXPECT_NE(f.log()[0].find(url), std::string::npos) << f.log()[0];
     EXPECT_NE(f.log()[0].find(c.reason), std::string::npos) << f.log()[0];
   }
 }

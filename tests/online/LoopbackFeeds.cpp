@@ -8,6 +8,11 @@
 #include <sstream>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace fc::test {
 
 namespace {
@@ -69,6 +74,9 @@ LoopbackFeeds::LoopbackFeeds() : server_(FC_FEED_DOCUMENTS, FC_FEED_PICTURES) {
   });
   r.Get("/huge", [](const Request&, Response& res) {
     res.set_content("{\"Team1\": \"" + std::string(2u << 20, 'x') + "\"}", "application/json");
+  });
+  r.Get("/ten-mb", [](const Request&, Response& res) {
+    res.set_content("{\"Team1\": \"" + std::string(10'000'000, 'x') + "\"}", "application/json");
   });
   r.Get("/huge-chunked", [](const Request&, Response& res) {
     res.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
@@ -133,6 +141,22 @@ LoopbackFeeds::LoopbackFeeds() : server_(FC_FEED_DOCUMENTS, FC_FEED_PICTURES) {
   });
   std::string error;
   started_ = server_.Start(0, &error);
+}
+
+std::string LoopbackFeeds::RefusingUrl(const std::string& path) {
+  // A port the system hands out and that is closed again at once: nothing
+  // listens there while the test runs.
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof at;
+  int port = 9;  // discard: refused on a machine without the service
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size) == 0)
+    port = ntohs(at.sin_port);
+  if (fd >= 0) ::close(fd);
+  return "http://127.0.0.1:" + std::to_string(port) + path;
 }
 
 }  // namespace fc::test

@@ -16,6 +16,7 @@ namespace fc::test {
 ///   /truncated        closes before its announced length
 ///   /never            accepts and never answers (until the server stops)
 ///   /huge             2 MiB announced; /huge-chunked 3 MiB with no length
+///   /ten-mb           10 MB announced
 ///   /drip             teams.json in 10 pieces over about 0.4 s
 ///   /drip-slow        teams.json in 10 pieces over about 5 s
 ///   /to-file          redirects to file:///etc/passwd
@@ -37,6 +38,9 @@ class LoopbackFeeds {
   std::string url(const std::string& path) const { return server_.base() + path; }
   std::string teamFeed() const { return server_.teamFeed(); }
   std::string indexFeed() const { return server_.indexFeed(); }
+  /// An address on a loopback port that nobody listens on: the connection
+  /// is refused.
+  static std::string RefusingUrl(const std::string& path);
   bool started() const { return started_; }
 
   /// The game's limits with time-outs short enough for a test.
