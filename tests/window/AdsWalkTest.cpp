@@ -11,6 +11,7 @@
 
 #include "platform/TempFolder.h"
 #include "window/GameProcess.h"
+#include "window/Picture.h"
 #include "window/XTestInput.h"
 #include "window/XvfbDisplay.h"
 
@@ -74,6 +75,54 @@ TEST(AdsWalk, TheBannerOpensTheOtherGameAndTheRewardedVideoGrantsTheSix) {
   ASSERT_TRUE(after.Has("scoreText"));
   EXPECT_EQ(after.widgets.at("scoreText").text.rfind("Total: 6", 0), 0u) << after.widgets.at("scoreText").text;
   EXPECT_TRUE(after.Has("resumeButton")) << "the game waits for the player after the six";
+}
+
+// The share button pressed with the pointer on the game-over screen: the
+// picture written is the window as the X server shows it, and the desktop
+// opens it with one argument.
+TEST(AdsWalk, ShareWritesThePictureOfTheWindowAndOpensIt) {
+  test::XvfbDisplay xvfb;
+  std::string why;
+  if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  test::TempFolder folder;
+  const std::string opener = folder.WriteFile("xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.out\"\n");
+  chmod(opener.c_str(), 0755);
+  const char* path = std::getenv("PATH");
+  setenv("PATH", (folder.path() + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+  setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
+  // A target of one run: the first run the autoplayed bats score ends the
+  // innings on the game-over screen, which then waits for the person.
+  const std::string script = folder.WriteFile(
+      "match.txt",
+      "choose teamSelectList 1\nchoose formatSelectList 1\ntype revisedTarget 1\nclick revisedTargetButton\n"
+      "click playT20Button\nautoplay on\nuntil-shown shareButton 170\nautoplay off\nseconds 40\n");
+  test::XTestInput hand;
+  ASSERT_TRUE(hand.Open(xvfb.display(), &why)) << why;
+  test::GameProcess game;
+  ASSERT_TRUE(game.Start({"--memory-store", "--seed", "5", "--width", "360", "--height", "640", "--ads", "off",
+                          "--script", script, "--log", folder / "device.log"},
+                         folder / "layout.txt", folder / "output.txt"));
+  const auto over = game.WaitFor([](const Layout& l) { return l.Has("shareButton"); }, 180.0);
+  ASSERT_TRUE(over) << test::TempFolder::ReadFile(folder / "output.txt");
+  std::this_thread::sleep_for(std::chrono::seconds(1));  // the screen settles: nothing on it moves now
+  const test::Picture seen = hand.Grab(over->window, glm::ivec2(over->size));
+  hand.Click(over->OnScreen("shareButton"));
+  const std::string shared = folder / "cache/flipper-cricket/sharedImage.png";
+  for (int i = 0; i < 100 && test::TempFolder::ReadFile(opener + ".out").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(test::TempFolder::ReadFile(opener + ".out"), shared + "|") << "the picture, as one argument";
+  const test::Picture picture = test::Picture::Load(shared);
+  EXPECT_EQ(picture.width, seen.width);
+  EXPECT_EQ(picture.height, seen.height);
+  // The same screen: the result's lines on the game-over panel alike to the
+  // pixel; the pressed button is shaded, and the table behind the panel
+  // still moves (a text drifting, the marks flashing), so the whole only
+  // nearly.
+  EXPECT_LT(picture.ShareDifferentFrom(seen, 0.28f, 0.50f), 0.01);
+  EXPECT_LT(picture.ShareDifferentFrom(seen), 0.15);
+  EXPECT_GT(picture.Colours(0.0f, 1.0f), 20u) << "a drawn screen, not a blank one";
+  game.Stop();
 }
 
 }  // namespace

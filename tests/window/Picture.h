@@ -26,13 +26,17 @@ struct Picture {
   }
 
   /// The share of pixels that differ from those of a picture of the same
-  /// size (1 when the sizes differ).
-  double ShareDifferentFrom(const Picture& other) const {
+  /// size (1 when the sizes differ), in the rows [top, bottom) given as
+  /// fractions of the height.
+  double ShareDifferentFrom(const Picture& other, float top = 0.0f, float bottom = 1.0f) const {
     if (other.rgb.size() != rgb.size() || rgb.empty()) return 1.0;
+    const std::size_t row = static_cast<std::size_t>(width) * 3;
+    const std::size_t from = static_cast<std::size_t>(top * static_cast<float>(height)) * row;
+    const std::size_t to = static_cast<std::size_t>(bottom * static_cast<float>(height)) * row;
     std::size_t differ = 0;
-    for (std::size_t i = 0; i < rgb.size(); i += 3)
+    for (std::size_t i = from; i < to; i += 3)
       if (rgb[i] != other.rgb[i] || rgb[i + 1] != other.rgb[i + 1] || rgb[i + 2] != other.rgb[i + 2]) ++differ;
-    return static_cast<double>(differ) / static_cast<double>(rgb.size() / 3);
+    return to > from ? static_cast<double>(differ) / static_cast<double>((to - from) / 3) : 0.0;
   }
 
   /// Distinct colours in the rows [top, bottom) given as fractions of the height.
