@@ -54,7 +54,7 @@ int Game::RunWindow() {
     int code = RunUnattended();
     return SaveScreenshot() ? code : 1;
   }
-  MenuPilot pilot(options_.format, options_.teamSlot);
+  MenuPilot pilot(options_.format, options_.teamSlot, options_.target);
   const auto start = std::chrono::steady_clock::now();
   int code = 0;
   while (window_->PumpEvents(*scene_) && !quitRequested()) {

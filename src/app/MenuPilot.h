@@ -12,14 +12,18 @@ class UiModel;
 /// uses.
 class MenuPilot {
  public:
-  MenuPilot(std::string format, int teamSlot) : format_(std::move(format)), slot_(teamSlot) {}
+  /// `target` above 0 is typed into the own-target field before each match.
+  MenuPilot(std::string format, int teamSlot, int target = 0)
+      : format_(std::move(format)), slot_(teamSlot), target_(target) {}
   /// Call once a frame while autoplay is on.
   void Step(UiModel& ui);
 
  private:
   std::string format_;
   int slot_;
+  int target_;
   int wait_ = 0;  ///< frames to leave a screen up, so a person can read it
+  bool resultShown_ = false;  ///< the game-over screen has had its wait
 };
 
 }  // namespace fc

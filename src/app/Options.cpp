@@ -104,7 +104,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       {"--team", integer(o.teamSlot, 1, 8)},
       {"--width", integer(o.width, 160, 8192)},
       {"--height", integer(o.height, 160, 8192)},
-      {"--target", integer(o.target, 1, 99999)},
+      // What the own-target field takes: a larger one would be refused there.
+      {"--target", integer(o.target, 1, 9999)},
       {"--strategy", [&o](const std::string& v) {
          auto s = AutoplayStrategy::Parse(v);
          if (s) o.strategy = *s;

@@ -88,6 +88,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--autoplay", "--script", "s.txt", "--innings", "3"}, "--script and --innings: a script plays what it says; leave out --innings"},
       {{"--strategy", "hold"}, "--strategy needs --autoplay"},
       {{"--autoplay", "--target", "0"}, "bad value '0' for --target"},
+      {{"--autoplay", "--target", "10000"}, "bad value '10000' for --target"},
       {{"--autoplay", "--strategy", "dance"}, "bad value 'dance' for --strategy"},
       {{"--autoplay", "--strategy", "flap:0"}, "bad value 'flap:0' for --strategy"},
       {{"--autoplay", "--strategy", "flap:"}, "bad value 'flap:' for --strategy"},

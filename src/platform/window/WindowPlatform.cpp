@@ -40,12 +40,6 @@
 #include <link.h>
 
 #include <cstring>
-
-// What the system's graphics and bus libraries keep until the process ends
-// is theirs, not a leak of the game's.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus\nleak:_dri.so\nleak:libgallium\nleak:libGLX_mesa\nleak:libLLVM\nleak:libX11\nleak:libxcb\n";
-}
 #endif
 
 namespace fc {
