@@ -23,13 +23,14 @@ using Layout = GameProcess::Layout;
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-/// Where the left bat is in a picture of the table: the middle height of
-/// its wood-coloured pixels in the lower left of the table (-1: none seen).
-double LeftBatHeight(const test::Picture& pic) {
+/// Where a bat is in a picture of the table: the middle height of its
+/// wood-coloured pixels in the lower left (or right) of the table (-1: none
+/// seen).
+double BatHeight(const test::Picture& pic, bool left) {
   double sum = 0.0;
   long count = 0;
   for (int y = pic.height / 2; y < pic.height; ++y)
-    for (int x = 0; x < pic.width / 2; ++x) {
+    for (int x = left ? 0 : pic.width / 2; x < (left ? pic.width / 2 : pic.width); ++x) {
       const unsigned char* p = &pic.rgb[(static_cast<std::size_t>(y) * pic.width + x) * 3];
       if (p[0] > 200 && p[1] > 165 && p[2] > 80 && p[2] < 160 && p[0] - p[2] > 80) {
         sum += y;
@@ -38,6 +39,7 @@ double LeftBatHeight(const test::Picture& pic) {
     }
   return count > 40 ? sum / static_cast<double>(count) : -1.0;
 }
+double LeftBatHeight(const test::Picture& pic) { return BatHeight(pic, true); }
 
 class PlayerWalk : public testing::Test {
  protected:
@@ -112,6 +114,28 @@ class PlayerWalk : public testing::Test {
     return hand_.Grab(l.window + glm::ivec2(l.table.min), glm::ivec2(l.table.max - l.table.min));
   }
 
+  /// In the match: holding the mouse button on the left (right) half of the
+  /// table, away from every widget, raises that side's bat and not the other.
+  void MouseBats() {
+    const Layout match = Drawn("pauseButton", 30.0);
+    Sleep(0.5);
+    for (bool left : {true, false}) {
+      SCOPED_TRACE(left ? "left half" : "right half");
+      const test::Picture before = Table(match);
+      const double rest = BatHeight(before, left), other = BatHeight(before, !left);
+      ASSERT_GT(rest, 0.0) << "no bat in the picture";
+      const glm::vec2 size = match.table.max - match.table.min;
+      hand_.MoveTo(glm::vec2(match.window) + match.table.min + glm::vec2(size.x * (left ? 0.25f : 0.75f), size.y * 0.3f));
+      hand_.Button(1, true);
+      Sleep(0.4);
+      const test::Picture held = Table(match);
+      hand_.Button(1, false);
+      EXPECT_LT(BatHeight(held, left), rest - 3.0) << "the bat under the pointer did not rise";
+      EXPECT_NEAR(BatHeight(held, !left), other, 1.5) << "the other bat moved";
+      Sleep(0.6);  // back down before the other side
+    }
+  }
+
   /// In the match: holding Left Shift raises the left bat in the picture,
   /// and Escape stops the game with "Paused" on the screen.
   void BatAndPause() {
@@ -159,6 +183,7 @@ TEST_F(PlayerWalk, WithTheMouseFromTheMenuToAPausedMatch) {
   ClickOption("formatSelectList", "T20");
   const Layout ready = Drawn("playT20Button");
   hand_.Click(ready.OnScreen("playT20Button"));
+  MouseBats();
   BatAndPause();
 }
 
