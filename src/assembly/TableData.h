@@ -41,7 +41,7 @@ struct ObjectData {
   std::string place;  ///< JSON pointer of the object in the file, for messages
   glm::vec3 position{0.0f};
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  bool active = true;
+  bool shown = true;
   std::optional<Body> body;
   std::vector<Shape> shapes;
   std::optional<Hinge> hinge;

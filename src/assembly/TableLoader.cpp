@@ -57,7 +57,7 @@ void Build(SceneObject& o, const ObjectData& desc, const TemplateResolver& templ
       }
     }
   }
-  if (!desc.active) o.SetShown(false);
+  if (!desc.shown) o.SetShown(false);
 }
 
 }  // namespace

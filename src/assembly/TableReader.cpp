@@ -54,7 +54,7 @@ TableData TableReader::Read(const json& doc) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     Node n = objects.At(i);
     object_.clear();
-    n.Keys({"name", "tag", "position", "rotation", "active", "shape", "shapes", "body", "hinge", "look",
+    n.Keys({"name", "tag", "position", "rotation", "shown", "shape", "shapes", "body", "hinge", "look",
             "sound", "text", "camera", "listener", "behaviours", "about"});
     object_ = n.At("name").Str();
     if (object_.empty()) n.At("name").Fail("an object needs a name");
@@ -90,7 +90,7 @@ ObjectData TableReader::ReadObject(const Node& n, bool isTemplate) {
       o.rotation = glm::quat(e * kDegToRad);
     }
   }
-  if (n.Has("active")) o.active = n.At("active").Bool();
+  if (n.Has("shown")) o.shown = n.At("shown").Bool();
   if (n.Has("shape") && n.Has("shapes")) n.At("shapes").Fail("give \"shape\" or \"shapes\", not both");
   if (n.Has("shape")) ReadShape(n.At("shape"), o);
   if (n.Has("shapes")) {

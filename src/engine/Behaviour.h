@@ -49,7 +49,7 @@ class Behaviour : public Part {
  private:
   friend class Scene;
   friend class SceneObject;
-  bool awoken_ = false;
+  bool created_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;
 };

@@ -49,15 +49,15 @@ void Scene::Settle() {
     // the object again for the next round of this loop.
     for (SceneObject* o : batch)
       for (std::size_t i = 0; i < o->behaviours_.size(); ++i)
-        if (Behaviour* b = o->behaviours_[i]; !b->awoken_) {
-          b->awoken_ = true;
+        if (Behaviour* b = o->behaviours_[i]; !b->created_) {
+          b->created_ = true;
           b->OnCreated();
         }
     for (SceneObject* o : batch) {
       const bool shown = o->shown();
       for (std::size_t i = 0; i < o->parts_.size(); ++i) {
         Part* c = o->parts_[i].get();
-        if (Behaviour* b = c->behaviour_; b && !b->awoken_) continue;  // attached just now: next round
+        if (Behaviour* b = c->behaviour_; b && !b->created_) continue;  // attached just now: next round
         const bool first = !c->woken_;
         c->woken_ = true;
         if (!shown) continue;
@@ -104,7 +104,7 @@ void Scene::CollectBehaviours(std::vector<Behaviour*>& out) const {
   for (auto& o : objects_) {
     if (o->removed_ || !o->shown()) continue;
     for (Behaviour* b : o->behaviours_)
-      if (b->awoken_ && b->enabled) out.push_back(b);
+      if (b->created_ && b->enabled) out.push_back(b);
   }
 }
 
@@ -118,7 +118,7 @@ void Scene::DispatchContacts() {
     if (sensor && !e.contact.shape) continue;
     for (std::size_t i = 0; i < self.behaviours_.size(); ++i) {
       Behaviour* b = self.behaviours_[i];
-      if (!b->awoken_ || !b->enabled) continue;
+      if (!b->created_ || !b->enabled) continue;
       switch (e.kind) {
         case ContactEvent::Kind::CollisionEnter: b->OnContactBegin(e.contact); break;
         case ContactEvent::Kind::CollisionExit: b->OnContactEnd(e.contact); break;
@@ -168,7 +168,7 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
       b->started_ = true;
       b->OnFirstFrame();
     }
-    if (b->awoken_ && b->enabled && !b->object().removed_ && b->object().shown()) b->OnFrame();
+    if (b->created_ && b->enabled && !b->object().removed_ && b->object().shown()) b->OnFrame();
   }
 
   // Due calls later, earliest first, in the order they were asked for. A
@@ -206,17 +206,17 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   if (draw) draw();
   resume(true);
 
-  RemoveDestroyed();
+  FreeRemoved();
   input_.EndFrame();
 }
 
-void Scene::RemoveDestroyed() {
+void Scene::FreeRemoved() {
   bool any = std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; });
   if (!any) return;
   for (auto& o : objects_) {
     if (!o->removed_) continue;
     for (Behaviour* b : o->behaviours_)
-      if (b->awoken_) {
+      if (b->created_) {
         if (b->enabledNotified_) {
           b->enabledNotified_ = false;
           b->OnHidden();

@@ -111,7 +111,7 @@ class Scene {
  private:
   friend class SceneObject;
   void DispatchContacts();
-  void RemoveDestroyed();
+  void FreeRemoved();
   void CollectBehaviours(std::vector<Behaviour*>& out) const;
 
   Services services_;

@@ -16,36 +16,36 @@ SceneObject::~SceneObject() = default;
 
 bool SceneObject::shown() const {
   for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
+    if (!o->shownSelf_) return false;
   return true;
 }
 
-void SceneObject::SetShown(bool active) {
-  if (active == active_) return;
-  bool before = shown();
-  active_ = active;
-  bool after = shown();
+void SceneObject::SetShown(bool shown) {
+  if (shown == shownSelf_) return;
+  bool before = this->shown();
+  shownSelf_ = shown;
+  bool after = this->shown();
   if (before != after) NotifyShown(after);
 }
 
-void SceneObject::NotifyShown(bool active) {
+void SceneObject::NotifyShown(bool shown) {
   // By index: a notification may attach parts to this object.
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     Part* c = parts_[i].get();
-    c->OnShownChanged(active);
+    c->OnShownChanged(shown);
     if (Behaviour* b = c->behaviour_) {
-      if (!b->awoken_) continue;  // woken later by Scene::Settle
-      if (active && b->enabled && !b->enabledNotified_) {
+      if (!b->created_) continue;  // woken later by Scene::Settle
+      if (shown && b->enabled && !b->enabledNotified_) {
         b->enabledNotified_ = true;
         b->OnShown();
-      } else if (!active && b->enabledNotified_) {
+      } else if (!shown && b->enabledNotified_) {
         b->enabledNotified_ = false;
         b->OnHidden();
       }
     }
   }
   for (SceneObject* child : children_)
-    if (child->active_) child->NotifyShown(active);
+    if (child->shownSelf_) child->NotifyShown(shown);
 }
 
 void SceneObject::SetParent(SceneObject* parent) {

@@ -15,7 +15,7 @@ namespace fc {
 class Scene;
 class Behaviour;
 
-/// An object of the scene: a name, a tag, an active flag, a place, and its
+/// An object of the scene: a name, a tag, a shown flag, a place, and its
 /// parts. The table lies in the x-y plane (x right, y up the table);
 /// z is the height above it.
 class SceneObject {
@@ -31,11 +31,11 @@ class SceneObject {
   void SetTag(const std::string& tag) { tag_ = tag; }
 
   /// The object's own flag.
-  bool shownSelf() const { return active_; }
-  /// True when the object and every ancestor are active.
+  bool shownSelf() const { return shownSelf_; }
+  /// True when the object and every ancestor are shown.
   bool shown() const;
   /// Shows or hides the object with its children (enable/disable notifications).
-  void SetShown(bool active);
+  void SetShown(bool shown);
 
   glm::vec3 position{0.0f};
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -79,12 +79,12 @@ class SceneObject {
  private:
   friend class Scene;
   void AttachPart(std::unique_ptr<Part> c);
-  void NotifyShown(bool active);
+  void NotifyShown(bool shown);
 
   Scene* scene_;
   std::string name_;
   std::string tag_;
-  bool active_ = true;
+  bool shownSelf_ = true;
   bool removed_ = false;
   bool settled_ = false;  ///< woken at a settle point at least once
   bool queued_ = true;    ///< waiting for the next settle point
