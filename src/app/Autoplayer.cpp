@@ -89,7 +89,8 @@ float Autoplayer::ChooseAim(const BatState& b) {
   const float lo = std::min(b.swing.RestExit(), b.swing.PressedExit());
   const float hi = std::max(b.swing.RestExit(), b.swing.PressedExit());
   const float margin = glm::radians(3.0f);
-  std::vector<float> best;
+  std::vector<float>& best = aimChoices_;  // kept for its room: no allocation a frame
+  best.clear();
   int bestRuns = 0;
   const glm::vec2 from = b.swing.Middle();
   for (const Aim& a : aims_) {

@@ -83,6 +83,7 @@ class Autoplayer {
     int framesSincePress = 0;
     BatSwing swing;
   };
+  std::vector<float> aimChoices_;  ///< ChooseAim's candidates
   void FindTable(Scene& scene);
   SceneObject* FindBall(Scene& scene) const;
   /// What the player aims at: a six or a four, by its place.

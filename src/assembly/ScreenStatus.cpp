@@ -18,16 +18,25 @@ void ScreenStatus::OnFrame() {
   if (ui.IsVisible(screen::Settings)) {
     const bool on = menuMusic && menuMusic->isPlaying();
     const int percent = static_cast<int>(std::lround((music ? music->level() : 0.5f) * 100.0f));
-    ui.Get("musicState").text =
-        std::string("Music is ") + (on ? "on" : "off") + ", level " + std::to_string(percent) + " %";
-    ui.Get("musicOnButton").style["role"] = on ? "primary" : "";
-    ui.Get("musicOffButton").style["role"] = on ? "" : "primary";
+    const int now = on ? percent : -1 - percent;  // one figure for both
+    if (now != shownMusic_) {
+      shownMusic_ = now;
+      ui.Get("musicState").text =
+          std::string("Music is ") + (on ? "on" : "off") + ", level " + std::to_string(percent) + " %";
+      ui.Get("musicOnButton").style["role"] = on ? "primary" : "";
+      ui.Get("musicOffButton").style["role"] = on ? "" : "primary";
+    }
   }
   if (ui.IsVisible(screen::GameOver)) {
     if (const ScoreManager* score = SceneSingleton<ScoreManager>::Find(scene())) {
       const MatchState& match = MatchState::Of(scene());
-      ui.Get("finalScore").text = "Total " + std::to_string(match.score) + " for " + std::to_string(score->wicket) +
-                                  " in " + std::to_string(match.ball) + " balls";
+      // Written when a figure changes, not every frame.
+      const Final now{match.score, score->wicket, match.ball};
+      if (now != shownFinal_) {
+        shownFinal_ = now;
+        ui.Get("finalScore").text = "Total " + std::to_string(now.score) + " for " + std::to_string(now.wickets) +
+                                    " in " + std::to_string(now.balls) + " balls";
+      }
     }
   }
 }

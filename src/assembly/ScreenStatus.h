@@ -17,6 +17,14 @@ class ScreenStatus : public Behaviour {
   const SoundSource* menuMusic = nullptr;  ///< the music the two buttons start and stop; may be null
   const GameMusic* music = nullptr;        ///< the player's music level; may be null
   void OnFrame() override;
+
+ private:
+  struct Final {
+    int score = -1, wickets = -1, balls = -1;
+    bool operator==(const Final&) const = default;
+  };
+  Final shownFinal_;  ///< the figures the game-over total shows
+  int shownMusic_ = -1000;  ///< the music state shown: its level, below 0 when off
 };
 
 }  // namespace fc
