@@ -20,17 +20,23 @@ namespace {
 
 using Layout = test::GameProcess::Layout;
 
+/// The desktop's opener, as the game finds it on PATH: it notes its
+/// arguments in OPENER.out, each followed by "|".
+std::string FakeOpener(const test::TempFolder& folder) {
+  const std::string opener = folder.WriteFile("xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.out\"\n");
+  chmod(opener.c_str(), 0755);
+  const char* path = std::getenv("PATH");
+  setenv("PATH", (folder.path() + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+  return opener;
+}
+
 TEST(AdsWalk, TheBannerOpensTheOtherGameAndTheRewardedVideoGrantsTheSix) {
   test::XvfbDisplay xvfb;
   std::string why;
   if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
   setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the software GL driver's threads at exit
   test::TempFolder folder;
-  // The desktop's opener, as the game finds it on PATH: it notes its arguments.
-  const std::string opener = folder.WriteFile("xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.out\"\n");
-  chmod(opener.c_str(), 0755);
-  const char* path = std::getenv("PATH");
-  setenv("PATH", (folder.path() + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+  const std::string opener = FakeOpener(folder);
   const std::string script = folder.WriteFile(
       "match.txt",
       "choose teamSelectList 1\nchoose formatSelectList 1\nclick playT20Button\nuntil-shown adRewardedClose 90\n"
@@ -86,10 +92,7 @@ TEST(AdsWalk, ShareWritesThePictureOfTheWindowAndOpensIt) {
   if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
   setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   test::TempFolder folder;
-  const std::string opener = folder.WriteFile("xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.out\"\n");
-  chmod(opener.c_str(), 0755);
-  const char* path = std::getenv("PATH");
-  setenv("PATH", (folder.path() + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+  const std::string opener = FakeOpener(folder);
   setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
   // A target of one run: the first run the autoplayed bats score ends the
   // innings on the game-over screen, which then waits for the person.
