@@ -77,9 +77,9 @@ std::string GameProcess::Layout::Option(const std::string& list, const std::stri
   return {};
 }
 
-GameProcess::Layout GameProcess::ReadLayout() const {
+GameProcess::Layout GameProcess::ReadLayoutFile(const std::string& path) {
   Layout l;
-  std::ifstream in(layout_);
+  std::ifstream in(path);
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
     std::string kind;

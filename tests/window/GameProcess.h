@@ -45,7 +45,9 @@ class GameProcess {
     /// The id of the option of `list` whose text begins with `text`, or "".
     std::string Option(const std::string& list, const std::string& text) const;
   };
-  Layout ReadLayout() const;
+  Layout ReadLayout() const { return ReadLayoutFile(layout_); }
+  /// A layout file as `--layout-out` writes it.
+  static Layout ReadLayoutFile(const std::string& path);
   /// Reads the layout until `ready` holds for it, for at most `seconds`.
   template <class Ready>
   std::optional<Layout> WaitFor(Ready ready, double seconds = 20.0) const;
