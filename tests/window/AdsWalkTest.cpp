@@ -108,11 +108,18 @@ TEST(AdsWalk, ShareWritesThePictureOfTheWindowAndOpensIt) {
                          folder / "layout.txt", folder / "output.txt"));
   const auto over = game.WaitFor([](const Layout& l) { return l.Has("shareButton"); }, 180.0);
   ASSERT_TRUE(over) << test::TempFolder::ReadFile(folder / "output.txt");
-  std::this_thread::sleep_for(std::chrono::seconds(1));  // the screen settles: nothing on it moves now
-  const test::Picture seen = hand.Grab(over->window, glm::ivec2(over->size));
+  // The screen settles: the panel looks the same in two pictures apart.
+  test::Picture seen = hand.Grab(over->window, glm::ivec2(over->size));
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const test::Picture again = hand.Grab(over->window, glm::ivec2(over->size));
+    const bool settled = again.ShareDifferentFrom(seen, 0.28f, 0.50f) == 0.0;
+    seen = again;
+    if (settled) break;
+  }
   hand.Click(over->OnScreen("shareButton"));
   const std::string shared = folder / "cache/flipper-cricket/sharedImage.png";
-  for (int i = 0; i < 100 && test::TempFolder::ReadFile(opener + ".out").empty(); ++i)
+  for (int i = 0; i < 300 && test::TempFolder::ReadFile(opener + ".out").empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(test::TempFolder::ReadFile(opener + ".out"), shared + "|") << "the picture, as one argument";
   const test::Picture picture = test::Picture::Load(shared);
