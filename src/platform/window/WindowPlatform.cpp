@@ -1,8 +1,6 @@
 #include "platform/window/WindowPlatform.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -10,22 +8,10 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
-#include "engine/Scene.h"
-#include "platform/window/AudioMixer.h"
-#include "platform/window/Billboards.h"
 #include "platform/window/CapMarks.h"
 #include "platform/window/GlApi.h"
-#include "platform/window/ImageTextures.h"
-#include "platform/window/InputMapper.h"
-#include "platform/window/LayoutReport.h"
-#include "platform/window/RenderTargets.h"
-#include "platform/window/ScreenPainter.h"
-#include "platform/window/TableRenderer.h"
-#include "platform/window/TableView.h"
 #include "platform/window/UiLayout.h"
-#include "platform/window/UiTheme.h"
-#include "platform/window/WindowQuality.h"
-#include "platform/window/WindowScreen.h"
+#include "platform/window/WindowPlatformImpl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FC_ASAN 1
@@ -69,8 +55,6 @@ std::uint64_t DrawDataHash(const ImDrawData& data, glm::ivec2 pixels, float scal
   return h;
 }
 
-constexpr float kLongestFrame = 0.1f;
-
 /// In sanitizer builds the GL driver stays loaded to the end: SDL unloads it
 /// with the window, and the leak checker can then no longer tell what the
 /// driver kept from what the game lost.
@@ -87,59 +71,9 @@ void KeepGraphicsDriverLoaded() {
 #endif
 }
 
-/// Everything that holds GL objects; goes before the context does.
-struct Graphics {
-  RenderTargets targets;
-  TableRenderer renderer;
-  ImageTextures images;
-};
 
 }  // namespace
 
-struct WindowPlatform::Impl {
-  bool sdl = false;
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
-  bool imgui = false;
-  bool closed = false;
-  bool background = false;
-  bool drawn = false;
-  bool layoutFailed = false;
-  Log* log = nullptr;
-  Uint64 lastCounter = 0;
-  bool skipped = false;      ///< the last frame looked as the one before: not drawn
-  bool lastCovered = false;  ///< the last drawn frame was a full screen
-  bool mustDraw = true;      ///< the window was exposed or changed: draw the next frame
-  std::uint64_t lastLook = 0;
-  Uint64 paceCounter = 0;   ///< when the last paced frame ended
-  Uint64 lastInput = 0;     ///< when the last input event came
-  double refreshHz = 60.0;  ///< the display's refresh rate
-
-  std::unique_ptr<Graphics> gfx;
-  std::unique_ptr<WindowScreen> screen;
-  WindowQuality quality;
-  AudioMixer audio;
-  TableView table;
-  FrameView frame;
-  UiTheme theme;
-  std::unique_ptr<ScreenPainter> painter;
-  Billboards billboards;
-  InputMapper input;
-  std::unique_ptr<LayoutReport> layout;
-  std::function<void()> onBackground, onForeground;
-
-  void EnterBackground(Scene& scene) {
-    if (background) return;
-    background = true;
-    scene.RunBackgroundHooks();
-    if (onBackground) onBackground();
-  }
-  void EnterForeground() {
-    if (!background) return;
-    background = false;
-    if (onForeground) onForeground();
-  }
-};
 
 WindowPlatform::WindowPlatform() : impl_(std::make_unique<Impl>()) {}
 
@@ -212,7 +146,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   if (!ImGui_ImplSDL2_InitForOpenGL(m.window, m.context)) return fail("cannot start the screens");
   if (!ImGui_ImplOpenGL3_Init("#version 330 core")) return fail("cannot start the screens' renderer");
 
-  m.gfx = std::make_unique<Graphics>();
+  m.gfx = std::make_unique<window_detail::Graphics>();
   std::string shaderError;
   if (!m.gfx->renderer.Init(&shaderError)) {
     if (error) *error = "cannot build the table's shaders: " + shaderError;
@@ -277,79 +211,8 @@ glm::ivec2 WindowPlatform::drawableSize() const {
   return {w, h};
 }
 
-bool WindowPlatform::PumpEvents(Scene& scene) {
-  Impl& m = *impl_;
-  if (!m.window) return false;
-  const glm::vec2 size = windowSize();
-  scene.input().SetScreenSize(size);
-  const ImGuiIO& io = ImGui::GetIO();
-  const InputMapper::HitTest overUi = [&m](glm::vec2 p) { return m.painter->IsOverUi(p); };
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    // Tab walks the screens as the arrows do (see BuildDrawLists), so the
-    // screens' own Tab (text fields only) does not also move.
-    const bool tab = (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_TAB;
-    if (!(tab && e.type == SDL_KEYDOWN && m.painter->navigating() && !io.WantTextInput))
-      ImGui_ImplSDL2_ProcessEvent(&e);
-    switch (e.type) {
-      case SDL_QUIT: m.closed = true; break;
-      case SDL_APP_WILLENTERBACKGROUND:
-      case SDL_APP_DIDENTERBACKGROUND:
-      case SDL_APP_TERMINATING: m.EnterBackground(scene); break;
-      case SDL_APP_DIDENTERFOREGROUND: m.EnterForeground(); break;
-      case SDL_WINDOWEVENT:
-        m.mustDraw = true;  // exposed, moved, resized: the picture may be gone
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: m.closed = true; break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            m.input.ReleaseAll(scene.input());
-            m.EnterBackground(scene);
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_HIDDEN: m.EnterBackground(scene); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-          case SDL_WINDOWEVENT_RESTORED: m.EnterForeground(); break;
-          default: break;
-        }
-        break;
-      default: break;
-    }
-    // Only a text field takes the keyboard: a held screen button (which
-    // ImGui also counts as wanting it) leaves the bat keys working.
-    m.input.Handle(e, scene.input(), io.WantTextInput, io.WantCaptureMouse, overUi, size);
-    if (e.type != SDL_WINDOWEVENT) m.lastInput = SDL_GetPerformanceCounter();
-  }
-  m.input.Apply(scene.input());
-  return !m.closed;
-}
 
-void WindowPlatform::Pace(bool busy, double idleHz) {
-  Impl& m = *impl_;
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const Uint64 now = SDL_GetPerformanceCounter();
-  // Input in the last half second counts as moving: a menu follows the
-  // pointer at the display's rate, and rests at the idle rate otherwise.
-  const bool recentInput = m.lastInput && static_cast<double>(now - m.lastInput) / frequency < 0.5;
-  const double hz = busy || recentInput ? m.refreshHz : std::min(idleHz, m.refreshHz);
-  const auto period = static_cast<Uint64>(frequency / hz);
-  if (m.paceCounter && now - m.paceCounter < period) {
-    const double left = static_cast<double>(period - (now - m.paceCounter)) / frequency;
-    std::this_thread::sleep_for(std::chrono::duration<double>(left));
-    m.paceCounter += period;
-  } else {
-    m.paceCounter = now;
-  }
-}
 
-float WindowPlatform::FrameSeconds() {
-  Impl& m = *impl_;
-  const Uint64 now = SDL_GetPerformanceCounter();
-  const Uint64 before = m.lastCounter;
-  m.lastCounter = now;
-  if (!before) return 1.0f / 60.0f;
-  const double seconds = static_cast<double>(now - before) / static_cast<double>(SDL_GetPerformanceFrequency());
-  return std::clamp(static_cast<float>(seconds), 0.0f, kLongestFrame);
-}
 
 void WindowPlatform::BuildDrawLists(Scene& scene) {
   Impl& m = *impl_;
@@ -387,25 +250,6 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
   }
 }
 
-void WindowPlatform::NavigationInputs() {
-  // Keys and the pad walk the screens unless a match is being played.
-  Impl& m = *impl_;
-  ImGuiIO& io = ImGui::GetIO();
-  const ImGuiConfigFlags nav = ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
-  if (!m.painter->navigating()) {
-    io.ConfigFlags &= ~nav;
-    return;
-  }
-  io.ConfigFlags |= nav;
-  if (io.WantTextInput) return;
-  // Enter presses as Space does, and Tab (Shift+Tab) moves on (back).
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  if (keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER]) io.NavInputs[ImGuiNavInput_Activate] = 1.0f;
-  if (keys[SDL_SCANCODE_TAB]) {
-    const bool back = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
-    io.NavInputs[back ? ImGuiNavInput_KeyUp_ : ImGuiNavInput_KeyDown_] = 1.0f;
-  }
-}
 
 void WindowPlatform::Render(Scene& scene) {
   Impl& m = *impl_;

@@ -1,0 +1,85 @@
+#pragma once
+
+// The inside of WindowPlatform, shared by its source files. Not for use
+// outside the window platform.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/Scene.h"
+#include "platform/window/AudioMixer.h"
+#include "platform/window/Billboards.h"
+#include "platform/window/ImageTextures.h"
+#include "platform/window/InputMapper.h"
+#include "platform/window/LayoutReport.h"
+#include "platform/window/RenderTargets.h"
+#include "platform/window/ScreenPainter.h"
+#include "platform/window/TableRenderer.h"
+#include "platform/window/TableView.h"
+#include "platform/window/UiTheme.h"
+#include "platform/window/WindowPlatform.h"
+#include "platform/window/WindowQuality.h"
+#include "platform/window/WindowScreen.h"
+
+namespace fc {
+
+namespace window_detail {
+
+/// Everything that holds GL objects; goes before the context does.
+struct Graphics {
+  RenderTargets targets;
+  TableRenderer renderer;
+  ImageTextures images;
+};
+
+}  // namespace window_detail
+
+struct WindowPlatform::Impl {
+  bool sdl = false;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool imgui = false;
+  bool closed = false;
+  bool background = false;
+  bool drawn = false;
+  bool layoutFailed = false;
+  Log* log = nullptr;
+  Uint64 lastCounter = 0;
+  bool skipped = false;      ///< the last frame looked as the one before: not drawn
+  bool lastCovered = false;  ///< the last drawn frame was a full screen
+  bool mustDraw = true;      ///< the window was exposed or changed: draw the next frame
+  std::uint64_t lastLook = 0;
+  Uint64 paceCounter = 0;   ///< when the last paced frame ended
+  Uint64 lastInput = 0;     ///< when the last input event came
+  double refreshHz = 60.0;  ///< the display's refresh rate
+
+  std::unique_ptr<window_detail::Graphics> gfx;
+  std::unique_ptr<WindowScreen> screen;
+  WindowQuality quality;
+  AudioMixer audio;
+  TableView table;
+  FrameView frame;
+  UiTheme theme;
+  std::unique_ptr<ScreenPainter> painter;
+  Billboards billboards;
+  InputMapper input;
+  std::unique_ptr<LayoutReport> layout;
+  std::function<void()> onBackground, onForeground;
+
+  void EnterBackground(Scene& scene) {
+    if (background) return;
+    background = true;
+    scene.RunBackgroundHooks();
+    if (onBackground) onBackground();
+  }
+  void EnterForeground() {
+    if (!background) return;
+    background = false;
+    if (onForeground) onForeground();
+  }
+};
+
+}  // namespace fc
