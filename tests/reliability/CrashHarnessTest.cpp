@@ -5,6 +5,7 @@
 // (it prints an innings after its flush) and keep its figures consistent.
 //
 // CI runs FC_CRASH_KILLS=50 (the default); `make soak` runs 1000.
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "platform/TempFolder.h"
 #include "reliability/LiveGame.h"
 #include "reliability/Records.h"
+#include "support/ProgramRun.h"
 
 namespace fc {
 namespace {
@@ -96,6 +98,68 @@ TEST(CrashHarness, AKillAtAnyMomentKeepsEveryFlushedInningsAndASoundStore) {
             << " flushed in the instant before one); integrity ok every time\n";
   RecordProperty("kills", kills);
   RecordProperty("innings", static_cast<int>(games));
+}
+
+// Killed inside the store's own work, at every call that writes, syncs,
+// truncates or deletes one of its files (a preloaded shim counts them): first
+// while the store is made on a new folder and an innings saved, then while
+// innings are saved into a folder that holds records. After each kill the
+// store is sound and consistent, keeps every innings printed, and the next
+// copy opens it as its own and saves into it.
+TEST(CrashHarness, AKillInsideEveryCallThatChangesTheStoreKeepsItSound) {
+  struct Case {
+    const char* what;
+    int earlierInnings;
+    int innings;
+  } cases[] = {{"a new folder", 0, 1}, {"a folder with records", 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder start;
+    if (c.earlierInnings > 0) {
+      auto r = test::RunFlipperCricket({"--headless", "--autoplay", "--innings", std::to_string(c.earlierInnings),
+                                        "--data-dir", start.path(), "--seed", "3"});
+      ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    std::string integrity;
+    const int before = c.earlierInnings > 0 ? ReadFile(start / "prefs.sqlite3", &integrity).games : 0;
+    ASSERT_EQ(before, c.earlierInnings);
+    long call = 1;
+    for (;; ++call) {
+      SCOPED_TRACE("killed at store call " + std::to_string(call));
+      ASSERT_LT(call, 2000) << "the copy never ran to its end";
+      test::TempFolder saves;
+      for (const auto& entry : std::filesystem::directory_iterator(start.path()))
+        std::filesystem::copy(entry.path(), saves.path());
+      setenv("LD_PRELOAD", FC_KILL_SHIM, 1);
+      setenv("FC_KILL_AT_STORE_CALL", std::to_string(call).c_str(), 1);
+      const auto run = test::RunFlipperCricket({"--headless", "--autoplay", "--innings", std::to_string(c.innings),
+                                                "--data-dir", saves.path(), "--seed", "5"});
+      unsetenv("LD_PRELOAD");
+      unsetenv("FC_KILL_AT_STORE_CALL");
+      if (run.exitCode == 0) break;  // past its last call: every one was tried
+      ASSERT_EQ(run.exitCode, 128 + SIGKILL) << run.err;
+      int printed = 0;
+      for (const std::string& line : test::Lines(run.out)) printed += line.rfind("innings=", 0) == 0;
+      const std::string file = saves / "prefs.sqlite3";
+      if (!std::filesystem::exists(file)) {
+        ASSERT_EQ(before + printed, 0) << "innings printed, and no store";
+        continue;
+      }
+      const test::Records r = ReadFile(file, &integrity);
+      ASSERT_EQ(integrity, "ok");
+      ASSERT_GE(r.games, before + printed) << "an innings printed before the kill was lost";
+      ASSERT_LE(r.games, before + printed + 1) << "more innings kept than played";
+      ASSERT_EQ(r.Inconsistency(), "");
+      const auto next = test::RunFlipperCricket(
+          {"--headless", "--autoplay", "--innings", "1", "--data-dir", saves.path(), "--seed", "7"});
+      ASSERT_EQ(next.exitCode, 0) << next.err;
+      EXPECT_EQ(next.err.find("not a valid store"), std::string::npos) << next.err;
+      EXPECT_EQ(ReadFile(file, &integrity).games, r.games + 1) << "the next copy did not save into the store";
+    }
+    EXPECT_GT(call, 10) << "too few calls to have reached a save";
+    std::cout << "crash harness, " << c.what << ": killed at each of " << call - 1
+              << " calls that change the store; sound every time\n";
+  }
 }
 
 }  // namespace
