@@ -1,3 +1,9 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,13 +26,59 @@ std::vector<std::string> Headless(const test::TempFolder& saves, const test::Loo
           "--team-feed", teamFeed, "--index-feed", feeds.indexFeed(), "--script", "-"};
 }
 
+/// The program behind `make serve-feeds`, on a free port, and the two
+/// options it tells the player to start the game with.
+class ServeFeeds {
+ public:
+  ServeFeeds() {
+    int out[2];
+    if (pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      close(out[0]);
+      close(out[1]);
+      execl(FC_FEEDS_BINARY, FC_FEEDS_BINARY, "--port", "0", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    FILE* lines = fdopen(out[0], "r");
+    char line[512];
+    while (lines != nullptr && std::fgets(line, sizeof line, lines) != nullptr) {
+      std::istringstream words(line);
+      std::string word;
+      while (words >> word) {
+        if (word == "--team-feed") words >> teamFeed;
+        if (word == "--index-feed") words >> indexFeed;
+      }
+      if (!teamFeed.empty()) break;
+    }
+    if (lines != nullptr) std::fclose(lines);
+  }
+  ~ServeFeeds() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  std::string teamFeed, indexFeed;
+
+ private:
+  pid_t pid_ = -1;
+};
+
 // A player waits for the downloaded teams, copies team 3 into slot 2's
-// editor, saves, and finds it there after starting the game again.
+// editor, saves, and finds it there after starting the game again; the
+// feeds come from the sample server as `make serve-feeds` runs it.
 TEST(OnlineJourney, ADownloadedTeamSavedIntoASlotIsThereAfterARestart) {
-  test::LoopbackFeeds feeds;
-  ASSERT_TRUE(feeds.started());
+  ServeFeeds served;
+  ASSERT_FALSE(served.teamFeed.empty()) << "the feed server printed no options";
   test::TempFolder saves;
-  auto first = test::RunFlipperCricket(Headless(saves, feeds, feeds.teamFeed()),
+  auto headless = [&] {
+    return std::vector<std::string>{"--headless", "--seed", "3", "--data-dir", saves.path(), "--log",
+                                    saves / "device.log", "--team-feed", served.teamFeed, "--index-feed",
+                                    served.indexFeed, "--script", "-"};
+  };
+  auto first = test::RunFlipperCricket(headless(),
                                        "choose teamSelectList 2\n"
                                        "click createTeamButton\n"
                                        "until-settled 10\n"
@@ -41,7 +93,7 @@ TEST(OnlineJourney, ADownloadedTeamSavedIntoASlotIsThereAfterARestart) {
 
   std::string script = "choose teamSelectList 2\nclick createTeamButton\nframes 1\nprint inputEditTeam\n";
   for (int n = 1; n <= 11; ++n) script += "print inputBat" + std::to_string(n) + "\n";
-  auto second = test::RunFlipperCricket(Headless(saves, feeds, feeds.teamFeed()), script + "quit\n");
+  auto second = test::RunFlipperCricket(headless(), script + "quit\n");
   ASSERT_EQ(second.exitCode, 0) << second.err;
 
   const Data sample = test::OnlineFixture::Sample<Data>("teams.json");
