@@ -21,16 +21,16 @@ ImU32 Colour32(const ImVec4& c, float alpha) { return ImGui::ColorConvertFloat4T
 
 }  // namespace
 
-void Billboards::Draw(ImDrawList& list, ImFont* font, const FrameView& frame, glm::vec2 display, double realTime,
+void Billboards::Draw(ImDrawList& list, ImFont* font, const FrameView& frame, glm::vec2 display, double gameTime,
                       float uiScale) {
   std::vector<const void*>& present = present_;
   present.clear();
   const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
   for (const Billboard& b : frame.texts) {
     present.push_back(b.id);
-    const double born = born_.try_emplace(b.id, realTime).first->second;
-    const double age = realTime - born;
-    if (b.flashing && std::fmod(realTime * 2.5, 1.0) > 0.62) continue;
+    const double born = born_.try_emplace(b.id, gameTime).first->second;
+    const double age = gameTime - born;
+    if (b.flashing && std::fmod(gameTime * 2.5, 1.0) > 0.62) continue;
 
     const glm::vec4 clip = viewProjection * glm::vec4(b.world, 1.0f);
     if (clip.w <= 0.01f) continue;  // behind the camera

@@ -16,11 +16,12 @@ struct FrameView;
 /// object's place, over the table and under the screens: they pop in when
 /// they appear and drift gently upwards, `flashing` ones blink, and every
 /// text has a dark outline so it reads on any colour. Their size follows
-/// the distance from the camera.
+/// the distance from the camera. They move on the game's clock, so a
+/// paused or finished innings holds them still as it holds the ball.
 class Billboards {
  public:
-  /// `display` in window units; `realTime` in seconds.
-  void Draw(ImDrawList& list, ImFont* font, const FrameView& frame, glm::vec2 display, double realTime,
+  /// `display` in window units; `gameTime` in seconds of game time.
+  void Draw(ImDrawList& list, ImFont* font, const FrameView& frame, glm::vec2 display, double gameTime,
             float uiScale);
 
  private:

@@ -236,7 +236,7 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
   ImGui::NewFrame();
   CapMarks::Draw(*ImGui::GetBackgroundDrawList(), m.theme.font(UiTheme::Font::Huge), m.frame, size, m.theme.scale());
   m.billboards.Draw(*ImGui::GetBackgroundDrawList(), m.theme.font(UiTheme::Font::Huge), m.frame, size,
-                    scene.clock().realSeconds(), m.theme.scale());
+                    scene.clock().gameSeconds(), m.theme.scale());
   m.painter->Draw(scene.ui(), size, scene.clock().scale > 0.0f);
   ImGui::Render();
   if (m.layout) {
