@@ -125,7 +125,9 @@ TEST(AdsWalk, ShareWritesThePictureOfTheWindowAndOpensIt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   const std::string opened = test::TempFolder::ReadFile(opener + ".out");
-  ASSERT_FALSE(opened.empty()) << "the share never reached the desktop";
+  ASSERT_FALSE(opened.empty()) << "the share never reached the desktop\n"
+                               << test::TempFolder::ReadFile(folder / "output.txt")
+                               << test::TempFolder::ReadFile(folder / "device.log");
   EXPECT_EQ(opened.substr(0, shared.size() + 1), shared + "|") << "the picture, as one argument";
   const test::Picture picture = test::Picture::Load(shared);
   EXPECT_EQ(picture.width, seen.width);
