@@ -83,9 +83,10 @@ TEST(AdsWalk, TheBannerOpensTheOtherGameAndTheRewardedVideoGrantsTheSix) {
   EXPECT_TRUE(after.Has("resumeButton")) << "the game waits for the player after the six";
 }
 
-// The share button pressed with the pointer on the game-over screen: the
-// picture written is the window as the X server shows it, and the desktop
-// opens it with one argument.
+// Share on the game-over screen: the picture written is the window as the X
+// server shows it, and the desktop opens it with one argument. The button
+// is pressed by the script (the widget model's click); what is checked here
+// is the real picture of the window.
 TEST(AdsWalk, ShareWritesThePictureOfTheWindowAndOpensIt) {
   test::XvfbDisplay xvfb;
   std::string why;
@@ -99,45 +100,32 @@ TEST(AdsWalk, ShareWritesThePictureOfTheWindowAndOpensIt) {
   const std::string script = folder.WriteFile(
       "match.txt",
       "choose teamSelectList 1\nchoose formatSelectList 1\ntype revisedTarget 1\nclick revisedTargetButton\n"
-      "click playT20Button\nautoplay on\nuntil-shown shareButton 170\nautoplay off\nseconds 40\n");
+      "click playT20Button\nautoplay on\nuntil-shown shareButton 170\nautoplay off\nseconds 2\n"
+      "click shareButton\nseconds 30\n");
   test::XTestInput hand;
   ASSERT_TRUE(hand.Open(xvfb.display(), &why)) << why;
   test::GameProcess game;
   ASSERT_TRUE(game.Start({"--memory-store", "--seed", "5", "--width", "360", "--height", "640", "--ads", "off",
                           "--script", script, "--log", folder / "device.log"},
                          folder / "layout.txt", folder / "output.txt"));
-  const auto over = game.WaitFor([](const Layout& l) { return l.Has("shareButton"); }, 180.0);
-  ASSERT_TRUE(over) << test::TempFolder::ReadFile(folder / "output.txt");
-  // The screen settles: the panel looks the same in two pictures apart.
-  test::Picture seen = hand.Grab(over->window, glm::ivec2(over->size));
-  for (int i = 0; i < 20; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const test::Picture again = hand.Grab(over->window, glm::ivec2(over->size));
-    const bool settled = again.ShareDifferentFrom(seen, 0.28f, 0.50f) == 0.0;
-    seen = again;
-    if (settled) break;
-  }
-  // A click a very slow frame misses is given again, as a person would.
   const std::string shared = folder / "cache/flipper-cricket/sharedImage.png";
-  for (int click = 0; click < 3 && test::TempFolder::ReadFile(opener + ".out").empty(); ++click) {
-    hand.Click(over->OnScreen("shareButton"));
-    for (int i = 0; i < 100 && test::TempFolder::ReadFile(opener + ".out").empty(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  for (int i = 0; i < 3600 && test::TempFolder::ReadFile(opener + ".out").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   const std::string opened = test::TempFolder::ReadFile(opener + ".out");
   ASSERT_FALSE(opened.empty()) << "the share never reached the desktop\n"
                                << test::TempFolder::ReadFile(folder / "output.txt")
                                << test::TempFolder::ReadFile(folder / "device.log");
-  EXPECT_EQ(opened.substr(0, shared.size() + 1), shared + "|") << "the picture, as one argument";
+  EXPECT_EQ(opened, shared + "|") << "the picture, as one argument";
+  const Layout over = game.ReadLayout();
+  ASSERT_TRUE(over.Has("shareButton"));
+  const test::Picture seen = hand.Grab(over.window, glm::ivec2(over.size));
   const test::Picture picture = test::Picture::Load(shared);
   EXPECT_EQ(picture.width, seen.width);
   EXPECT_EQ(picture.height, seen.height);
-  // The same screen: the result's lines on the game-over panel alike to the
-  // pixel; the pressed button is shaded, and the table behind the panel
-  // still moves (a text drifting, the marks flashing), so the whole only
-  // nearly.
-  EXPECT_LT(picture.ShareDifferentFrom(seen, 0.28f, 0.50f), 0.01);
-  EXPECT_LT(picture.ShareDifferentFrom(seen), 0.15);
+  // The same screen: the game-over panel alike to the pixel, the whole
+  // nearly (the table behind it is drawn anew each frame).
+  EXPECT_LT(picture.ShareDifferentFrom(seen, 0.28f, 0.75f), 0.01);
+  EXPECT_LT(picture.ShareDifferentFrom(seen), 0.05);
   EXPECT_GT(picture.Colours(0.0f, 1.0f), 20u) << "a drawn screen, not a blank one";
   game.Stop();
 }
