@@ -34,7 +34,6 @@ TEST(AdsWalk, TheBannerOpensTheOtherGameAndTheRewardedVideoGrantsTheSix) {
   test::XvfbDisplay xvfb;
   std::string why;
   if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the software GL driver's threads at exit
   test::TempFolder folder;
   const std::string opener = FakeOpener(folder);
   const std::string script = folder.WriteFile(
@@ -91,7 +90,6 @@ TEST(AdsWalk, ShareWritesThePictureOfTheWindowAndOpensIt) {
   test::XvfbDisplay xvfb;
   std::string why;
   if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   test::TempFolder folder;
   const std::string opener = FakeOpener(folder);
   setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);

@@ -29,7 +29,6 @@ TEST(BannerWindow, TheTableAndTheControlsStayOutOfTheBannersStrip) {
   test::XvfbDisplay xvfb;
   std::string why;
   if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the software GL driver's threads at exit
 
   test::TempFolder folder;
   const std::string script = folder.WriteFile(

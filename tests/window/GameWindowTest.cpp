@@ -23,7 +23,6 @@ TEST(GameWindow, AutoplayedMatchDrawsTheTableAndTheScoreStrip) {
   // In a sanitizer build the leak checker can trip over the software GL
   // driver's threads at exit; the game's own code is leak-checked by the
   // headless tests.
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 
   test::TempFolder folder;
   const std::string shot = folder / "shot.png";

@@ -46,8 +46,6 @@ class PlayerWalk : public testing::Test {
   static void SetUpTestSuite() {
     xvfb_ = std::make_unique<test::XvfbDisplay>();
     if (!xvfb_->StartForWindows(&why_)) return;
-    // The leak checker trips over the software GL driver's threads at exit.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   }
   static void TearDownTestSuite() { xvfb_.reset(); }
 

@@ -41,7 +41,6 @@ TEST(TeamIndexWindow, AMatchPickedWithTheMouseShowsItsPictureKeepingItsShape) {
   test::XvfbDisplay xvfb;
   std::string why;
   if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the software GL driver's threads trip the leak checker at exit
   test::XTestInput hand;
   ASSERT_TRUE(hand.Open(xvfb.display(), &why)) << why;
 

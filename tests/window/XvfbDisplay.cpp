@@ -43,6 +43,9 @@ bool XvfbDisplay::StartForWindows(std::string* why) {
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The games it starts run without the leak checker, which trips over the
+  // software GL driver's threads at exit.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   return true;
 }
 

@@ -20,7 +20,8 @@ class XvfbDisplay {
   /// does not come up.
   bool Start(std::string* why);
   /// Starts the server and points this process's windows (and the games
-  /// it starts) at it: software GL, SDL on X11, no sound device.
+  /// it starts) at it: software GL, SDL on X11, no sound device, and no
+  /// leak checker in the games it starts.
   bool StartForWindows(std::string* why);
   /// ":N" once started.
   const std::string& display() const { return display_; }
