@@ -28,8 +28,11 @@ const char* UsageText() {
          "  --format T20|ODI       format the autoplay player chooses (default T20)\n"
          "  --team SLOT            team slot 1-8 the autoplay player chooses (default 1)\n"
          "  --strategy NAME        how the autoplay player works the bats: watch (looks and aims,\n"
-         "                         the default), flap:N (both up N frames, down N, blind),\n"
-         "                         hold (both held up), idle (never touches a bat)\n"
+         "                         the default); watch:late=MS,error=MS,skip=P (the same with a\n"
+         "                         person's hands: MS late, an early-or-late error of that standard\n"
+         "                         deviation, a share P of the chances let go); mash:SEED (random\n"
+         "                         presses at a person's pace, blind); flap:N (both up N frames,\n"
+         "                         down N, blind); hold (both held up); idle (never touches a bat)\n"
          "  --target N             every autoplayed innings chases N, as if typed as the target\n"
          "  --screenshot FILE      with --quit-after: save the last frame as PNG\n"
          "  --quit-after SECONDS   quit after so many real seconds\n"
@@ -154,7 +157,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
   } needAutoplay[] = {
       {"--innings", o.innings > 0},
       {"--target", o.target > 0},
-      {"--strategy", o.strategy.kind != AutoplayStrategy::Kind::Watch},
+      {"--strategy", o.strategy.Name() != "watch"},
   };
   for (const auto& n : needAutoplay)
     if (n.given && !o.autoplay) {
