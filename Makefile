@@ -36,7 +36,7 @@ test: build
 # programs (the kills, the soak, twenty innings of each format) play the same
 # code as the shorter ones and run in the plain build; here they would only
 # take minutes.
-ASAN_SKIP ?= CrashHarness|Soak\.|AutoplayInnings
+ASAN_SKIP ?= CrashHarness|Soak\.|AutoplayInnings|Balance\.
 SAN_CONFIGURE = cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DFC_SANITIZE=ON -DFC_FUZZ=ON -DFC_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 test-asan: deps
