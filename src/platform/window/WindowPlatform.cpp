@@ -244,7 +244,7 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
     SDL_GetWindowPosition(m.window, &x, &y);
     if (!m.layout->Write({x, y}, size, m.painter->tableArea(), m.painter->focused(), m.painter->placed()) && m.log &&
         !m.layoutFailed) {
-      m.log->Write("Window: cannot write the layout file");
+      m.log->Write("Window: the layout file is not kept: " + m.layout->error());
       m.layoutFailed = true;
     }
   }
