@@ -246,7 +246,9 @@ void GameManager::StartMatch(Format format) {
   ResetScoreBoard();
   ui.ShowInningsPanels(true);
   ui.ShowSelectTeamBanner(false);
-  scene().clock().scale = 1.0f;
+  // A new innings starts running: no pause of the last one carries over.
+  scene().clock().paused = false;
+  scene().clock().Run();
 
   int& best = format == Format::ODI ? highScoreODI : highScore;
   best = scene().prefs().GetInt(f.bestKey);
@@ -292,7 +294,7 @@ void GameManager::ClearTable(bool sideBalls) { TakeBallsOff(scene(), sideBalls);
 
 void GameManager::LeaveMatch(bool sideBalls) {
   MatchState& m = match();
-  scene().clock().scale = 0.0f;
+  scene().clock().Stop();
   GameOver();
   ClearTable(sideBalls);
   m.activeBallsOnPlayfield = 0;
@@ -375,7 +377,7 @@ void GameManager::CreateNewBall() {
     m.currentBallAmount -= 1;
   } else if (m.activeBallsOnPlayfield == 0 && m.currentBallAmount == 0) {
     GameOver();
-    scene().clock().scale = 0.0f;
+    scene().clock().Stop();
   }
 }
 
