@@ -170,6 +170,7 @@ void GameManager::ShowTargetAndBlankInnings(int balls) {
 void GameManager::SetTarget(Format format, bool redraw) {
   MatchState& m = match();
   const FormatFacts& f = format == Format::ODI ? kODI : kT20;
+  ++m.innings;
   UIManager& ui = Ui();
   const int best = scene().prefs().GetInt(f.bestKey);
   (format == Format::ODI ? highScoreODI : highScore) = best;
@@ -294,6 +295,7 @@ void GameManager::ClearTable(bool sideBalls) { TakeBallsOff(scene(), sideBalls);
 
 void GameManager::LeaveMatch(bool sideBalls) {
   MatchState& m = match();
+  ++m.innings;
   scene().clock().Stop();
   GameOver();
   ClearTable(sideBalls);
