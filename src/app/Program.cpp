@@ -15,12 +15,14 @@ int RunProgram(int argc, char** argv) {
     std::cerr << "flipper-cricket: " << error << "\n";
     return 2;
   }
-  if (options->help) {
-    std::cout << UsageText();
-    return 0;
-  }
-  if (options->version) {
-    std::cout << "flipper-cricket 0.1.0\n";
+  if (options->help || options->version) {
+    std::cout << (options->help ? UsageText() : std::string(VersionText())) << std::flush;
+    // A help text that never reached its reader is no success (a full disk,
+    // a closed pipe): say so, as the GNU tools do.
+    if (!std::cout) {
+      std::cerr << "flipper-cricket: could not write to standard output\n";
+      return 1;
+    }
     return 0;
   }
   if (options->listControls) {
