@@ -50,11 +50,11 @@ bool Known(const char* what, const char* plural, const std::string& name, const 
 }
 
 /// What `print` shows for a widget.
-std::string Describe(const UiModel& ui, const Widget& w) {
+std::string Describe(const Widget& w) {
   switch (w.kind()) {
     case WidgetKind::Panel:
     case WidgetKind::Button:
-      return ui.IsVisible(w.id()) ? "shown" : "hidden";
+      return UiModel::IsVisible(w) ? "shown" : "hidden";
     case WidgetKind::DropDown:
     case WidgetKind::RichDropDown:
       return w.value() >= 0 && w.value() < static_cast<int>(w.options.size()) ? w.options[w.value()] : "";
@@ -115,7 +115,7 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
   };
   // A control a person cannot reach cannot be used by a script either.
   auto usable = [&](Widget& w, const char* verb) {
-    if (!ui.IsVisible(w.id())) {
+    if (!UiModel::IsVisible(w)) {
       error = std::string("cannot ") + verb + " '" + w.id() + "': it is hidden";
       return false;
     }
@@ -237,7 +237,7 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
          Widget* w = widget(args[0]);
          if (!w || !seconds(args[1], s)) return false;
          long long limit = std::llround(s * 60.0);
-         for (long long i = 0; !ui.IsVisible(w->id()); ++i) {
+         for (long long i = 0; !UiModel::IsVisible(*w); ++i) {
            if (i >= limit || host_.quitRequested()) {
              error = "'" + args[0] + "' was not shown within " + args[1] + " s";
              return false;
@@ -275,7 +275,7 @@ bool ScriptRunner::RunLine(const std::string& raw, std::string& error, bool& qui
          if (!wantArgs(1, "print ID")) return false;
          Widget* w = widget(args[0]);
          if (!w) return false;
-         out_ << w->id() << "=" << Describe(ui, *w) << "\n";
+         out_ << w->id() << "=" << Describe(*w) << "\n";
          return true;
        }},
       {"quit", [&] {

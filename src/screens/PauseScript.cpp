@@ -4,7 +4,7 @@
 
 namespace fc {
 
-bool PauseScript::InningsOver() const { return gameOverPanel && scene().ui().IsVisible(gameOverPanel->id()); }
+bool PauseScript::InningsOver() const { return gameOverPanel && UiModel::IsVisible(*gameOverPanel); }
 
 void PauseScript::OnFrame() {
   if (!scene().input().Pressed(KeyName::Escape)) return;
