@@ -16,6 +16,8 @@
 #include "platform/files/SqlitePrefsStore.h"
 #include "platform/files/StreamLog.h"
 #include "assembly/SceneBuilder.h"
+#include "engine/SceneSingleton.h"
+#include "screens/UIManager.h"
 
 #ifndef FC_DATA_DIR
 #define FC_DATA_DIR "data"
@@ -100,9 +102,9 @@ bool Game::Init(std::string* error) {
 // room again.
 void Game::ShowSavesNotice() {
   const std::string why = prefs_->savesOff();
-  UiModel& ui = scene_->ui();
-  if (!ui.Has("savesNotice")) return;
-  Widget& notice = ui.Get("savesNotice");
+  const UIManager* s = SceneSingleton<UIManager>::Find(*scene_);
+  if (!s) return;
+  Widget& notice = *s->savesNotice;
   const std::string note = prefs_->savesNote();
   const std::string text = !why.empty() ? "Saves are off: " + why : note.empty() ? "" : "Saves: " + note;
   if (notice.text == text && notice.shown == !text.empty()) return;
