@@ -105,10 +105,11 @@ void Game::ShowSavesNotice() {
   const UIManager* s = SceneSingleton<UIManager>::Find(*scene_);
   if (!s) return;
   Widget& notice = *s->savesNotice;
-  const std::string text = why.empty() ? "" : "Saves are off: " + why;
-  if (notice.text == text && notice.shown == !why.empty()) return;
+  const std::string note = prefs_->savesNote();
+  const std::string text = !why.empty() ? "Saves are off: " + why : note.empty() ? "" : "Saves: " + note;
+  if (notice.text == text && notice.shown == !text.empty()) return;
   notice.text = text;
-  notice.shown = !why.empty();
+  notice.shown = !text.empty();
 }
 
 bool Game::quitRequested() const { return app_ && app_->quitRequested(); }
