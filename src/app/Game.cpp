@@ -16,6 +16,8 @@
 #include "platform/files/SqlitePrefsStore.h"
 #include "platform/files/StreamLog.h"
 #include "assembly/SceneBuilder.h"
+#include "engine/SceneSingleton.h"
+#include "screens/UIManager.h"
 
 namespace fc {
 
@@ -101,13 +103,14 @@ bool Game::Init(std::string* error) {
 // room again.
 void Game::ShowSavesNotice() {
   const std::string why = prefs_->savesOff();
-  UiModel& ui = scene_->ui();
-  if (!ui.Has("savesNotice")) return;
-  Widget& notice = ui.Get("savesNotice");
-  const std::string text = why.empty() ? "" : "Saves are off: " + why;
-  if (notice.text == text && notice.shown == !why.empty()) return;
+  const UIManager* s = SceneSingleton<UIManager>::Find(*scene_);
+  if (!s) return;
+  Widget& notice = *s->savesNotice;
+  const std::string note = prefs_->savesNote();
+  const std::string text = !why.empty() ? "Saves are off: " + why : note.empty() ? "" : "Saves: " + note;
+  if (notice.text == text && notice.shown == !text.empty()) return;
   notice.text = text;
-  notice.shown = !why.empty();
+  notice.shown = !text.empty();
 }
 
 bool Game::quitRequested() const { return app_ && app_->quitRequested(); }

@@ -129,8 +129,11 @@ OptionTable Table(Options& o) {
       {"--team", "SLOT", "team slot 1-8 the autoplay player chooses (default 1)", Integer(o.teamSlot, 1, 8)},
       {"--strategy", "NAME",
        "how the autoplay player works the bats: watch (looks and aims,\n"
-       "the default), flap:N (both up N frames, down N, blind),\n"
-       "hold (both held up), idle (never touches a bat)",
+       "the default); watch:late=MS,error=MS,skip=P (the same with a\n"
+       "person's hands: MS late, an early-or-late error of that standard\n"
+       "deviation, a share P of the chances let go); mash:SEED (random\n"
+       "presses at a person's pace, blind); flap:N (both up N frames,\n"
+       "down N, blind); hold (both held up); idle (never touches a bat)",
        One([&o](const std::string& v) {
          auto s = AutoplayStrategy::Parse(v);
          if (s) o.strategy = *s;
@@ -228,7 +231,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
   } needAutoplay[] = {
       {"--innings", o.innings > 0},
       {"--target", o.target > 0},
-      {"--strategy", o.strategy.kind != AutoplayStrategy::Kind::Watch},
+      {"--strategy", o.strategy.Name() != "watch"},
   };
   for (const auto& n : needAutoplay)
     if (n.given && !o.autoplay) {
