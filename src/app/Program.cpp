@@ -30,13 +30,9 @@ int Run(int argc, char** argv) {
     return 2;
   }
   if (options->help || options->version) {
-    std::cout << (options->help ? UsageText() : std::string(VersionText())) << std::flush;
     // A help text that never reached its reader is no success (a full disk,
-    // a closed pipe): say so, as the GNU tools do.
-    if (!std::cout) {
-      std::cerr << "flipper-cricket: could not write to standard output\n";
-      return 1;
-    }
+    // a closed pipe): RunProgram says so, as the GNU tools do.
+    std::cout << (options->help ? UsageText() : std::string(VersionText()));
     return 0;
   }
   if (options->listControls) {
