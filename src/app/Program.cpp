@@ -15,7 +15,8 @@ namespace fc {
 namespace {
 
 /// What the program printed must have reached its standard output: a full
-/// disk or a closed pipe under it is a failure, not a quiet success.
+/// disk or a closed pipe under it is a failure, not a quiet success (as
+/// the GNU tools have it).
 int Finish(int code) {
   if (std::cout.flush()) return code;
   std::cerr << "flipper-cricket: cannot write to standard output\n";
@@ -29,12 +30,9 @@ int Run(int argc, char** argv) {
     std::cerr << "flipper-cricket: " << error << "\n";
     return 2;
   }
-  if (options->help) {
-    std::cout << UsageText();
-    return 0;
-  }
-  if (options->version) {
-    std::cout << "flipper-cricket 0.1.0\n";
+  if (options->help || options->version) {
+    // A text that never reached its reader fails in Finish.
+    std::cout << (options->help ? UsageText() : std::string(VersionText()));
     return 0;
   }
   if (options->listControls) {

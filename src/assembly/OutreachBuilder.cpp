@@ -31,7 +31,8 @@ void BuildOutreach(Scene& scene, const OutreachObjects& o) {
   ads.Attach<AdsManager>();
   ads.Attach<Banner>();
 
-  // The breaks in play: every 30 balls and at the innings end.
+  // The breaks in play: between innings only, after the result, and at
+  // most one every three minutes of play.
   auto& breakObject = scene.CreateObject("AdBreak");
   breakObject.SetShown(false);
   auto& interstitial = breakObject.Attach<InterstitialAtBreaks>();

@@ -168,6 +168,8 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   match.resumeButton = uiManager.resumeButton;
   match.leaveMatchButton = uiManager.leaveMatchButton;
   match.pausedPanel = uiManager.pausedPanel;
+  match.pausedText = uiManager.pausedText;
+  match.pausedHint = uiManager.pausedHint;
   auto& status = matchObject.Attach<ScreenStatus>();
   status.music = &musicLevel;
   status.menuMusic = gameObject.Find<SoundSource>();

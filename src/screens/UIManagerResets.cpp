@@ -22,13 +22,13 @@ constexpr int kBats = 11;
 }  // namespace
 
 void UIManager::OpenQuestion(Widget* question) {
-  scene().clock().scale = 0.0f;
+  scene().clock().Stop();
   question->shown = true;
 }
 
 void UIManager::CloseQuestion(Widget* question) {
   question->shown = false;
-  scene().clock().scale = 1.0f;
+  scene().clock().Run();
 }
 
 // ----------------------------------------------------------- high-score tables

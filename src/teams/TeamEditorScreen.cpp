@@ -44,7 +44,7 @@ void TeamEditorScreen::Back() {
 void TeamEditorScreen::onUserClickYesNoResetTeams(int choice) {
   if (choice == 1) UIManager::instance(scene()).DeleteTeamKeys();
   resetTeamPanel->shown = false;
-  scene().clock().scale = 1.0f;
+  scene().clock().Run();
   if (choice != 1) return;
   teamSelect->DefaultTeamLoad();
   teamSelect->UpdateTeam();
