@@ -33,6 +33,8 @@ const char* UsageText() {
          "  --target N             every autoplayed innings chases N, as if typed as the target\n"
          "  --screenshot FILE      with --quit-after: save the last frame as PNG\n"
          "  --quit-after SECONDS   quit after so many real seconds\n"
+         "  --perf                 show the performance overlay (F3 shows and hides it)\n"
+         "  --frame-log FILE       write one line a frame: time, frame and CPU ms, physics, steps, drawn\n"
          "  --layout-out FILE      keep FILE up to date with where the window drew each widget\n"
          "  --ads on|no-fill|off   house ads; no-fill: nothing ever loads; off: none at all\n"
          "  --team-feed URL        address of the team data feed (http or https)\n"
@@ -98,6 +100,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       {"--log", text(o.logFile)},
       {"--screenshot", text(o.screenshot)},
       {"--layout-out", text(o.layoutOut)},
+      {"--frame-log", text(o.frameLog)},
       {"--team-feed", address(o.teamFeedUrl)},
       {"--index-feed", address(o.indexFeedUrl)},
       {"--innings", integer(o.innings, 1, 100000)},
@@ -125,6 +128,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       {"--headless", &o.headless},         {"--autoplay", &o.autoplay}, {"--list-controls", &o.listControls},
       {"--help", &o.help},                 {"-h", &o.help},             {"--version", &o.version},
       {"--memory-store", &o.memoryStore},  {"--fullscreen", &o.fullscreen},
+      {"--perf", &o.perf},
   };
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];

@@ -20,7 +20,7 @@ void Callback(void* user, Uint8* stream, int bytes) {
 
 }  // namespace
 
-AudioMixer::AudioMixer() : clips_(SoundSynth::All()) {}
+AudioMixer::AudioMixer() = default;
 
 AudioMixer::~AudioMixer() { CloseDevice(); }
 
@@ -56,8 +56,7 @@ void AudioMixer::CloseDevice() {
 }
 
 const SoundClip* AudioMixer::Clip(const std::string& name) const {
-  auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : &it->second;
+  return bank_.Ready(name);
 }
 
 std::size_t AudioMixer::voiceCount() const {
@@ -76,7 +75,7 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
     voices_.erase(&s);
   } else if (played) {
     const SoundClip* clip = Clip(s.clip);
-    if (!clip || clip->samples.empty()) {
+    if (!bank_.Knows(s.clip) || (clip && clip->samples.empty())) {
       if (log && reportedMissing_.insert(s.clip).second)
         log->Write("Audio: no sound named '" + s.clip + "'; its sources stay silent");
       voices_.erase(&s);
@@ -86,11 +85,13 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
     Voice& v = voices_[&s];
     v = Voice{};
     v.clip = clip;
+    if (!clip) v.waitingFor = s.clip;
   }
 
   auto it = voices_.find(&s);
   if (it == voices_.end()) return;
   Voice& v = it->second;
+  if (!v.clip) v.clip = Clip(v.waitingFor);
   if (v.finished) {
     voices_.erase(it);
     s.MarkFinished();
@@ -139,7 +140,7 @@ void AudioMixer::MixLocked(std::int16_t* out, int frames) {
   sum_.assign(static_cast<std::size_t>(frames), 0.0f);
   std::vector<float>& sum = sum_;
   for (auto& [source, v] : voices_) {
-    if (v.paused || v.finished) continue;
+    if (v.paused || v.finished || !v.clip) continue;
     const auto& samples = v.clip->samples;
     const float gain = v.volume * master / 32768.0f;
     for (int i = 0; i < frames; ++i) {
