@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/Autoplayer.h"
+#include "app/FrameReport.h"
 #include "app/Game.h"
 #include "screens/UIManager.h"
 #include "app/ProcessApp.h"
@@ -79,9 +80,12 @@ int Game::RunWindow() {
 
 void Game::WindowFrame(float seconds) {
   window_->PumpEvents(*scene_);
+  if (scene_->input().Pressed(KeyName::F3)) report_->overlayShown = !report_->overlayShown;
+  window_->SetOverlay(report_->overlayShown ? report_->OverlayLines() : std::vector<std::string>{});
   scene_->Frame(seconds, [this] { window_->Render(*scene_); });
   window_->Present();
   ShowSavesNotice();
+  report_->FrameDone(*scene_, window_->frameDrawn());
 }
 
 bool Game::SaveScreenshot() {

@@ -100,6 +100,7 @@ OptionTable Table(Options& o) {
       {"--autoplay", "let a simple player work the bats and the bowler", &o.autoplay},
       {"--memory-store", "keep the saves in memory only", &o.memoryStore},
       {"--fullscreen", "start full screen", &o.fullscreen},
+      {"--perf", "show the performance overlay (F3 shows and hides it)", &o.perf},
       {"--list-controls", "print every control id with the operation it calls", &o.listControls},
   };
   t.values = {
@@ -145,6 +146,8 @@ OptionTable Table(Options& o) {
       {"--quit-after", "SECONDS", "quit after so many real seconds",
        One([&o](const std::string& v) { return ParseDouble(v, o.quitAfter) && o.quitAfter >= 0.0; })},
       {"--layout-out", "FILE", "keep FILE up to date with where the window drew each widget", Text(o.layoutOut)},
+      {"--frame-log", "FILE", "write one line a frame: time, frame and CPU ms, physics, steps, drawn",
+       Text(o.frameLog)},
       {"--ads", "on|no-fill|off", "house ads; no-fill: nothing ever loads; off: none at all",
        One([&o](const std::string& v) { o.ads = v; return v == "on" || v == "no-fill" || v == "off"; })},
       {"--team-feed", "URL", "address of the team data feed (http or https)", Address(o.teamFeedUrl)},

@@ -29,7 +29,7 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-AudioMixer::AudioMixer() : clips_(SoundSynth::All()) {}
+AudioMixer::AudioMixer() = default;
 
 AudioMixer::~AudioMixer() { CloseDevice(); }
 
@@ -68,8 +68,7 @@ void AudioMixer::CloseDevice() {
 }
 
 const SoundClip* AudioMixer::Clip(const std::string& name) const {
-  auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : &it->second;
+  return bank_.Ready(name);
 }
 
 std::size_t AudioMixer::voiceCount() const {
@@ -88,7 +87,7 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
     voices_.erase(&s);
   } else if (played) {
     const SoundClip* clip = Clip(s.clip);
-    if (!clip || clip->samples.empty()) {
+    if (!bank_.Knows(s.clip) || (clip && clip->samples.empty())) {
       if (log && reportedMissing_.insert(s.clip).second)
         log->Write("Audio: no sound named '" + s.clip + "'; its sources stay silent");
       voices_.erase(&s);
@@ -98,11 +97,13 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
     Voice& v = voices_[&s];
     v = Voice{};
     v.clip = clip;
+    if (!clip) v.waitingFor = s.clip;
   }
 
   auto it = voices_.find(&s);
   if (it == voices_.end()) return;
   Voice& v = it->second;
+  if (!v.clip) v.clip = Clip(v.waitingFor);
   if (v.finished) {
     voices_.erase(it);
     s.MarkFinished();
@@ -151,7 +152,7 @@ void AudioMixer::MixLocked(std::int16_t* out, int frames) {
   sum_.assign(static_cast<std::size_t>(frames), 0.0f);
   std::vector<float>& sum = sum_;
   for (auto& [source, v] : voices_) {
-    if (v.paused || v.finished) continue;
+    if (v.paused || v.finished || !v.clip) continue;
     const auto& samples = v.clip->samples;
     const float gain = v.volume * master / 32768.0f;
     for (int i = 0; i < frames; ++i) {
