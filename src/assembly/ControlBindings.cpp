@@ -14,6 +14,7 @@
 #include "playfield/CameraSwitch.h"
 #include "screens/DropDownHelp.h"
 #include "screens/GameMusic.h"
+#include "screens/SoundSettings.h"
 #include "screens/MenuScreens.h"
 #include "screens/PauseScript.h"
 #include "screens/SettingsMenu.h"
@@ -152,6 +153,7 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK("helpBackButton", o.screens, MenuScreens, Back, screen::Help),
       FC_CHOOSE("qualityList", o.settings, SettingsMenu, SetQuality),
       FC_SLIDE("musicSlider", o.music, GameMusic, SetLevel),
+      FC_SLIDE("effectsSlider", o.sound, SoundSettings, SetEffectsLevel),
       FC_CLICK("musicOnButton", o.match, MatchFlow, MusicOn),
       FC_CLICK("musicOffButton", o.match, MatchFlow, MusicOff),
       FC_CLICK("settingsBackButton", o.screens, MenuScreens, Back, screen::Settings),

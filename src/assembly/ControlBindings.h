@@ -11,6 +11,7 @@ class UiModel;
 class UIManager;
 class GameManager;
 class GameMusic;
+class SoundSettings;
 class PauseScript;
 class CameraSwitch;
 class MatchFlow;
@@ -33,6 +34,7 @@ struct BoundObjects {
   DDEditTeamHandler* slotEdit = nullptr;
   SettingsMenu* settings = nullptr;
   GameMusic* music = nullptr;
+  SoundSettings* sound = nullptr;
   CameraSwitch* camera = nullptr;  ///< may be null (a table without cameras)
 };
 

@@ -351,6 +351,12 @@ void BuildSettings(Layout& l) {
   music.sliderMax = 1.0f;
   music.sliderValue = 0.5f;
   music.style["value"] = "percent";
+  Widget& effects = l.Add("effectsSlider", K::Slider, s);
+  effects.caption = "Sound effects";
+  effects.sliderMin = 0.0f;
+  effects.sliderMax = 1.0f;
+  effects.sliderValue = 1.0f;
+  effects.style["value"] = "percent";
   l.Rich("musicState", s, "", {{"font", "small"}});
   l.Row("musicButtons", s);
   l.Button("musicOnButton", "musicButtons", "Music on");

@@ -112,6 +112,7 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"helpBackButton", "MenuScreens.Back(screen::Help)"},
       {"qualityList", "SettingsMenu.SetQuality"},
       {"musicSlider", "GameMusic.SetLevel"},
+      {"effectsSlider", "SoundSettings.SetEffectsLevel"},
       {"musicOnButton", "MatchFlow.MusicOn"},
       {"musicOffButton", "MatchFlow.MusicOff"},
       {"settingsBackButton", "MenuScreens.Back(screen::Settings)"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/SoundLevels.h"
 #include "engine/SoundSource.h"
 #include "platform/window/AudioMixer.h"
 #include "support/SceneFixture.h"
@@ -113,6 +114,36 @@ TEST_F(AudioMixerTest, WithoutADeviceTheFrameTimeRunsTheSoundsOut) {
   mixer.Update(f.scene(), 0.0f);
   for (int i = 0; i < 60 && dot.isPlaying(); ++i) mixer.Update(f.scene(), 1.0f / 60.0f);
   EXPECT_FALSE(dot.isPlaying());
+}
+
+}  // namespace
+}  // namespace fc
+
+namespace fc {
+namespace {
+
+// The player's effects level and mute reach the device; the music keeps
+// its own level (its source's volume) under the effects level.
+TEST_F(AudioMixerTest, TheEffectsLevelAndTheMuteApplyOnTopOfEachSource) {
+  SoundSource& bat = Source("bat");
+  SoundSource& music = Source("menu_music");
+  music.music = true;
+  music.loop = true;
+  bat.loop = true;
+  bat.Play();
+  const int full = Loudest(0.05);
+  SoundLevels& levels = SoundLevels::Of(f.scene());
+  levels.effects = 0.5f;
+  bat.Play();  // from the top again, as loud as the first time but for the level
+  EXPECT_NEAR(Loudest(0.05), full / 2, full / 10);
+  bat.Stop();
+  music.Play();
+  const int musicAlone = Loudest(0.2);
+  EXPECT_GT(musicAlone, 0);
+  levels.effects = 0.0f;
+  EXPECT_GT(Loudest(0.2), 0) << "the effects level does not silence the music";
+  levels.muted = true;
+  EXPECT_EQ(Loudest(0.2), 0);
 }
 
 }  // namespace
