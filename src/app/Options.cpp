@@ -167,6 +167,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     dataDirGiven = dataDirGiven || std::string(argv[i]) == "--data-dir";
     screenshotGiven = screenshotGiven || std::string(argv[i]) == "--screenshot";
   }
+  for (int i = 1; i < argc; ++i)
+    for (const char* w : {"--width", "--height", "--fullscreen"}) o.windowGiven = o.windowGiven || argv[i] == std::string(w);
   const struct {
     bool both;
     const char* why;

@@ -117,7 +117,10 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  const glm::ivec2 at = OnSomeDisplay(options.position, w, h);
+  m.window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, w, h, flags);
+  m.fullscreen = options.fullscreen;
+  m.windowed = SDL_Rect{at.x, at.y, w, h};
   if (!m.window) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(m.window, 240, 240);
   m.context = SDL_GL_CreateContext(m.window);

@@ -29,6 +29,13 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
   const InputMapper::HitTest overUi = [&m](glm::vec2 p) { return m.painter->IsOverUi(p); };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // The desktop's full-screen keys belong to the window, not to the
+    // screens (Enter would press the focused button) or the game.
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+      ToggleFullScreen();
+      continue;
+    }
     // Tab walks the screens as the arrows do (see BuildDrawLists), so the
     // screens' own Tab (text fields only) does not also move.
     const bool tab = (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_TAB;
