@@ -222,6 +222,12 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
   if (!m.window) return;
   const glm::vec2 size = windowSize();
   const glm::ivec2 pixels = drawableSize();
+  // The fonts grow to the characters the screens show (feeds, typed names).
+  for (const auto& w : scene.ui().all()) {
+    m.theme.Cover(w->text);
+    m.theme.Cover(w->caption);
+    for (const std::string& option : w->options) m.theme.Cover(option);
+  }
   m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(pixels.x) / std::max(size.x, 1.0f));
   TableArea area;
   const UiLayout::Rect free = m.painter->tableArea();
