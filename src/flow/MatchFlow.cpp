@@ -86,7 +86,7 @@ void MatchFlow::ShowMatch(bool on) {
 }
 
 bool MatchFlow::Playing() {
-  return matchTop && scene().ui().IsVisible(matchTop->id()) && MatchState::Of(scene()).gameResult.empty();
+  return matchTop && UiModel::IsVisible(*matchTop) && MatchState::Of(scene()).gameResult.empty();
 }
 
 void MatchFlow::ShowPauseControls() {

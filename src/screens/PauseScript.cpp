@@ -5,7 +5,7 @@
 
 namespace fc {
 
-bool PauseScript::InningsOver() const { return gameOverPanel && scene().ui().IsVisible(gameOverPanel->id()); }
+bool PauseScript::InningsOver() const { return gameOverPanel && UiModel::IsVisible(*gameOverPanel); }
 
 bool PauseScript::FullScreenAdShowing() const {
   const AdsSdk* ads = scene().services().ads;

@@ -38,7 +38,7 @@ void UIManager::ResetT20HighScores() { OpenQuestion(resetT20HSPanel); }
 void UIManager::DeleteTable(bool odi) {
   struct Column {
     keys::HsColumn key;
-    std::array<Widget*, 7>& cells;
+    const WidgetRows<WidgetKind::RichLabel, 7>& cells;
   };
   // Deleted column by column: team, runs, wickets, result, margin.
   const Column columns[] = {
