@@ -51,6 +51,8 @@ class Game : public ScriptHost {
   /// GameWindow.cpp, the only part of the program that knows the window.
   bool OpenWindow(Services& services, std::string* error);
   void CloseWindow();
+  /// Keeps the window's size, place and full-screen state for the next run.
+  void KeepWindowPlace();
   /// One frame of `seconds` in the window: events, the frame, its drawing.
   void WindowFrame(float seconds);
   /// Saves the --screenshot picture, if one was asked for; false on failure.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -8,6 +9,8 @@
 #include "app/ProcessApp.h"
 #include "app/MenuPilot.h"
 #include "app/OutreachServices.h"
+#include "engine/PrefsStore.h"
+#include "prefs/Keys.h"
 
 #ifdef FC_HAVE_WINDOW
 #include "platform/window/WindowPlatform.h"
@@ -40,6 +43,15 @@ bool Game::OpenWindow(Services& services, std::string* error) {
   w.width = options_.width;
   w.height = options_.height;
   w.fullscreen = options_.fullscreen;
+  // Without options the window opens where the last run left it.
+  PrefsStore& prefs = *services.prefs;
+  if (!options_.windowGiven && prefs.HasKey(keys::WindowWidth) && prefs.HasKey(keys::WindowHeight)) {
+    w.width = std::clamp(prefs.GetInt(keys::WindowWidth), 160, 8192);
+    w.height = std::clamp(prefs.GetInt(keys::WindowHeight), 160, 8192);
+    if (prefs.HasKey(keys::WindowX) && prefs.HasKey(keys::WindowY))
+      w.position = glm::ivec2(prefs.GetInt(keys::WindowX), prefs.GetInt(keys::WindowY));
+    w.fullscreen = prefs.GetInt(keys::WindowFullScreen) != 0;
+  }
   w.dataDir = programDataDir_;
   w.layoutOut = options_.layoutOut;
   if (!window_->Open(w, log_.get(), error)) return false;
@@ -73,6 +85,7 @@ int Game::RunWindow() {
       break;
     }
   }
+  KeepWindowPlace();
   Shutdown();
   window_->Close();
   return code;
@@ -98,6 +111,18 @@ bool Game::SaveScreenshot() {
 
 void Game::CloseWindow() { window_.reset(); }
 
+void Game::KeepWindowPlace() {
+  const WindowPlatform::Place p = window_->place();
+  if (p.size.x <= 0 || p.size.y <= 0) return;
+  PrefsStore& prefs = *prefs_;
+  prefs.SetInt(keys::WindowX, p.position.x);
+  prefs.SetInt(keys::WindowY, p.position.y);
+  prefs.SetInt(keys::WindowWidth, p.size.x);
+  prefs.SetInt(keys::WindowHeight, p.size.y);
+  prefs.SetInt(keys::WindowFullScreen, p.fullscreen ? 1 : 0);
+  prefs.Flush();
+}
+
 #else
 
 bool Game::OpenWindow(Services&, std::string* error) {
@@ -111,6 +136,7 @@ int Game::RunWindow() {
 }
 
 void Game::CloseWindow() {}
+void Game::KeepWindowPlace() {}
 void Game::WindowFrame(float) {}
 bool Game::SaveScreenshot() { return false; }
 

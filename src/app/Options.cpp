@@ -243,6 +243,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     }
   // Pairs that cannot both be meant: one would be silently ignored.
   const bool dataDirGiven = app.count("--data-dir") > 0, screenshotGiven = app.count("--screenshot") > 0;
+  o.windowGiven = app.count("--width") > 0 || app.count("--height") > 0 || app.count("--fullscreen") > 0;
   const struct {
     bool both;
     const char* why;
