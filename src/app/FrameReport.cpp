@@ -38,7 +38,7 @@ const double kProgramStart = SteadySeconds();
 
 }  // namespace
 
-FrameReport::FrameReport() : startWall_(kProgramStart), lastCpu_(ProcessCpuSeconds()) {}
+FrameReport::FrameReport() : startWall_(kProgramStart) {}
 
 FrameReport::~FrameReport() {
   if (log_) std::fclose(log_);

@@ -284,13 +284,20 @@ void WindowPlatform::Render(Scene& scene) {
   m.lastCovered = covered;
   m.lastLook = look;
   m.gfx->targets.Ensure(pixels.x, pixels.y, m.quality.sceneScale(), m.quality.samples());
-  m.gfx->targets.BeginScene();
   // Behind a full screen (the menu, records, teams...) the table is not
-  // seen: drawing it would only burn the processor the software renderer
-  // shades it on.
-  if (!covered) m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
-  m.gfx->targets.ResolveScene();
-  m.gfx->targets.BeginOverlay();
+  // seen: drawing it, or copying its picture, would only burn the processor
+  // the software renderer shades it on (and its first copy costs a start-up
+  // its shader's making).
+  if (covered) {
+    m.gfx->targets.BeginOverlay();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    m.gfx->targets.BeginScene();
+    m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
+    m.gfx->targets.ResolveScene();
+    m.gfx->targets.BeginOverlay();
+  }
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m.drawn = true;
