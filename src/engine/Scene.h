@@ -30,7 +30,8 @@ class Behaviour;
 /// the input state, the physics world and the random generator, and runs
 /// the frame.
 ///
-/// A frame (`Frame`) runs, in order: wake new objects (OnCreated, OnShown);
+/// A frame (`Frame`) runs, in order: the control point (the actions of the
+/// controls used since the last frame: UiModel::RunActions); wake new objects (OnCreated, OnShown);
 /// advance the clock; poll HTTP and the ad SDK; OnFirstFrame for behaviours not yet started;
 /// the contact ends that happened outside a step (objects hidden or removed
 /// since); fixed physics steps for the scaled time, each followed by its
