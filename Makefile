@@ -8,7 +8,7 @@ LSAN_SUPPRESSIONS := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-supp
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test test-asan test-clang bench balance screenshots soak serve-feeds fuzz clean
+.PHONY: deps configure build package play test test-asan test-clang bench balance screenshots soak serve-feeds fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -20,6 +20,10 @@ configure: deps $(BUILD)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The Debian package, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 play: build
 	./$(BUILD)/flipper-cricket $(ARGS)

@@ -18,6 +18,7 @@
 
 #include "app/AutoplayerRig.h"
 #include "assembly/ControlBindings.h"
+#include "screens/UIManager.h"
 #include "engine/Hinge.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -58,9 +59,7 @@ void PressToBat(benchmark::State& state, Source source) {
     return;
   }
   fc::Scene& scene = rig.scene();
-  for (const char* id : {"leftBatButton", "rightBatButton"})
-    if (!scene.ui().Find(id)) scene.ui().Add(id, fc::WidgetKind::Button);
-  fc::BindBatButtons(scene, rig.table());
+  fc::BindBatButtons(scene, rig.table(), fc::UIManager::instance(scene));
   fc::Hinge* hinge = nullptr;
   for (fc::SceneObject* o : rig.table().objects)
     if (auto* bat = o->Find<fc::FlipperBat>(); bat && bat->kind().mark == fc::BatMark::Left) hinge = o->Find<fc::Hinge>();

@@ -1,5 +1,8 @@
 #include "flow/MatchFlow.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/Scene.h"
 #include "engine/SoundSource.h"
 #include "engine/Ui.h"
@@ -83,7 +86,7 @@ void MatchFlow::ShowMatch(bool on) {
 }
 
 bool MatchFlow::Playing() {
-  return matchTop && scene().ui().IsVisible(matchTop->id()) && MatchState::Of(scene()).gameResult.empty();
+  return matchTop && UiModel::IsVisible(*matchTop) && MatchState::Of(scene()).gameResult.empty();
 }
 
 void MatchFlow::ShowPauseControls() {
@@ -96,7 +99,20 @@ void MatchFlow::ShowPauseControls() {
   Show(pauseButton, !paused);
   Show(resumeButton, paused);
   Show(leaveMatchButton, paused);
-  Show(pausedPanel, paused);
+  // After a resume the panel counts "3, 2, 1" down before the ball moves.
+  const float countdown = scene().clock().countdown();
+  Show(pausedPanel, paused || countdown > 0.0f);
+  Show(pausedHint, countdown <= 0.0f);
+  if (pausedText)
+    pausedText->text =
+        countdown > 0.0f ? std::to_string(static_cast<int>(std::ceil(countdown / PauseScript::kCountdownStep))) : "Paused";
+}
+
+void MatchFlow::OnFirstFrame() {
+  // The match flow lives as long as its scene, as the hooks do.
+  scene().AddBackgroundHook([this] {
+    if (Playing() && !PauseScript::GameisPaused(scene())) pause->Pause();
+  });
 }
 
 void MatchFlow::OnFrame() {
@@ -106,18 +122,34 @@ void MatchFlow::OnFrame() {
 }
 
 void MatchFlow::FollowMusic() {
-  if (!gameMusic) return;
-  // The match music follows the player's music level (0 keeps it silent)
-  // and the music buttons.
+  // The match music plays during an innings and the menu music on the menu
+  // and its screens, each at the player's music level (0 keeps it silent)
+  // unless the player switched the music off: the menu music comes back
+  // after a match.
   const float level = music ? music->level() : 0.5f;
-  gameMusic->volume = level;
-  const bool wanted = Playing() && level > 0.0f && !musicSwitchedOff_;
-  if (wanted == musicOn_) return;
-  musicOn_ = wanted;
-  if (wanted)
-    gameMusic->Play();
-  else
-    gameMusic->Stop();
+  const bool on = level > 0.0f && !musicSwitchedOff_;
+  if (gameMusic) {
+    gameMusic->volume = level;
+    const bool wanted = Playing() && on;
+    if (wanted != musicOn_) {
+      musicOn_ = wanted;
+      if (wanted)
+        gameMusic->Play();
+      else
+        gameMusic->Stop();
+    }
+  }
+  SoundSource* menuMusic = game ? game->audioData : nullptr;
+  if (!menuMusic) return;
+  const bool onMenu = !(matchTop && scene().ui().IsVisible(matchTop->id()));
+  const bool wanted = onMenu && on;
+  if (wanted != menuMusicOn_) {
+    menuMusicOn_ = wanted;
+    if (wanted && !menuMusic->isPlaying())
+      menuMusic->Play();
+    else if (!wanted && menuMusic->isPlaying())
+      menuMusic->Stop();
+  }
 }
 
 }  // namespace fc

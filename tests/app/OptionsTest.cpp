@@ -72,6 +72,38 @@ TEST(Options, TheAutoplayStrategiesAndTargetReadBack) {
   EXPECT_FALSE(AutoplayStrategy::Parse("idle")->BlindPressed(7));
 }
 
+TEST(Options, TheGnuFormsReadTheSame) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string table;
+    bool headless, help, version;
+  } cases[] = {
+      {{"--table=plunger"}, "plunger", false, false, false},
+      {{"--table", "plunger", "--table=default"}, "default", false, false, false},  // the last one given wins
+      {{"--headless", "--"}, "default", true, false, false},  // "--" ends the options
+      {{"--"}, "default", false, false, false},
+      {{"-h"}, "default", false, true, false},
+      {{"--help"}, "default", false, true, false},
+      {{"-V"}, "default", false, false, true},
+      {{"--version", "--table=plunger"}, "plunger", false, false, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = Parse(c.args, &error);
+    ASSERT_TRUE(o) << c.args.front() << ": " << error;
+    EXPECT_EQ(o->table, c.table) << c.args.front();
+    EXPECT_EQ(o->headless, c.headless) << c.args.front();
+    EXPECT_EQ(o->help, c.help) << c.args.front();
+    EXPECT_EQ(o->version, c.version) << c.args.front();
+  }
+  std::string error;
+  auto o = Parse({"--seed=7", "--data-dir=/tmp/with=sign", "--script=-"}, &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->dataDir, "/tmp/with=sign") << "only the first '=' splits";
+  EXPECT_EQ(o->script, "-") << "'-' is a value: standard input";
+}
+
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -105,6 +137,12 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--autoplay", "--strategy", "flap:"}, "bad value 'flap:' for --strategy"},
       {{"--autoplay", "--strategy", "flap:4x"}, "bad value 'flap:4x' for --strategy"},
       {{"--autoplay", "--strategy", "flap:-2"}, "bad value 'flap:-2' for --strategy"},
+      {{"--table=../tables/x"}, "bad value '../tables/x' for --table"},
+      {{"--seed="}, "option '--seed' needs a value"},
+      {{"--fly=3"}, "unknown option '--fly=3' (see --help)"},
+      {{"innings"}, "unexpected argument 'innings' (see --help)"},
+      // After "--" nothing is an option: the game takes no arguments.
+      {{"--", "--headless"}, "unexpected argument '--headless' (see --help)"},
   };
   for (const Case& c : cases) {
     std::string error;
