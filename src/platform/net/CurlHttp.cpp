@@ -31,18 +31,6 @@ bool StartsWithNoCase(const std::string& s, const char* prefix) {
   return true;
 }
 
-/// The address as the log shows it: a user name or password in it is
-/// replaced, so no credential reaches the log.
-std::string ForLog(const std::string& url) {
-  const auto scheme = url.find("://");
-  if (scheme == std::string::npos) return url;
-  const auto hostStart = scheme + 3;
-  const auto hostEnd = url.find_first_of("/?#", hostStart);
-  const auto at = url.rfind('@', hostEnd == std::string::npos ? url.size() : hostEnd);
-  if (at == std::string::npos || at < hostStart) return url;
-  return url.substr(0, hostStart) + "***" + url.substr(at);
-}
-
 /// True when the address's host is under the reserved top-level name
 /// ".invalid" (the game's neutral default feed addresses are).
 bool NamesReservedHost(const std::string& url) {
@@ -258,7 +246,7 @@ void CurlHttp::Fail(Transfer& t, const std::string& reason, bool network) {
   t.request->networkError = network;
   t.request->error = reason;
   t.request->done = true;
-  if (log_) log_->Write("HTTP GET " + ForLog(t.request->url) + ": " + reason);
+  if (log_) log_->Write("HTTP GET " + t.request->url + ": " + reason);  // the log masks its password
 }
 
 }  // namespace fc
