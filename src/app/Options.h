@@ -41,7 +41,9 @@ struct Options {
 
 /// Parses argv. On a bad option returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
-/// The --help text.
-const char* UsageText();
+/// The --help text (the man page is made from it).
+std::string UsageText();
+/// The --version text: the program's name and the project's version.
+const char* VersionText();
 
 }  // namespace fc

@@ -1,5 +1,8 @@
 #include "flow/MatchFlow.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/Scene.h"
 #include "engine/SoundSource.h"
 #include "engine/Ui.h"
@@ -83,7 +86,7 @@ void MatchFlow::ShowMatch(bool on) {
 }
 
 bool MatchFlow::Playing() {
-  return matchTop && scene().ui().IsVisible(matchTop->id()) && MatchState::Of(scene()).gameResult.empty();
+  return matchTop && UiModel::IsVisible(*matchTop) && MatchState::Of(scene()).gameResult.empty();
 }
 
 void MatchFlow::ShowPauseControls() {
@@ -96,7 +99,20 @@ void MatchFlow::ShowPauseControls() {
   Show(pauseButton, !paused);
   Show(resumeButton, paused);
   Show(leaveMatchButton, paused);
-  Show(pausedPanel, paused);
+  // After a resume the panel counts "3, 2, 1" down before the ball moves.
+  const float countdown = scene().clock().countdown();
+  Show(pausedPanel, paused || countdown > 0.0f);
+  Show(pausedHint, countdown <= 0.0f);
+  if (pausedText)
+    pausedText->text =
+        countdown > 0.0f ? std::to_string(static_cast<int>(std::ceil(countdown / PauseScript::kCountdownStep))) : "Paused";
+}
+
+void MatchFlow::OnFirstFrame() {
+  // The match flow lives as long as its scene, as the hooks do.
+  scene().AddBackgroundHook([this] {
+    if (Playing() && !PauseScript::GameisPaused(scene())) pause->Pause();
+  });
 }
 
 void MatchFlow::OnFrame() {

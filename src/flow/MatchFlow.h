@@ -40,6 +40,12 @@ class MatchFlow : public Behaviour {
   Widget* resumeButton = nullptr;
   Widget* leaveMatchButton = nullptr;
   Widget* pausedPanel = nullptr;  ///< says "Paused" over the table
+  Widget* pausedText = nullptr;   ///< "Paused", or the count before play goes on
+  Widget* pausedHint = nullptr;   ///< how to play on (hidden while counting)
+
+  /// A running match pauses when the window loses the focus or goes to the
+  /// background: nothing is played while the player looks elsewhere.
+  void OnFirstFrame() override;
 
   void OnFrame() override;
 

@@ -170,6 +170,7 @@ void GameManager::ShowTargetAndBlankInnings(int balls) {
 void GameManager::SetTarget(Format format, bool redraw) {
   MatchState& m = match();
   const FormatFacts& f = format == Format::ODI ? kODI : kT20;
+  ++m.innings;
   UIManager& ui = Ui();
   const int best = scene().prefs().GetInt(f.bestKey);
   (format == Format::ODI ? highScoreODI : highScore) = best;
@@ -246,7 +247,9 @@ void GameManager::StartMatch(Format format) {
   ResetScoreBoard();
   ui.ShowInningsPanels(true);
   ui.ShowSelectTeamBanner(false);
-  scene().clock().scale = 1.0f;
+  // A new innings starts running: no pause of the last one carries over.
+  scene().clock().paused = false;
+  scene().clock().Run();
 
   int& best = format == Format::ODI ? highScoreODI : highScore;
   best = scene().prefs().GetInt(f.bestKey);
@@ -292,7 +295,8 @@ void GameManager::ClearTable(bool sideBalls) { TakeBallsOff(scene(), sideBalls);
 
 void GameManager::LeaveMatch(bool sideBalls) {
   MatchState& m = match();
-  scene().clock().scale = 0.0f;
+  ++m.innings;
+  scene().clock().Stop();
   GameOver();
   ClearTable(sideBalls);
   m.activeBallsOnPlayfield = 0;
@@ -375,7 +379,7 @@ void GameManager::CreateNewBall() {
     m.currentBallAmount -= 1;
   } else if (m.activeBallsOnPlayfield == 0 && m.currentBallAmount == 0) {
     GameOver();
-    scene().clock().scale = 0.0f;
+    scene().clock().Stop();
   }
 }
 

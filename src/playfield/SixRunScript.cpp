@@ -16,7 +16,7 @@ TargetScript::ScoringRow SixRunScript::Row() const {
 void SixRunScript::OnContactBegin(const Contact& contact) { ScoreContact(contact, explosionStrength, Row()); }
 
 void SixRunScript::SixRunReward() {
-  scene().clock().scale = 0.0f;
+  scene().clock().Stop();
   ScoreManager& sm = ScoreManager::instance(scene());
   sm.AddScore(score);
   sm.AddSixRun(sixRun);

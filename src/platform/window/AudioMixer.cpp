@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include <SDL.h>
+#if FC_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "engine/SoundSource.h"
 #include "engine/SceneObject.h"
@@ -18,6 +21,12 @@ void Callback(void* user, Uint8* stream, int bytes) {
   static_cast<AudioMixer*>(user)->Mix(reinterpret_cast<std::int16_t*>(stream), bytes / 2);
 }
 
+#if FC_HAVE_ALSA
+/// ALSA writes every step of a failed device search to standard error
+/// (nine lines on a machine without a sound card); our one log line says it.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 }  // namespace
 
 AudioMixer::AudioMixer() = default;
@@ -26,6 +35,9 @@ AudioMixer::~AudioMixer() { CloseDevice(); }
 
 bool AudioMixer::OpenDevice(Log* log) {
   if (device_) return true;
+#if FC_HAVE_ALSA
+  snd_lib_error_set_handler(QuietAlsa);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (log) log->Write(std::string("Audio: no sound system (") + SDL_GetError() + "); the game runs silently");
     return false;

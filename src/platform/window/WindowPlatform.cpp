@@ -158,6 +158,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   m.screen = std::make_unique<WindowScreen>(m.gfx->targets);
   if (!options.dataDir.empty()) m.theme.fontFolders = {options.dataDir + "/fonts"};
   m.painter = std::make_unique<ScreenPainter>(m.theme, m.gfx->images);
+  m.input.SetHoldButtons([&m](glm::vec2 p) { return m.painter ? m.painter->HoldButtonAt(p) : std::string(); });
   const glm::vec2 size = windowSize();
   m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(drawableSize().x) / std::max(size.x, 1.0f));
   if (log && !m.theme.usingDejaVu()) log->Write("Window: DejaVu Sans not found; using the built-in font");
@@ -247,7 +248,7 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
     SDL_GetWindowPosition(m.window, &x, &y);
     if (!m.layout->Write({x, y}, size, m.painter->tableArea(), m.painter->focused(), m.painter->placed()) && m.log &&
         !m.layoutFailed) {
-      m.log->Write("Window: cannot write the layout file");
+      m.log->Write("Window: the layout file is not kept: " + m.layout->error());
       m.layoutFailed = true;
     }
   }

@@ -50,6 +50,7 @@ struct WindowPlatform::Impl {
   bool layoutFailed = false;
   Log* log = nullptr;
   Uint64 lastCounter = 0;
+  Uint32 lastTicks = 0;  ///< SDL_GetTicks at lastCounter: events are stamped from it
   bool skipped = false;      ///< the last frame looked as the one before: not drawn
   bool lastCovered = false;  ///< the last drawn frame was a full screen
   bool mustDraw = true;      ///< the window was exposed or changed: draw the next frame
