@@ -94,11 +94,13 @@ bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	scripts/bench-table --build $(BUILD) --cores $(BENCH_CORES)
 
-# The balance of the tables: every autoplay strategy on every format and
-# table, 40 seeded innings a case against a target that is never reached,
-# and whether the balance goals hold (a benchmark, not a test).
+# The balance of the tables for human hands: the skill curve (the watching
+# player late or imprecise) against every blind rhythm, on every format and
+# table, 120 seeded innings a case, chasing 999 and the drawn target, and
+# whether the balance goals hold (a benchmark, not a test; CI runs a small
+# version). BALANCE_ARGS narrows it, e.g. BALANCE_ARGS="--seeds 1-40".
 balance: build
-	scripts/balance --binary $(BUILD)/flipper-cricket
+	scripts/balance --binary $(BUILD)/flipper-cricket $(BALANCE_ARGS)
 
 # The sample feeds on 127.0.0.1, for trying the online screens offline; it
 # prints the --team-feed and --index-feed options to start the game with.

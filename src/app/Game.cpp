@@ -7,6 +7,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/AutoplayRunner.h"
+#include "app/FrameReport.h"
 #include "app/OutreachServices.h"
 #include "app/ProcessApp.h"
 #include "platform/net/CurlHttp.h"
@@ -100,6 +101,12 @@ bool Game::Init(std::string* error) {
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
   autoplayer_->SetStrategy(options_.strategy);
   autoplay_ = options_.autoplay;
+  if (window_ || !options_.frameLog.empty()) {
+    report_ = std::make_unique<FrameReport>();
+    report_->overlayShown = options_.perf;
+    if (!options_.frameLog.empty() && !report_->OpenLog(options_.frameLog, error)) return false;
+    report_->Watch(*scene_);
+  }
   // The scene starts: every behaviour's start-up runs before the first
   // command or frame of the player, in a frame that takes no time.
   scene_->Frame(0.0f);
@@ -136,6 +143,7 @@ void Game::RunFrame(bool paced) {
   } else {
     scene_->Frame(kFrame);
     ShowSavesNotice();
+    if (report_) report_->FrameDone(*scene_, false);
   }
 }
 

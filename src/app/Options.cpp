@@ -100,6 +100,7 @@ OptionTable Table(Options& o) {
       {"--autoplay", "let a simple player work the bats and the bowler", &o.autoplay},
       {"--memory-store", "keep the saves in memory only", &o.memoryStore},
       {"--fullscreen", "start full screen", &o.fullscreen},
+      {"--perf", "show the performance overlay (F3 shows and hides it)", &o.perf},
       {"--list-controls", "print every control id with the operation it calls", &o.listControls},
   };
   t.values = {
@@ -145,6 +146,8 @@ OptionTable Table(Options& o) {
       {"--quit-after", "SECONDS", "quit after so many real seconds",
        One([&o](const std::string& v) { return ParseDouble(v, o.quitAfter) && o.quitAfter >= 0.0; })},
       {"--layout-out", "FILE", "keep FILE up to date with where the window drew each widget", Text(o.layoutOut)},
+      {"--frame-log", "FILE", "write one line a frame: time, frame and CPU ms, physics, steps, drawn",
+       Text(o.frameLog)},
       {"--ads", "on|no-fill|off", "house ads; no-fill: nothing ever loads; off: none at all",
        One([&o](const std::string& v) { o.ads = v; return v == "on" || v == "no-fill" || v == "off"; })},
       {"--team-feed", "URL", "address of the team data feed (http or https)", Address(o.teamFeedUrl)},
@@ -245,6 +248,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     }
   // Pairs that cannot both be meant: one would be silently ignored.
   const bool dataDirGiven = app.count("--data-dir") > 0, screenshotGiven = app.count("--screenshot") > 0;
+  o.windowGiven = app.count("--width") > 0 || app.count("--height") > 0 || app.count("--fullscreen") > 0;
   const struct {
     bool both;
     const char* why;

@@ -30,7 +30,8 @@ class Behaviour;
 /// the input state, the physics world and the random generator, and runs
 /// the frame.
 ///
-/// A frame (`Frame`) runs, in order: wake new objects (OnCreated, OnShown);
+/// A frame (`Frame`) runs, in order: the control point (the actions of the
+/// controls used since the last frame: UiModel::RunActions); wake new objects (OnCreated, OnShown);
 /// advance the clock; poll HTTP and the ad SDK; OnFirstFrame for behaviours not yet started;
 /// the contact ends that happened outside a step (objects hidden or removed
 /// since); fixed physics steps for the scaled time, each followed by its
@@ -96,6 +97,7 @@ class Scene {
   UiModel& ui() { return ui_; }
   const UiModel& ui() const { return ui_; }
   PhysicsWorld& physics() { return *physics_; }
+  const PhysicsWorld& physics() const { return *physics_; }
   Random& random() { return random_; }
   Services& services() { return services_; }
   PrefsStore& prefs() { return *services_.prefs; }

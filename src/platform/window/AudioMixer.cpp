@@ -8,6 +8,7 @@
 #include <alsa/asoundlib.h>
 #endif
 
+#include "engine/SoundLevels.h"
 #include "engine/SoundSource.h"
 #include "engine/SceneObject.h"
 #include "engine/Scene.h"
@@ -29,7 +30,7 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-AudioMixer::AudioMixer() : clips_(SoundSynth::All()) {}
+AudioMixer::AudioMixer() = default;
 
 AudioMixer::~AudioMixer() { CloseDevice(); }
 
@@ -68,8 +69,7 @@ void AudioMixer::CloseDevice() {
 }
 
 const SoundClip* AudioMixer::Clip(const std::string& name) const {
-  auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : &it->second;
+  return bank_.Ready(name);
 }
 
 std::size_t AudioMixer::voiceCount() const {
@@ -77,7 +77,7 @@ std::size_t AudioMixer::voiceCount() const {
   return voices_.size();
 }
 
-void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
+void AudioMixer::Follow(SoundSource& s, bool active, float gain, Log* log) {
   Seen& seen = seen_[&s];
   const bool played = s.playCount() != seen.plays;
   const bool stopped = s.stopCount() != seen.stops;
@@ -88,7 +88,7 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
     voices_.erase(&s);
   } else if (played) {
     const SoundClip* clip = Clip(s.clip);
-    if (!clip || clip->samples.empty()) {
+    if (!bank_.Knows(s.clip) || (clip && clip->samples.empty())) {
       if (log && reportedMissing_.insert(s.clip).second)
         log->Write("Audio: no sound named '" + s.clip + "'; its sources stay silent");
       voices_.erase(&s);
@@ -98,17 +98,19 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
     Voice& v = voices_[&s];
     v = Voice{};
     v.clip = clip;
+    if (!clip) v.waitingFor = s.clip;
   }
 
   auto it = voices_.find(&s);
   if (it == voices_.end()) return;
   Voice& v = it->second;
+  if (!v.clip) v.clip = Clip(v.waitingFor);
   if (v.finished) {
     voices_.erase(it);
     s.MarkFinished();
     return;
   }
-  v.volume = std::clamp(s.volume, 0.0f, 1.0f);
+  v.volume = std::clamp(s.volume, 0.0f, 1.0f) * gain;
   v.loop = s.loop;
   v.paused = !active;
 }
@@ -116,12 +118,13 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
 void AudioMixer::Update(Scene& scene, float realSeconds) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::set<const SoundSource*> present;
+  const SoundLevels& levels = SoundLevels::Of(scene);
   for (const auto& owned : scene.objects()) {
     SceneObject& o = *owned;
     const bool active = o.shown() && !o.removed();
     for (SoundSource* s : o.FindAll<SoundSource>()) {
       present.insert(s);
-      Follow(*s, active, scene.services().log);
+      Follow(*s, active, levels.Gain(*s), scene.services().log);
     }
   }
   // Sources that left the scene: forget them and stop their sounds.
@@ -151,7 +154,7 @@ void AudioMixer::MixLocked(std::int16_t* out, int frames) {
   sum_.assign(static_cast<std::size_t>(frames), 0.0f);
   std::vector<float>& sum = sum_;
   for (auto& [source, v] : voices_) {
-    if (v.paused || v.finished) continue;
+    if (v.paused || v.finished || !v.clip) continue;
     const auto& samples = v.clip->samples;
     const float gain = v.volume * master / 32768.0f;
     for (int i = 0; i < frames; ++i) {
