@@ -31,7 +31,8 @@ int Run(int argc, char** argv) {
     return 2;
   }
   if (options->help || options->version) {
-    // A text that never reached its reader fails in Finish.
+    // A help text that never reached its reader is no success (a full disk,
+    // a closed pipe): RunProgram says so, as the GNU tools do.
     std::cout << (options->help ? UsageText() : std::string(VersionText()));
     return 0;
   }

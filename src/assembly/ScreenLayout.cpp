@@ -380,6 +380,12 @@ void BuildSettings(Layout& l, ScreenWidgets& s) {
   music.sliderMax = 1.0f;
   music.sliderValue = 0.5f;
   music.style["value"] = "percent";
+  Widget& effects = l.Add(s.effectsSlider, c);
+  effects.caption = "Sound effects";
+  effects.sliderMin = 0.0f;
+  effects.sliderMax = 1.0f;
+  effects.sliderValue = 1.0f;
+  effects.style["value"] = "percent";
   l.Add(s.musicState, c, "", {{"font", "small"}});
   l.Row(s.musicButtons, c);
   l.Add(s.musicOnButton, s.musicButtons, "Music on");

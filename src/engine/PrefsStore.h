@@ -28,6 +28,9 @@ class PrefsStore {
   /// Why the changes are not being saved, in words for the player ("the
   /// save folder is read-only: nothing will be kept"); "" while they are.
   virtual std::string savesOff() const { return ""; }
+  /// Something the player should know about the saves while they work
+  /// ("the save file was deleted while the game ran: ..."); "" when none.
+  virtual std::string savesNote() const { return ""; }
 };
 
 }  // namespace fc

@@ -102,6 +102,7 @@ class Scene {
   UiModel& ui() { return ui_; }
   const UiModel& ui() const { return ui_; }
   PhysicsWorld& physics() { return *physics_; }
+  const PhysicsWorld& physics() const { return *physics_; }
   Random& random() { return random_; }
   Services& services() { return services_; }
   PrefsStore& prefs() { return *services_.prefs; }

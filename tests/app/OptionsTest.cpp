@@ -40,7 +40,8 @@ TEST(Options, AdsAreOnUnlessToldOtherwise) {
 }
 
 TEST(Options, TheAutoplayStrategiesAndTargetReadBack) {
-  for (const char* name : {"watch", "flap:4", "flap:12", "flap:600", "hold", "idle"}) {
+  for (const char* name : {"watch", "flap:4", "flap:12", "flap:600", "hold", "idle", "watch:late=50",
+                           "watch:late=25,error=100,skip=0.1", "watch:error=2000", "watch:skip=0", "mash:7"}) {
     std::string error;
     auto o = Parse({"--autoplay", "--strategy", name, "--target", "999"}, &error);
     ASSERT_TRUE(o) << name << ": " << error;
@@ -58,6 +59,16 @@ TEST(Options, TheAutoplayStrategiesAndTargetReadBack) {
   for (long frame = 0; frame < 12; ++frame) pattern += flap.BlindPressed(frame) ? 'U' : 'd';
   EXPECT_EQ(pattern, "UUUdddUUUddd");
   EXPECT_TRUE(AutoplayStrategy::Parse("hold")->BlindPressed(7));
+  const AutoplayStrategy hands = *AutoplayStrategy::Parse("watch:skip=0.25,error=40");
+  EXPECT_EQ(hands.kind, AutoplayStrategy::Kind::Watch);
+  EXPECT_EQ(hands.lateMs, 0);
+  EXPECT_EQ(hands.errorMs, 40);
+  EXPECT_EQ(hands.skip, 0.25f);
+  EXPECT_EQ(hands.Name(), "watch:error=40,skip=0.25") << "read back in one order";
+  for (const char* bad : {"watch:", "watch:late=-1", "watch:late=2001", "watch:late=5,late=6", "watch:skip=1.5",
+                          "watch:skip=nan", "watch:foo=1", "watch:late", "watch:late=5,", "mash:", "mash:x",
+                          "mash:-1", "flap:0", "Watch"})
+    EXPECT_FALSE(AutoplayStrategy::Parse(bad)) << bad;
   EXPECT_FALSE(AutoplayStrategy::Parse("idle")->BlindPressed(7));
 }
 

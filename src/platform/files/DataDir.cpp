@@ -1,9 +1,12 @@
 #include "platform/files/DataDir.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -41,15 +44,22 @@ std::string DataDir::DataFolder(const std::string& overrideDir) {
 
 std::string DataDir::CacheFolder() { return Resolve("XDG_CACHE_HOME", ".cache"); }
 
+std::string DataDir::StateFolder() { return Resolve("XDG_STATE_HOME", ".local/state"); }
+
 bool DataDir::Create(const std::string& folder, std::string* error) {
   auto fail = [error](const std::string& why) {
     if (error != nullptr) *error = why;
     return false;
   };
   if (folder.empty()) return fail("no folder was given (no home folder found)");
+  // Each missing folder is made for this user alone, whatever the umask:
+  // the saves and the shared picture are nobody else's to read or replace.
+  std::filesystem::path made;
+  for (const auto& part : std::filesystem::path(folder)) {
+    made /= part;
+    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return fail(made.string() + ": " + std::strerror(errno));
+  }
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return fail(ec.message());
   if (!std::filesystem::is_directory(folder, ec)) return fail("it exists and is not a folder");
   return true;
 }

@@ -54,7 +54,12 @@ class StoreFile {
   static Rows Salvage(const std::string& path);
 
   /// Writes every change in one transaction; on failure nothing is written.
+  /// Each save is folded from the log into the file at once, and a save
+  /// that finds the disk full is tried again once the log is cut.
   bool Write(const Changes& changes, Failure* why);
+  /// Folds the write-ahead log into the file and cuts it to nothing; false
+  /// when it could not (a reader holds the log, the disk refuses).
+  bool Checkpoint();
   void SetBusyTimeout(int milliseconds);
   bool open() const { return db_ != nullptr; }
   void Close();

@@ -267,7 +267,10 @@ void WidgetPainter::Button(Widget& w) {
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, role.empty() ? 1.0f : 1.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 16.0f * s);
   ImGui::BeginDisabled(!w.interactive);
-  const float height = std::max(50.0f * s, ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y * 1.2f);
+  float height = std::max(50.0f * s, ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y * 1.2f);
+  // A button that fills a strip of fixed height (the banner's) takes the
+  // room it has: the usual height reached past the window's bottom edge.
+  if (StyleOf(w, "height") == "fill") height = std::max(ImGui::GetFontSize(), ImGui::GetContentRegionAvail().y);
   const float width = inFlow_ ? NaturalWidth(w) : -FLT_MIN;
   const bool clicked = ImGui::Button("##button", ImVec2(width, height));
   const ImGuiID imguiId = ImGui::GetItemID();
