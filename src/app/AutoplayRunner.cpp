@@ -75,7 +75,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
     counts.dead = BallRescue::deadBalls(scene) - deadBefore;
     counts.gameSeconds = scene.clock().gameSeconds() - start;
     total += counts;
-    const bool won = m.gameResult == "Won";
+    const bool won = m.result == MatchState::Result::Won;
     const ScoreManager* sm = SceneSingleton<ScoreManager>::Find(scene);
     const int wickets = sm ? sm->wicket : 0;
     wins += won;

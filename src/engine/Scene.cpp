@@ -110,6 +110,7 @@ void Scene::CollectBehaviours(std::vector<Behaviour*>& out) const {
 
 void Scene::DispatchContacts() {
   physics_->TakeEvents(contacts_);
+  tellingContacts_ = true;
   for (const ContactEvent& e : contacts_) {
     if (!e.contact.ownShape) continue;
     SceneObject& self = e.contact.ownShape->object();
@@ -126,6 +127,21 @@ void Scene::DispatchContacts() {
         case ContactEvent::Kind::SensorExit: b->OnSensorExit(*e.contact.shape); break;
       }
     }
+  }
+  tellingContacts_ = false;
+  // What the contacts asked to follow them (a call may ask for another).
+  for (std::size_t i = 0; i < afterStep_.size(); ++i) {
+    auto fn = std::move(afterStep_[i]);
+    fn();
+  }
+  afterStep_.clear();
+}
+
+void Scene::AfterStep(std::function<void()> fn) {
+  if (tellingContacts_) {
+    afterStep_.push_back(std::move(fn));
+  } else {
+    fn();
   }
 }
 
