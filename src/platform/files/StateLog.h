@@ -11,7 +11,7 @@ namespace fc {
 /// The game's own log file, kept where a player finds it after a launch from
 /// the desktop menu: `flipper-cricket.log` in the state folder
 /// (`$XDG_STATE_HOME/flipper-cricket/`). Each line starts with its local time
-/// (`2026-12-26 01:02:03.456 +0100 `); the text is written as given. Each
+/// (`2026-12-26 01:02:03.456 +0100 `); the text is as `Log` made it safe. Each
 /// run starts a fresh file, and so does a run whose file passes `kMaxBytes`:
 /// the last `kKeptFiles` files stay as `flipper-cricket.log.1` (the newest)
 /// to `.3`. Every line is also written, as given, to `echo` when one is
@@ -35,10 +35,11 @@ class StateLog : public Log {
   /// The file the lines go to.
   const std::string& path() const { return path_; }
 
-  void Write(const std::string& line) override;
-
   /// The local time as the lines start with it.
   static std::string TimeStamp();
+
+ protected:
+  void Put(const std::string& line) override;
 
  private:
   /// Moves the current file to `.1` (and the older ones one further up,
