@@ -117,7 +117,10 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  const glm::ivec2 at = OnSomeDisplay(options.position, w, h);
+  m.window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, w, h, flags);
+  m.fullscreen = options.fullscreen;
+  m.windowed = SDL_Rect{at.x, at.y, w, h};
   if (!m.window) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(m.window, 240, 240);
   m.context = SDL_GL_CreateContext(m.window);
@@ -222,6 +225,12 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
   if (!m.window) return;
   const glm::vec2 size = windowSize();
   const glm::ivec2 pixels = drawableSize();
+  // The fonts grow to the characters the screens show (feeds, typed names).
+  for (const auto& w : scene.ui().all()) {
+    m.theme.Cover(w->text);
+    m.theme.Cover(w->caption);
+    for (const std::string& option : w->options) m.theme.Cover(option);
+  }
   m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(pixels.x) / std::max(size.x, 1.0f));
   TableArea area;
   const UiLayout::Rect free = m.painter->tableArea();
