@@ -236,6 +236,8 @@ void BuildScorecard(Layout& l, ScreenWidgets& s) {
     l.Add(s.Batname, n, s.sbCard);
     l.Add(s.Batrun, n, s.sbCard, "0", {{"align", "right"}});
   }
+  l.Add(s.extrasName, s.sbCard, "Extras");
+  l.Add(s.extrasRuns, s.sbCard, "0", {{"align", "right"}});
   l.Add(s.MaxBatRun, c, "Highest Score : 0");
   l.Caption(c, "Fall of wickets", {{"font", "small"}});
   l.Add(s.sbFow, c, "", {{"layout", "grid:5"}});

@@ -6,16 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogLine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Ui.h"
 
 namespace fc {
 
-/// The device log: one line a call.
+/// The device log: one line a call. Every line is made safe in one place,
+/// here, whatever the back-end (`LogLine::Clean`: control characters
+/// escaped, credentials masked), so no text from outside forges a line,
+/// drives the terminal or leaves a password behind.
 class Log {
  public:
   virtual ~Log() = default;
-  virtual void Write(const std::string& line) = 0;
+  void Write(const std::string& line) { Put(LogLine::Clean(line)); }
+
+ protected:
+  /// The back-end's writing of one line, already made safe.
+  virtual void Put(const std::string& line) = 0;
 };
 
 /// One HTTP GET in flight. The back-end completes it between frames.

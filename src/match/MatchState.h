@@ -20,6 +20,9 @@ struct MatchState {
 
   // ---------------------------------------------------------- the innings
   int score = 0;          ///< runs in the innings
+  /// Of `score`, the runs the batsmen made; the rest are extras (bumpers,
+  /// wides, a ball no bat touched, the rewarded six).
+  int batsmenRuns = 0;
   int ball = 0;           ///< balls counted in the innings
   int ballsRemain = 120;  ///< targetBalls - ball
   /// "T20", "ODI" or "" (none yet). The format of the innings for the
