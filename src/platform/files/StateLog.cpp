@@ -53,7 +53,7 @@ std::string StateLog::TimeStamp() {
   return out;
 }
 
-void StateLog::Write(const std::string& line) {
+void StateLog::Put(const std::string& line) {
   if (echo_ != nullptr) {
     echo_->write(line.data(), static_cast<std::streamsize>(line.size()));
     echo_->put('\n');

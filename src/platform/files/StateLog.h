@@ -35,10 +35,11 @@ class StateLog : public Log {
   /// The file the lines go to.
   const std::string& path() const { return path_; }
 
-  void Write(const std::string& line) override;
-
   /// The local time as the lines start with it.
   static std::string TimeStamp();
+
+ protected:
+  void Put(const std::string& line) override;
 
  private:
   /// Moves the current file to `.1` (and the older ones one further up,
