@@ -6,6 +6,16 @@
 
 namespace fc {
 
+using physics_detail::kDegToRad;
+using physics_detail::BodyOf;
+using physics_detail::Planar;
+using physics_detail::AsBody;
+using physics_detail::AsFixture;
+using physics_detail::AsJoint;
+using physics_detail::ToB2;
+using physics_detail::Yaw;
+using physics_detail::Erase;
+
 namespace physics_detail {
 extern const bool kPhysicsTimersReplaced;  // engine/PhysicsTimers.cpp
 }
