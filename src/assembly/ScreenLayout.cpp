@@ -236,6 +236,8 @@ void BuildScorecard(Layout& l, ScreenWidgets& s) {
     l.Add(s.Batname, n, s.sbCard);
     l.Add(s.Batrun, n, s.sbCard, "0", {{"align", "right"}});
   }
+  l.Add(s.extrasName, s.sbCard, "Extras");
+  l.Add(s.extrasRuns, s.sbCard, "0", {{"align", "right"}});
   l.Add(s.MaxBatRun, c, "Highest Score : 0");
   l.Caption(c, "Fall of wickets", {{"font", "small"}});
   l.Add(s.sbFow, c, "", {{"layout", "grid:5"}});
@@ -380,6 +382,12 @@ void BuildSettings(Layout& l, ScreenWidgets& s) {
   music.sliderMax = 1.0f;
   music.sliderValue = 0.5f;
   music.style["value"] = "percent";
+  Widget& effects = l.Add(s.effectsSlider, c);
+  effects.caption = "Sound effects";
+  effects.sliderMin = 0.0f;
+  effects.sliderMax = 1.0f;
+  effects.sliderValue = 1.0f;
+  effects.style["value"] = "percent";
   l.Add(s.musicState, c, "", {{"font", "small"}});
   l.Row(s.musicButtons, c);
   l.Add(s.musicOnButton, s.musicButtons, "Music on");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/SoundLevels.h"
 #include "engine/SoundSource.h"
 #include "platform/window/AudioMixer.h"
 #include "support/SceneFixture.h"
@@ -37,6 +38,8 @@ class AudioMixerTest : public testing::Test {
     mixer.Mix(out.data(), n);
     return out;
   }
+
+  void SetUp() override { mixer.WaitForClips(); }
 
   test::SceneFixture f;
   AudioMixer mixer;
@@ -113,6 +116,60 @@ TEST_F(AudioMixerTest, WithoutADeviceTheFrameTimeRunsTheSoundsOut) {
   mixer.Update(f.scene(), 0.0f);
   for (int i = 0; i < 60 && dot.isPlaying(); ++i) mixer.Update(f.scene(), 1.0f / 60.0f);
   EXPECT_FALSE(dot.isPlaying());
+}
+
+TEST(AudioMixerStart, ASoundAskedForBeforeItsClipIsMadeWaitsAndThenPlaysFromTheTop) {
+  test::SceneFixture f;
+  AudioMixer mixer;
+  SoundSource& tune = f.scene().CreateObject("Speaker").Attach<SoundSource>();
+  tune.clip = "menu_music";
+  tune.Play();
+  mixer.Update(f.scene(), 1.0f);  // no clip yet: a second passes without it
+  EXPECT_EQ(mixer.Clip("menu_music"), nullptr) << "nothing is made before it is asked for";
+  EXPECT_TRUE(tune.isPlaying());
+  EXPECT_TRUE(f.log.lines.empty()) << "a clip being made is not a missing one";
+  mixer.WaitForClips();
+  AudioMixer ready;  // one that had the clip from the start
+  ready.WaitForClips();
+  auto first = [&](AudioMixer& m) {
+    m.Update(f.scene(), 0.0f);
+    std::vector<std::int16_t> out(2000);
+    m.Mix(out.data(), static_cast<int>(out.size()));
+    return out;
+  };
+  const auto late = first(mixer);
+  EXPECT_EQ(late, first(ready)) << "the waiting sound starts from its top";
+  EXPECT_NE(late, std::vector<std::int16_t>(2000, 0));
+}
+
+}  // namespace
+}  // namespace fc
+
+namespace fc {
+namespace {
+
+// The player's effects level and mute reach the device; the music keeps
+// its own level (its source's volume) under the effects level.
+TEST_F(AudioMixerTest, TheEffectsLevelAndTheMuteApplyOnTopOfEachSource) {
+  SoundSource& bat = Source("bat");
+  SoundSource& music = Source("menu_music");
+  music.music = true;
+  music.loop = true;
+  bat.loop = true;
+  bat.Play();
+  const int full = Loudest(0.05);
+  SoundLevels& levels = SoundLevels::Of(f.scene());
+  levels.effects = 0.5f;
+  bat.Play();  // from the top again, as loud as the first time but for the level
+  EXPECT_NEAR(Loudest(0.05), full / 2, full / 10);
+  bat.Stop();
+  music.Play();
+  const int musicAlone = Loudest(0.2);
+  EXPECT_GT(musicAlone, 0);
+  levels.effects = 0.0f;
+  EXPECT_GT(Loudest(0.2), 0) << "the effects level does not silence the music";
+  levels.muted = true;
+  EXPECT_EQ(Loudest(0.2), 0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -18,6 +20,9 @@ class TableView;
 struct WindowOptions {
   int width = 540;   ///< window units; a portrait phone by default
   int height = 960;
+  /// Where the window's top-left goes on the desktop; left centred when
+  /// unset or off every display (a screen that has since gone).
+  std::optional<glm::ivec2> position;
   bool fullscreen = false;
   bool vsync = true;
   bool hidden = false;     ///< no window on screen (frames are still drawn and captured)
@@ -74,6 +79,12 @@ class WindowPlatform {
   void BuildDrawLists(Scene& scene);
   /// Shows the drawn frame.
   void Present();
+  /// True when the last frame reached the screen (false when it looked as
+  /// the one before and was not drawn again).
+  bool frameDrawn() const;
+  /// Lines shown over everything at the top left (the performance figures);
+  /// none, nothing is shown.
+  void SetOverlay(std::vector<std::string> lines);
   /// Real seconds since the last call, at most 0.1 (a stall does not turn
   /// into one huge step); 1/60 on the first call.
   float FrameSeconds();
@@ -94,6 +105,17 @@ class WindowPlatform {
   Quality& quality();
   AudioMixer& audio();
   TableView& table();
+  /// F11 and Alt+Enter do this: full screen on the window's display, or
+  /// back to the window as it was.
+  void ToggleFullScreen();
+  /// Where the window is, to open it there the next time: the windowed
+  /// size and place (kept while full screen) and whether it is full screen.
+  struct Place {
+    glm::ivec2 position{0}, size{0};
+    bool fullscreen = false;
+  };
+  Place place() const;
+
   /// Window size in window units and the drawable size in pixels.
   glm::vec2 windowSize() const;
   glm::ivec2 drawableSize() const;
@@ -101,6 +123,8 @@ class WindowPlatform {
  private:
   /// Sets the screens' keyboard and pad walking for the coming frame.
   void NavigationInputs();
+  /// Draws the overlay's lines, if any, over the screens.
+  void DrawOverlay();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -25,6 +27,9 @@
 #include "platform/window/WindowScreen.h"
 
 namespace fc {
+
+/// `position` when a display holds it, else centred (SDL's value).
+glm::ivec2 OnSomeDisplay(const std::optional<glm::ivec2>& position, int width, int height);
 
 namespace window_detail {
 
@@ -53,9 +58,12 @@ struct WindowPlatform::Impl {
   bool lastCovered = false;  ///< the last drawn frame was a full screen
   bool mustDraw = true;      ///< the window was exposed or changed: draw the next frame
   std::uint64_t lastLook = 0;
+  std::vector<std::string> overlay;  ///< the performance figures, when shown
   Uint64 paceCounter = 0;   ///< when the last paced frame ended
   Uint64 lastInput = 0;     ///< when the last input event came
   double refreshHz = 60.0;  ///< the display's refresh rate
+  bool fullscreen = false;
+  SDL_Rect windowed{0, 0, 0, 0};  ///< the window's place before it went full screen
 
   std::unique_ptr<window_detail::Graphics> gfx;
   std::unique_ptr<WindowScreen> screen;
