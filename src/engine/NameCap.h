@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/PrefsStore.h"
+
 namespace fc {
 
 /// The longest team or batsman name the game keeps, in characters (UTF-8
@@ -29,5 +31,14 @@ inline std::size_t NameCutAt(std::string_view text, std::size_t maxChars = kName
 
 /// `text` cut to the name cap (see above).
 inline std::string CapName(std::string_view text) { return std::string(text.substr(0, NameCutAt(text))); }
+
+/// A name read back from the store, cut to the name cap: the store keeps
+/// any text byte for byte, so one saved by an older version, or by hand,
+/// can be of any length.
+inline std::string ReadName(const PrefsStore& prefs, const std::string& key) {
+  std::string name = prefs.GetString(key);
+  name.resize(NameCutAt(name));
+  return name;
+}
 
 }  // namespace fc

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/PrefsStore.h"
+#include "engine/NameCap.h"
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
 #include "match/GameManager.h"
@@ -34,7 +35,7 @@ void UIManager::LoadPresetTeams() {
   const PresetTeam& current = PresetTeams()[static_cast<std::size_t>(s - 1)];
   for (int n = 1; n <= kBats; ++n) EditBat(n, current.bats[static_cast<std::size_t>(n - 1)]);
   EditTeam(current.team);
-  const std::string name = prefs.GetString(keys::Team(s));
+  const std::string name = ReadName(prefs, keys::Team(s));
   teamscreens::ShowTeamName(*this, name);
   UpdateEditTeamDropDown(name);
 }

@@ -1,7 +1,5 @@
 #include "platform/files/StoreFile.h"
 
-#include "engine/NameCap.h"
-
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -48,10 +46,7 @@ bool TakeRow(const SqliteStatement& s, StoreFile::Rows* rows) {
     return true;
   }
   if (type == kTextType && stored == SQLITE_TEXT) {
-    // Every text the game keeps is a name or a short word (a result, a
-    // margin, a format): one saved with a million characters comes back
-    // cut to the name cap (the file keeps it until the key is written).
-    rows->emplace(s.ColumnText(0), CapName(s.ColumnText(2)));
+    rows->emplace(s.ColumnText(0), s.ColumnText(2));
     return true;
   }
   return false;
