@@ -114,7 +114,9 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       // --- match ---
       FC_CLICK(s.pauseButton, o.pause, PauseScript, Pause),
       FC_CLICK(s.resumeButton, o.pause, PauseScript, Resume),
-      FC_CLICK(s.leaveMatchButton, o.match, MatchFlow, LeaveMatch),
+      FC_CLICK(s.leaveMatchButton, o.match, MatchFlow, AskLeave),
+      FC_CLICK(s.leaveYes, o.match, MatchFlow, onUserClickYesNoLeave, 1),
+      FC_CLICK(s.leaveNo, o.match, MatchFlow, onUserClickYesNoLeave, 0),
 
       // --- game over and the scorecard ---
       FC_CLICK(s.newGameButton, o.match, MatchFlow, NewGame),

@@ -187,9 +187,14 @@ void BuildMatch(Layout& l, ScreenWidgets& s) {
   l.Row(s.matchControls, b);
   l.Add(s.pauseButton, s.matchControls, "Pause").shown = false;
   l.Add(s.resumeButton, s.matchControls, "Resume", {{"role", "primary"}}).shown = false;
-  l.Add(s.leaveMatchButton, s.matchControls, "Leave match", {{"role", "danger"}}).shown = false;
   l.Add(s.cameraButton, s.matchControls, "Camera");
   l.Add(s.rewardAdButton, s.matchControls, "+6 reward");
+  // At the far end of the row from Resume, and it asks first: a slip of
+  // the hand must not end an innings that counts in the career figures.
+  l.Add(s.leaveMatchButton, s.matchControls, "Leave match", {{"role", "danger"}}).shown = false;
+  l.Question(s.leavePanel, "Leave this innings?\nIt counts as played.",
+             {{&s.leaveNo, "Keep playing"}, {&s.leaveYes, "Leave"}});
+  s.leaveYes->style["role"] = "danger";
   l.Row(s.batButtons, b, {{"anchor", "bottom"}});
   l.Add(s.leftBatButton, s.batButtons, "Left bat", {{"hold", "1"}, {"font", "large"}});
   l.Add(s.rightBatButton, s.batButtons, "Right bat", {{"hold", "1"}, {"font", "large"}});

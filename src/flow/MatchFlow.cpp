@@ -47,6 +47,16 @@ void MatchFlow::LeaveMatch() {
   ShowMatch(false);
 }
 
+void MatchFlow::AskLeave() {
+  if (!Playing() || !PauseScript::GameisPaused(scene())) return;
+  Show(leavePanel, true);
+}
+
+void MatchFlow::onUserClickYesNoLeave(int choice) {
+  Show(leavePanel, false);
+  if (choice == 1) LeaveMatch();
+}
+
 void MatchFlow::NewGame() {
   game->NewGame();
   BackToMenu();
@@ -93,6 +103,7 @@ void MatchFlow::ShowPauseControls() {
   if (!Playing()) {
     Show(leaveMatchButton, false);
     Show(pausedPanel, false);
+    Show(leavePanel, false);
     return;
   }
   const bool paused = PauseScript::GameisPaused(scene());

@@ -43,6 +43,7 @@ class MatchFlow : public Behaviour {
   Widget* pausedPanel = nullptr;  ///< says "Paused" over the table
   Widget* pausedText = nullptr;   ///< "Paused", or the count before play goes on
   Widget* pausedHint = nullptr;   ///< how to play on (hidden while counting)
+  Widget* leavePanel = nullptr;   ///< the question before leaving
 
   /// A running match pauses when the window loses the focus or goes to the
   /// background: nothing is played while the player looks elsewhere.
@@ -57,6 +58,11 @@ class MatchFlow : public Behaviour {
   void PlayODI();
   /// Leaves a paused match for the menu.
   void LeaveMatch();
+  /// The leave button asks first ("Leave this innings? It counts as
+  /// played."); the game stays paused while it asks.
+  void AskLeave();
+  /// 1 leaves the innings; any other answer closes the question, paused.
+  void onUserClickYesNoLeave(int choice);
   /// From the game-over screen back to the menu: `GameManager.NewGame` or
   /// `RestartScene`.
   void NewGame();
