@@ -119,6 +119,7 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.leaveNo, o.match, MatchFlow, onUserClickYesNoLeave, 0),
 
       // --- game over and the scorecard ---
+      FC_CLICK(s.playAgainButton, o.match, MatchFlow, PlayAgain),
       FC_CLICK(s.newGameButton, o.match, MatchFlow, NewGame),
       FC_CLICK(s.restartButton, o.match, MatchFlow, RestartScene),
       FC_CLICK(s.gameOverScorecardButton, o.ui, UIManager, ShowSBPanel, true),

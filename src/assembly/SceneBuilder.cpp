@@ -176,6 +176,8 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   match.pausedText = uiManager.pausedText;
   match.pausedHint = uiManager.pausedHint;
   match.leavePanel = uiManager.leavePanel;
+  match.teamList = uiManager.teamSelectList;
+  match.formatList = uiManager.formatSelectList;
   pause.questionPanel = uiManager.leavePanel;
   auto& status = matchObject.Attach<ScreenStatus>();
   status.music = &musicLevel;

@@ -222,7 +222,8 @@ void BuildGameOver(Layout& l, ScreenWidgets& s) {
   l.Add(s.feedbackButton, s.feedbackButtons, "Send feedback");
   l.Add(s.shareButton, s.feedbackButtons, "Share my score");
   l.Row(s.gameOverButtons, g, {{"layout", "grid:2"}});
-  l.Add(s.newGameButton, s.gameOverButtons, "New Game", {{"role", "primary"}});
+  l.Add(s.playAgainButton, s.gameOverButtons, "Play again", {{"role", "primary"}});
+  l.Add(s.newGameButton, s.gameOverButtons, "New Game");
   l.Add(s.restartButton, s.gameOverButtons, "Menu");
   l.Add(s.gameOverScorecardButton, s.gameOverButtons, "Score Card");
 }

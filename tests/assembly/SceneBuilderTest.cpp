@@ -72,6 +72,7 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"cameraButton", "CameraSwitch.cameraPositonM"},
       {"leftBatButton", "hold the LeftBat axis"},
       {"rightBatButton", "hold the RightBat axis"},
+      {"playAgainButton", "MatchFlow.PlayAgain"},
       {"newGameButton", "MatchFlow.NewGame"},
       {"restartButton", "MatchFlow.RestartScene"},
       {"gameOverScorecardButton", "UIManager.ShowSBPanel(true)"},
