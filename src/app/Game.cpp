@@ -7,14 +7,16 @@
 
 #include "app/Autoplayer.h"
 #include "app/AutoplayRunner.h"
+#include "app/FrameReport.h"
 #include "app/OutreachServices.h"
 #include "app/ProcessApp.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/files/CrashNote.h"
 #include "platform/files/DataDir.h"
 #include "platform/files/FileLog.h"
 #include "platform/files/MemoryPrefsStore.h"
 #include "platform/files/SqlitePrefsStore.h"
-#include "platform/files/StreamLog.h"
+#include "platform/files/StateLog.h"
 #include "assembly/SceneBuilder.h"
 #include "engine/SceneSingleton.h"
 #include "screens/UIManager.h"
@@ -48,7 +50,14 @@ std::string ProgramDataDir() {
 
 bool Game::Init(std::string* error) {
   if (options_.logFile.empty()) {
-    log_ = std::make_unique<StreamLog>(std::cerr);
+    // Standard error as before, and a file a launch from the desktop menu
+    // leaves behind, with a note if the game crashes.
+    auto state = std::make_unique<StateLog>(DataDir::StateFolder(), &std::cerr);
+    if (state->ok())
+      CrashNote::Arm(DataDir::StateFolder(), state->path());
+    else
+      state->Write("log: " + state->error() + "; the log goes to standard error only");
+    log_ = std::move(state);
   } else {
     auto file = std::make_unique<FileLog>(options_.logFile);
     if (!file->ok()) {
@@ -92,6 +101,12 @@ bool Game::Init(std::string* error) {
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
   autoplayer_->SetStrategy(options_.strategy);
   autoplay_ = options_.autoplay;
+  if (window_ || !options_.frameLog.empty()) {
+    report_ = std::make_unique<FrameReport>();
+    report_->overlayShown = options_.perf;
+    if (!options_.frameLog.empty() && !report_->OpenLog(options_.frameLog, error)) return false;
+    report_->Watch(*scene_);
+  }
   // The scene starts: every behaviour's start-up runs before the first
   // command or frame of the player, in a frame that takes no time.
   scene_->Frame(0.0f);
@@ -128,6 +143,7 @@ void Game::RunFrame(bool paced) {
   } else {
     scene_->Frame(kFrame);
     ShowSavesNotice();
+    if (report_) report_->FrameDone(*scene_, false);
   }
 }
 

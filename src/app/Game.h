@@ -11,6 +11,7 @@
 namespace fc {
 
 class Autoplayer;
+class FrameReport;
 class OutreachServices;
 class ProcessApp;
 class WindowPlatform;
@@ -52,8 +53,9 @@ class Game : public ScriptHost {
   void CloseWindow();
   /// Keeps the window's size, place and full-screen state for the next run.
   void KeepWindowPlace();
-  /// One frame of `seconds` in the window: events, the frame, its drawing.
-  void WindowFrame(float seconds);
+  /// One frame of `seconds` in the window: its events (pumped once a
+  /// frame, here only), the frame, its drawing. False once the window was closed.
+  bool WindowFrame(float seconds);
   /// Saves the --screenshot picture, if one was asked for; false on failure.
   bool SaveScreenshot();
   /// Shows on the menu why the saves are off, while they are.
@@ -69,6 +71,7 @@ class Game : public ScriptHost {
   std::unique_ptr<Http> http_;  // outlives the scene, whose routines wait on it
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Autoplayer> autoplayer_;
+  std::unique_ptr<FrameReport> report_;  ///< in the window, or with --frame-log
   bool autoplay_ = false;
   bool shutDown_ = false;
   std::chrono::steady_clock::time_point nextPacedFrame_{};

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Autoplayer.h"
+#include "app/FrameReport.h"
 #include "app/Game.h"
 #include "screens/UIManager.h"
 #include "app/ProcessApp.h"
@@ -69,12 +70,12 @@ int Game::RunWindow() {
   MenuPilot pilot(options_.format, options_.teamSlot, options_.target);
   const auto start = std::chrono::steady_clock::now();
   int code = 0;
-  while (window_->PumpEvents(*scene_) && !quitRequested()) {
+  for (bool open = true; open && !quitRequested();) {
     if (autoplay_) {
       pilot.Step(*scene_);
       autoplayer_->Step(*scene_);
     }
-    WindowFrame(window_->FrameSeconds());
+    open = WindowFrame(window_->FrameSeconds());
     // A match moves every frame; the other screens rest at a low rate
     // until the player does something.
     window_->Pace(UiModel::IsVisible(*UIManager::instance(*scene_).matchScreen));
@@ -90,11 +91,15 @@ int Game::RunWindow() {
   return code;
 }
 
-void Game::WindowFrame(float seconds) {
-  window_->PumpEvents(*scene_);
+bool Game::WindowFrame(float seconds) {
+  const bool open = window_->PumpEvents(*scene_);
+  if (scene_->input().Pressed(KeyName::F3)) report_->overlayShown = !report_->overlayShown;
+  window_->SetOverlay(report_->overlayShown ? report_->OverlayLines() : std::vector<std::string>{});
   scene_->Frame(seconds, [this] { window_->Render(*scene_); });
   window_->Present();
   ShowSavesNotice();
+  report_->FrameDone(*scene_, window_->frameDrawn());
+  return open;
 }
 
 bool Game::SaveScreenshot() {
@@ -133,7 +138,7 @@ int Game::RunWindow() {
 
 void Game::CloseWindow() {}
 void Game::KeepWindowPlace() {}
-void Game::WindowFrame(float) {}
+bool Game::WindowFrame(float) { return false; }
 bool Game::SaveScreenshot() { return false; }
 
 #endif

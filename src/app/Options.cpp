@@ -100,6 +100,7 @@ OptionTable Table(Options& o) {
       {"--autoplay", "let a simple player work the bats and the bowler", &o.autoplay},
       {"--memory-store", "keep the saves in memory only", &o.memoryStore},
       {"--fullscreen", "start full screen", &o.fullscreen},
+      {"--perf", "show the performance overlay (F3 shows and hides it)", &o.perf},
       {"--list-controls", "print every control id with the operation it calls", &o.listControls},
   };
   t.values = {
@@ -118,7 +119,7 @@ OptionTable Table(Options& o) {
          o.seed = static_cast<std::uint64_t>(n);
          return true;
        })},
-      {"--log", "FILE", "device log (default: standard error)", Text(o.logFile)},
+      {"--log", "FILE", "device log (default: standard error and the log file below)", Text(o.logFile)},
       {"--width", "W", "window width (default 540, portrait)", Integer(o.width, 160, 8192)},
       {"--height", "H", "window height (default 960)", Integer(o.height, 160, 8192)},
       {"--script", "FILE|-", "drive the screens by widget id (in the window too)", Text(o.script)},
@@ -145,6 +146,8 @@ OptionTable Table(Options& o) {
       {"--quit-after", "SECONDS", "quit after so many real seconds",
        One([&o](const std::string& v) { return ParseDouble(v, o.quitAfter) && o.quitAfter >= 0.0; })},
       {"--layout-out", "FILE", "keep FILE up to date with where the window drew each widget", Text(o.layoutOut)},
+      {"--frame-log", "FILE", "write one line a frame: time, frame and CPU ms, physics, steps, drawn",
+       Text(o.frameLog)},
       {"--ads", "on|no-fill|off", "house ads; no-fill: nothing ever loads; off: none at all",
        One([&o](const std::string& v) { o.ads = v; return v == "on" || v == "no-fill" || v == "off"; })},
       {"--team-feed", "URL", "address of the team data feed (http or https)", Address(o.teamFeedUrl)},
@@ -159,6 +162,11 @@ void Describe(CLI::App& app, Options& o) {
   app.allow_extras();   // refused below, with our own words
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.get_formatter()->column_width(26);
+  app.footer(
+      "Without --log, the log also goes to $XDG_STATE_HOME/flipper-cricket/flipper-cricket.log\n"
+      "(default ~/.local/state/flipper-cricket/), with the times; the last runs' logs are kept\n"
+      "as flipper-cricket.log.1 to .3, and a crash leaves crash.txt there (the signal and the\n"
+      "last lines of the log).");
   OptionTable t = Table(o);
   for (const FlagOption& f : t.flags) app.add_flag(f.names, *f.field, f.help);
   for (ValueOption& v : t.values) {

@@ -34,6 +34,8 @@ struct Options {
   bool memoryStore = false; ///< keep saves in memory only (tests, demos)
   int width = 540, height = 960;
   bool fullscreen = false;
+  bool perf = false;        ///< show the performance overlay from the start
+  std::string frameLog;     ///< write one line a frame here (see FrameReport)
   /// --width, --height or --fullscreen was given: the window opens as
   /// asked, not where the last run left it.
   bool windowGiven = false;

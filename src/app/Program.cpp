@@ -15,7 +15,8 @@ namespace fc {
 namespace {
 
 /// What the program printed must have reached its standard output: a full
-/// disk or a closed pipe under it is a failure, not a quiet success.
+/// disk or a closed pipe under it is a failure, not a quiet success (as
+/// the GNU tools have it).
 int Finish(int code) {
   if (std::cout.flush()) return code;
   std::cerr << "flipper-cricket: cannot write to standard output\n";

@@ -188,6 +188,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   if (Quality* q = scene.services().quality) {
     quality.options = q->names();
     quality.SetValueWithoutNotify(q->level());
+    if (const std::string note = q->startNote(); !note.empty()) quality.caption += " (" + note + ")";
   } else {
     quality.options = {"Low", "Medium", "High"};
     quality.SetValueWithoutNotify(2);

@@ -6,16 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogLine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Ui.h"
 
 namespace fc {
 
-/// The device log: one line a call.
+/// The device log: one line a call. Every line is made safe in one place,
+/// here, whatever the back-end (`LogLine::Clean`: control characters
+/// escaped, credentials masked), so no text from outside forges a line,
+/// drives the terminal or leaves a password behind.
 class Log {
  public:
   virtual ~Log() = default;
-  virtual void Write(const std::string& line) = 0;
+  void Write(const std::string& line) { Put(LogLine::Clean(line)); }
+
+ protected:
+  /// The back-end's writing of one line, already made safe.
+  virtual void Put(const std::string& line) = 0;
 };
 
 /// One HTTP GET in flight. The back-end completes it between frames.
@@ -85,6 +93,9 @@ class Quality {
   virtual std::vector<std::string> names() const = 0;
   virtual int level() const = 0;
   virtual void SetLevel(int index, bool applyExpensiveChanges) = 0;
+  /// Why the level in force at start was chosen, when the graphics chose
+  /// it (a software renderer); empty otherwise. The settings screen says it.
+  virtual std::string startNote() const { return {}; }
 };
 
 /// The application itself.

@@ -37,6 +37,14 @@ struct MatchState {
 
   // ------------------------------------------------- the result and card
   std::string gameResult;   ///< "" while played, then "Won" / "Lost"
+  /// The result as the match engine decides by it, set with `gameResult`
+  /// (whose text is for the screens and the tables).
+  enum class Result { Playing, Won, Lost };
+  Result result = Result::Playing;
+  /// The side of the bat that hit a ball last this innings (the card is
+  /// closed through it): set by the bats as they mark the ball.
+  enum class LastBat { Left, Right };
+  LastBat lastBat = LastBat::Left;
   std::string theTeamName;  ///< the playing team's name
   int gameScore = 0;        ///< the final score, for the tables
   std::string gameMargin;   ///< "12 runs" or "4 wkts"

@@ -22,7 +22,8 @@ const KeyBinding kKeys[] = {
     {SDLK_m, Target::RightBat, nullptr},      {SDLK_RIGHT, Target::RightBat, nullptr},
     {SDLK_DOWN, Target::Key, KeyName::Down},      {SDLK_ESCAPE, Target::Key, KeyName::Escape},
     {SDLK_c, Target::Key, KeyName::C},            {SDLK_LALT, Target::Key, KeyName::LeftAlt},
-    {SDLK_RALT, Target::Key, KeyName::RightAlt},  {SDLK_F8, Target::Key, KeyName::Mute},
+    {SDLK_RALT, Target::Key, KeyName::RightAlt},  {SDLK_F3, Target::Key, KeyName::F3},
+    {SDLK_F8, Target::Key, KeyName::Mute},
 };
 
 struct PadBinding {

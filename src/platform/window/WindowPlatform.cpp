@@ -134,10 +134,12 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   } else {
     SDL_GL_SetSwapInterval(0);
   }
-  if (log) {
+  {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    log->Write(std::string("Window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+    if (log) log->Write(std::string("Window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+    // A processor shading every pixel cannot afford the finer levels.
+    m.quality.ChooseFor(renderer ? renderer : "");
   }
 
   IMGUI_CHECKVERSION();
@@ -248,13 +250,14 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
   m.billboards.Draw(*ImGui::GetBackgroundDrawList(), m.theme.font(UiTheme::Font::Huge), m.frame, size,
                     scene.clock().gameSeconds(), m.theme.scale());
   m.painter->Draw(scene.ui(), size, scene.clock().scale > 0.0f);
+  DrawOverlay();
   ImGui::Render();
   if (m.layout) {
     int x = 0, y = 0;
     SDL_GetWindowPosition(m.window, &x, &y);
     if (!m.layout->Write({x, y}, size, m.painter->tableArea(), m.painter->focused(), m.painter->placed()) && m.log &&
         !m.layoutFailed) {
-      m.log->Write("Window: cannot write the layout file");
+      m.log->Write("Window: the layout file is not kept: " + m.layout->error());
       m.layoutFailed = true;
     }
   }
@@ -281,13 +284,20 @@ void WindowPlatform::Render(Scene& scene) {
   m.lastCovered = covered;
   m.lastLook = look;
   m.gfx->targets.Ensure(pixels.x, pixels.y, m.quality.sceneScale(), m.quality.samples());
-  m.gfx->targets.BeginScene();
   // Behind a full screen (the menu, records, teams...) the table is not
-  // seen: drawing it would only burn the processor the software renderer
-  // shades it on.
-  if (!covered) m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
-  m.gfx->targets.ResolveScene();
-  m.gfx->targets.BeginOverlay();
+  // seen: drawing it, or copying its picture, would only burn the processor
+  // the software renderer shades it on (and its first copy costs a start-up
+  // its shader's making).
+  if (covered) {
+    m.gfx->targets.BeginOverlay();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    m.gfx->targets.BeginScene();
+    m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
+    m.gfx->targets.ResolveScene();
+    m.gfx->targets.BeginOverlay();
+  }
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m.drawn = true;
@@ -298,6 +308,8 @@ void WindowPlatform::Present() {
   if (!m.window || !m.drawn || m.skipped) return;
   m.gfx->targets.Present();
   SDL_GL_SwapWindow(m.window);
+  // The sounds are made once the first frame is up, not before it.
+  m.audio.StartMakingClips();
 }
 
 bool WindowPlatform::SaveScreenshot(const std::string& pngPath, std::string* error) {
@@ -306,6 +318,28 @@ bool WindowPlatform::SaveScreenshot(const std::string& pngPath, std::string* err
     return false;
   }
   return impl_->screen->SavePng(pngPath, error);
+}
+
+bool WindowPlatform::frameDrawn() const { return impl_->drawn && !impl_->skipped; }
+
+void WindowPlatform::SetOverlay(std::vector<std::string> lines) { impl_->overlay = std::move(lines); }
+
+void WindowPlatform::DrawOverlay() {
+  Impl& m = *impl_;
+  if (m.overlay.empty()) return;
+  ImFont* font = m.theme.font(UiTheme::Font::Small);
+  const float size = font->FontSize, pad = size * 0.4f;
+  float width = 0.0f;
+  for (const std::string& l : m.overlay) width = std::max(width, font->CalcTextSizeA(size, 1e9f, 0.0f, l.c_str()).x);
+  ImDrawList& draw = *ImGui::GetForegroundDrawList();
+  const ImVec2 at(pad, pad);
+  draw.AddRectFilled(at, ImVec2(at.x + width + 2 * pad, at.y + size * static_cast<float>(m.overlay.size()) + 2 * pad),
+                     IM_COL32(0, 0, 0, 170), pad);
+  float y = at.y + pad;
+  for (const std::string& l : m.overlay) {
+    draw.AddText(font, size, ImVec2(at.x + pad, y), IM_COL32(255, 255, 255, 255), l.c_str());
+    y += size;
+  }
 }
 
 void WindowPlatform::OnBackground(std::function<void()> handler) { impl_->onBackground = std::move(handler); }
