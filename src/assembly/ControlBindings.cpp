@@ -114,9 +114,12 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       // --- match ---
       FC_CLICK(s.pauseButton, o.pause, PauseScript, Pause),
       FC_CLICK(s.resumeButton, o.pause, PauseScript, Resume),
-      FC_CLICK(s.leaveMatchButton, o.match, MatchFlow, LeaveMatch),
+      FC_CLICK(s.leaveMatchButton, o.match, MatchFlow, AskLeave),
+      FC_CLICK(s.leaveYes, o.match, MatchFlow, onUserClickYesNoLeave, 1),
+      FC_CLICK(s.leaveNo, o.match, MatchFlow, onUserClickYesNoLeave, 0),
 
       // --- game over and the scorecard ---
+      FC_CLICK(s.playAgainButton, o.match, MatchFlow, PlayAgain),
       FC_CLICK(s.newGameButton, o.match, MatchFlow, NewGame),
       FC_CLICK(s.restartButton, o.match, MatchFlow, RestartScene),
       FC_CLICK(s.gameOverScorecardButton, o.ui, UIManager, ShowSBPanel, true),

@@ -175,6 +175,10 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   match.pausedPanel = uiManager.pausedPanel;
   match.pausedText = uiManager.pausedText;
   match.pausedHint = uiManager.pausedHint;
+  match.leavePanel = uiManager.leavePanel;
+  match.teamList = uiManager.teamSelectList;
+  match.formatList = uiManager.formatSelectList;
+  pause.questionPanel = uiManager.leavePanel;
   auto& status = matchObject.Attach<ScreenStatus>();
   status.music = &musicLevel;
   status.menuMusic = gameObject.Find<SoundSource>();

@@ -119,9 +119,14 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   l.Row(s.matchControls, b);
   l.Add(s.pauseButton, s.matchControls, "Pause").shown = false;
   l.Add(s.resumeButton, s.matchControls, "Resume", {{"role", "primary"}}).shown = false;
-  l.Add(s.leaveMatchButton, s.matchControls, "Leave match", {{"role", "danger"}}).shown = false;
   l.Add(s.cameraButton, s.matchControls, "Camera");
   l.Add(s.rewardAdButton, s.matchControls, "+6 reward");
+  // At the far end of the row from Resume, and it asks first: a slip of
+  // the hand must not end an innings that counts in the career figures.
+  l.Add(s.leaveMatchButton, s.matchControls, "Leave match", {{"role", "danger"}}).shown = false;
+  l.Question(s.leavePanel, "Leave this innings?\nIt counts as played.",
+             {{&s.leaveNo, "Keep playing"}, {&s.leaveYes, "Leave"}});
+  s.leaveYes->style["role"] = "danger";
   l.Row(s.batButtons, b, {{"anchor", "bottom"}});
   l.Add(s.leftBatButton, s.batButtons, "Left bat", {{"hold", "1"}, {"font", "large"}});
   l.Add(s.rightBatButton, s.batButtons, "Right bat", {{"hold", "1"}, {"font", "large"}});
@@ -149,7 +154,8 @@ void BuildGameOver(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.feedbackButton, s.feedbackButtons, "Send feedback");
   l.Add(s.shareButton, s.feedbackButtons, "Share my score");
   l.Row(s.gameOverButtons, g, {{"layout", "grid:2"}});
-  l.Add(s.newGameButton, s.gameOverButtons, "New Game", {{"role", "primary"}});
+  l.Add(s.playAgainButton, s.gameOverButtons, "Play again", {{"role", "primary"}});
+  l.Add(s.newGameButton, s.gameOverButtons, "New Game");
   l.Add(s.restartButton, s.gameOverButtons, "Menu");
   l.Add(s.gameOverScorecardButton, s.gameOverButtons, "Score Card");
 }

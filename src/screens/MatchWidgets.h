@@ -53,6 +53,9 @@ struct MatchWidgets : ScreenDecl {
   FC_WIDGET(Button, leaveMatchButton);
   FC_WIDGET(Button, cameraButton);
   FC_WIDGET(Button, rewardAdButton);
+  FC_WIDGET(Panel, leavePanel);  ///< "Leave this innings? It counts as played."
+  FC_WIDGET(Button, leaveYes);
+  FC_WIDGET(Button, leaveNo);
   FC_WIDGET(Panel, batButtons);
   FC_WIDGET(Button, leftBatButton);
   FC_WIDGET(Button, rightBatButton);

@@ -66,10 +66,13 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"quitButton", "PauseScript.QuitGame"},
       {"pauseButton", "PauseScript.Pause"},
       {"resumeButton", "PauseScript.Resume"},
-      {"leaveMatchButton", "MatchFlow.LeaveMatch"},
+      {"leaveMatchButton", "MatchFlow.AskLeave"},
+      {"leaveYes", "MatchFlow.onUserClickYesNoLeave(1)"},
+      {"leaveNo", "MatchFlow.onUserClickYesNoLeave(0)"},
       {"cameraButton", "CameraSwitch.cameraPositonM"},
       {"leftBatButton", "hold the LeftBat axis"},
       {"rightBatButton", "hold the RightBat axis"},
+      {"playAgainButton", "MatchFlow.PlayAgain"},
       {"newGameButton", "MatchFlow.NewGame"},
       {"restartButton", "MatchFlow.RestartScene"},
       {"gameOverScorecardButton", "UIManager.ShowSBPanel(true)"},
@@ -172,6 +175,21 @@ TEST_F(BuiltScene, AMatchShowsItsScreensAndEscapeOffersResumeAndLeave) {
   EXPECT_TRUE(Visible("resumeButton"));
   EXPECT_TRUE(Visible("leaveMatchButton"));
   ASSERT_TRUE(f.ui().Click("leaveMatchButton"));
+  // It asks first; keeping on leaves the match paused.
+  EXPECT_TRUE(Visible("leavePanel"));
+  EXPECT_EQ(f.ui().Get("leavePanel_text").text, "Leave this innings?\nIt counts as played.");
+  f.scene().input().PressKey(KeyName::Escape);  // Escape answers nothing here
+  f.Frames(1);
+  f.scene().input().ReleaseKey(KeyName::Escape);
+  f.Frames(60);
+  EXPECT_TRUE(Visible("leavePanel"));
+  EXPECT_EQ(f.scene().clock().scale, 0.0f);
+  ASSERT_TRUE(f.ui().Click("leaveNo"));
+  EXPECT_FALSE(Visible("leavePanel"));
+  EXPECT_TRUE(Visible("matchScreen"));
+  EXPECT_TRUE(Visible("resumeButton")) << "still paused";
+  ASSERT_TRUE(f.ui().Click("leaveMatchButton"));
+  ASSERT_TRUE(f.ui().Click("leaveYes"));
   EXPECT_TRUE(Visible("gameOverDisplay"));
   EXPECT_FALSE(Visible("matchScreen"));
   EXPECT_EQ(f.ui().Get("targetT20").text, "Target : 125 in 120 balls") << "the menu offers a target again";
@@ -190,6 +208,7 @@ TEST_F(BuiltScene, MatchMusicFollowsTheMusicLevel) {
   ASSERT_TRUE(f.ui().Click("pauseButton"));
   f.Frames(1);
   ASSERT_TRUE(f.ui().Click("leaveMatchButton"));
+  ASSERT_TRUE(f.ui().Click("leaveYes"));
   f.Frames(1);
   EXPECT_FALSE(MatchMusic().isPlaying()) << "no match music on the menu";
   f.ui().Get("musicSlider").onSliderChanged(0.0f);
@@ -215,6 +234,7 @@ TEST_F(BuiltScene, MusicOffSilencesTheMatchMusicUntilMusicOn) {
     ASSERT_TRUE(f.ui().Click("pauseButton"));
     f.Frames(1);
     ASSERT_TRUE(f.ui().Click("leaveMatchButton"));
+    ASSERT_TRUE(f.ui().Click("leaveYes"));
     f.Frames(1);
   }
 }

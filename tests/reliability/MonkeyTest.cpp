@@ -92,6 +92,14 @@ TEST(Monkey, AHundredThousandRandomOperationsBreakNothing) {
     // in play reaches its end too (an innings takes about a minute and a
     // half; a typed target below 1 no longer ends one at the first run).
     const bool longSpell = op % 10000 == 9999;
+    // The spell is played, as a person would play it: a question over the
+    // match answered, a paused match resumed (a pause holds until Resume),
+    // and on the menu a match started when Play is offered.
+    if (longSpell) {
+      f.ui().Click("leaveNo");
+      f.ui().Click("resumeButton");
+      if (!f.ui().Click("playT20Button")) f.ui().Click("playODIButton");
+    }
     const int frames = longSpell ? 3 * 3600 : random.Range(0, 100) < 99 ? 1 : random.Range(30, 120);
     for (int i = 0; i < frames; ++i) {
       player.Step(f.scene());
