@@ -157,6 +157,8 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK("settingsBackButton", o.screens, MenuScreens, Back, screen::Settings),
       FC_CLICK("quitYes", o.pause, PauseScript, onUserClickYesNo, 1),
       FC_CLICK("quitNo", o.pause, PauseScript, onUserClickYesNo, 0),
+      FC_CLICK("resumeYes", o.match, MatchFlow, onUserClickYesNoResume, 1),
+      FC_CLICK("resumeNo", o.match, MatchFlow, onUserClickYesNoResume, 0),
   };
   for (int n = 1; n <= 11; ++n)
     t.push_back(Named("inputBat" + std::to_string(n), Kind::Input, "read by GameManager.EditTeam"));

@@ -168,6 +168,8 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   match.resumeButton = &ui.Get("resumeButton");
   match.leaveMatchButton = &ui.Get("leaveMatchButton");
   match.pausedPanel = &ui.Get("pausedPanel");
+  match.resumePanel = &ui.Get("resumePanel");
+  match.resumeQuestion = &ui.Get("resumePanel_text");
   auto& status = matchObject.Attach<ScreenStatus>();
   status.music = &musicLevel;
   status.menuMusic = gameObject.Find<SoundSource>();

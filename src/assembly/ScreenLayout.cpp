@@ -144,6 +144,7 @@ void BuildMatch(Layout& l) {
   l.Text("targetScoreText", "targetRow");
   l.Text("wicketRemainText", "targetRow");
   l.Add("targetBar", K::Slider, "targetPanel").interactive = false;
+  l.Text("commentaryText", "targetPanel", "", {{"font", "small"}, {"role", "accent"}});
   // Shown over the table while the game stands still for the player
   // (Escape, Pause, the reward); the keys stay with the match controls.
   l.Panel("pausedPanel", "", {{"anchor", "center"}, {"width", "0.7"}, {"bg", "strip"}, {"keys", "0"}}).shown = false;
@@ -380,6 +381,7 @@ void BuildScreens(UiModel& ui, const std::vector<std::string>& helpPages) {
   BuildHelp(l, helpPages);
   BuildSettings(l);
   l.Question(screen::Quit, "Quit Flipper Cricket?", {{"quitYes", "Yes"}, {"quitNo", "No"}});
+  l.Question("resumePanel", "Resume your innings?", {{"resumeYes", "Resume"}, {"resumeNo", "No"}});
 }
 
 }  // namespace fc

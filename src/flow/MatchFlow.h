@@ -40,6 +40,15 @@ class MatchFlow : public Behaviour {
   Widget* resumeButton = nullptr;
   Widget* leaveMatchButton = nullptr;
   Widget* pausedPanel = nullptr;  ///< says "Paused" over the table
+  // The question put at start when an innings was left in play (the
+  // program was killed in it), and its text.
+  Widget* resumePanel = nullptr;
+  Widget* resumeQuestion = nullptr;
+
+  /// Asks whether to go on with an innings the store holds in play.
+  void OnFirstFrame() override;
+  /// 1: the innings goes on from its next ball; 0: it is dropped.
+  void onUserClickYesNoResume(int choice);
 
   void OnFrame() override;
 

@@ -5,7 +5,7 @@
 namespace fc {
 
 void BumperHatScript::OnContactBegin(const Contact& contact) {
-  ScoreContact(contact, explosionStrength, ScoringRow(score, ball).Shows(FloatingTextTemplate, std::to_string(score)));
+  ScoreContact(contact, explosionStrength, ScoringRow(score, ball).Is("bumper").Shows(FloatingTextTemplate, std::to_string(score)));
 }
 
 }  // namespace fc

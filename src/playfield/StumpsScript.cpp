@@ -5,7 +5,7 @@
 namespace fc {
 
 void StumpsScript::OnSensorEnter(const Shape& other) {
-  WicketContact(other.object(), wicket, ball, FlashingTextBowledTemplate, howout);
+  WicketContact(other.object(), "bowled", wicket, ball, FlashingTextBowledTemplate, howout);
 }
 
 }  // namespace fc

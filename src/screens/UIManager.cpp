@@ -37,7 +37,7 @@ const std::vector<Group>& Groups() {
       FC_ONE(wicketText, Label), FC_ONE(wicketRemainText, Label), FC_ONE(targetScoreText, Label),
       FC_ONE(runsRequiredText, Label), FC_ONE(ballsRemainText, Label), FC_ONE(targetBallsText, Label),
       FC_ONE(strikeRate, Label), FC_ONE(strikeRateText, Label), FC_ONE(currentFormatText, Label),
-      FC_ONE(powerPlayText, Label),
+      FC_ONE(powerPlayText, Label), FC_ONE(commentaryText, Label),
 
       FC_ONE(currentFormat, RichLabel), FC_ONE(runText, RichLabel), FC_ONE(gameLostRuns, RichLabel),
       FC_ONE(targetT20, RichLabel), FC_ONE(targetODI, RichLabel), FC_ONE(gameWonWkts, RichLabel),
@@ -175,6 +175,7 @@ void UIManager::UpdateCurrentFormat(const std::string& format) {
   sbBannerText->text = format + " SCORE BOARD";
 }
 void UIManager::UpdatePowerPlay(const std::string& text) { powerPlayText->text = text; }
+void UIManager::UpdateCommentary(const std::string& line) { commentaryText->text = line; }
 void UIManager::UpdateHighScoreText(int best) { runHSText->text = Dec(best); }
 void UIManager::UpdateHighScoreODI(int best) { runHSODI->text = Dec(best); }
 

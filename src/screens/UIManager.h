@@ -58,6 +58,7 @@ class UIManager : public Behaviour {
   Widget* strikeRateText = nullptr;
   Widget* currentFormatText = nullptr;
   Widget* powerPlayText = nullptr;
+  Widget* commentaryText = nullptr;  ///< the line on the ball just played
   // Rich labels.
   Widget* currentFormat = nullptr;
   Widget* runText = nullptr;
@@ -160,6 +161,7 @@ class UIManager : public Behaviour {
   void UpdateStrikeRate(float rate);
   void UpdateCurrentFormat(const std::string& format);
   void UpdatePowerPlay(const std::string& text);
+  void UpdateCommentary(const std::string& line);
   void UpdateHighScoreText(int best);
   void UpdateHighScoreODI(int best);
 

@@ -124,6 +124,7 @@ void SqlitePrefsStore::Open() {
     ReadOnlyFallback(PlayerReason(failure.code), failure.text);
     return;
   }
+  book_.Load();
   if (unreadable > 0)
     Report("prefs: " + std::to_string(unreadable) + " rows of " + path_ +
            " have an unknown type or a value that does not fit it; they read as missing and are left as "
@@ -226,6 +227,16 @@ bool SqlitePrefsStore::Retry() {
   return true;
 }
 
+InningsTables::Changes SqlitePrefsStore::InningsChanges() {
+  if (file_.innings().ok()) return book_.changes();
+  // The preferences are saved without them; the innings stay listed for
+  // this run.
+  if (book_.pending() && !toldNoInnings_)
+    Report("prefs: the innings tables of " + path_ + " cannot be used; innings are kept for this run only");
+  toldNoInnings_ = toldNoInnings_ || book_.pending();
+  return {};
+}
+
 std::int32_t SqlitePrefsStore::GetInt(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return 0;
@@ -277,13 +288,16 @@ bool SqlitePrefsStore::Flush() {
     toldOtherCopy_ = savesOff_ == kOtherCopy;
     return false;
   }
-  if (pending_.empty()) return true;
+  const InningsTables::Changes innings = InningsChanges();
+  if (pending_.empty() && innings.empty()) return true;
   StoreFile::Failure failure;
-  if (file_.Write(pending_, &failure)) {
+  if (file_.Write(pending_, innings, &failure)) {
     pending_.clear();
+    if (!innings.empty()) book_.Written();
     savesOff_.clear();
     return true;
   }
+  book_.NotWritten();
   savesOff_ = PlayerReason(failure.code);
   Report("prefs: saving " + Changes(pending_.size()) + " to " + path_ + " failed (" + failure.text +
          "); they are kept for the next flush");

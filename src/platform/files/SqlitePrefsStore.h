@@ -8,6 +8,7 @@
 
 #include "engine/PrefsStore.h"
 #include "engine/Services.h"
+#include "platform/files/FileInningsBook.h"
 #include "platform/files/FolderLock.h"
 #include "platform/files/StoreFile.h"
 
@@ -69,6 +70,9 @@ class SqlitePrefsStore : public PrefsStore {
   void DeleteKey(const std::string& key) override;
   bool Flush() override;
   std::string savesOff() const override { return savesOff_; }
+  /// The innings and the checkpoint, in the same file and flushed with the
+  /// preferences.
+  InningsBook& innings() override { return book_; }
 
   /// The store file's path.
   const std::string& path() const { return path_; }
@@ -91,6 +95,8 @@ class SqlitePrefsStore : public PrefsStore {
   void ReadOnlyFallback(const std::string& savesOff, const std::string& cause);
   void StopSaving(Mode mode, const std::string& savesOff, const std::string& logLine);
   bool Retry();
+  /// The innings changes the next write can take.
+  InningsTables::Changes InningsChanges();
   void Set(const std::string& key, StoreFile::Value value);
   void Report(const std::string& line) const;
   /// Says, once a key, that a value was read as the other type.
@@ -106,6 +112,8 @@ class SqlitePrefsStore : public PrefsStore {
   bool toldOtherCopy_ = false;
   std::shared_ptr<FolderLock> lock_;
   StoreFile file_;
+  FileInningsBook book_{&file_.innings()};
+  bool toldNoInnings_ = false;  ///< said once that the file's innings tables cannot be used
   StoreFile::Rows values_;
   /// The changes since the last good flush, ordered, so a flush writes in a
   /// fixed order.

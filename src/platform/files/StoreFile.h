@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/files/InningsTables.h"
 #include "platform/files/SqliteStatement.h"
 
 namespace fc {
@@ -53,8 +54,13 @@ class StoreFile {
   /// sound store (another layout, damaged pages), without changing it.
   static Rows Salvage(const std::string& path);
 
-  /// Writes every change in one transaction; on failure nothing is written.
-  bool Write(const Changes& changes, Failure* why);
+  /// Writes every change, and the innings changes, in one transaction; on
+  /// failure nothing is written.
+  bool Write(const Changes& changes, const InningsTables::Changes& innings, Failure* why);
+  bool Write(const Changes& changes, Failure* why) { return Write(changes, {}, why); }
+  /// The innings tables of the open file; `ok()` false when they cannot be
+  /// used (the preferences still can).
+  InningsTables& innings() { return innings_; }
   void SetBusyTimeout(int milliseconds);
   bool open() const { return db_ != nullptr; }
   void Close();
@@ -68,6 +74,7 @@ class StoreFile {
 
   sqlite3* db_ = nullptr;
   SqliteStatement begin_, commit_, rollback_, upsert_, erase_;
+  InningsTables innings_;
 };
 
 }  // namespace fc
