@@ -8,7 +8,7 @@ LSAN_SUPPRESSIONS := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-supp
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test test-asan test-clang bench balance screenshots soak serve-feeds fuzz clean
+.PHONY: deps configure build package play test test-asan test-clang bench balance screenshots soak serve-feeds fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -20,6 +20,10 @@ configure: deps $(BUILD)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The Debian package, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 play: build
 	./$(BUILD)/flipper-cricket $(ARGS)
@@ -66,11 +70,13 @@ bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	scripts/bench-table --build $(BUILD) --cores $(BENCH_CORES)
 
-# The balance of the tables: every autoplay strategy on every format and
-# table, 40 seeded innings a case against a target that is never reached,
-# and whether the balance goals hold (a benchmark, not a test).
+# The balance of the tables for human hands: the skill curve (the watching
+# player late or imprecise) against every blind rhythm, on every format and
+# table, 120 seeded innings a case, chasing 999 and the drawn target, and
+# whether the balance goals hold (a benchmark, not a test; CI runs a small
+# version). BALANCE_ARGS narrows it, e.g. BALANCE_ARGS="--seeds 1-40".
 balance: build
-	scripts/balance --binary $(BUILD)/flipper-cricket
+	scripts/balance --binary $(BUILD)/flipper-cricket $(BALANCE_ARGS)
 
 # The sample feeds on 127.0.0.1, for trying the online screens offline; it
 # prints the --team-feed and --index-feed options to start the game with.

@@ -119,7 +119,7 @@ struct AutoplayedGame {
     scene->Frame(0.0f);
   }
   void Frame(fc::WindowPlatform* window) {
-    pilot.Step(scene->ui());
+    pilot.Step(*scene);
     player.Step(*scene);
     if (window)
       scene->Frame(1.0f / 60.0f, [&] { window->BuildDrawLists(*scene); });
@@ -161,7 +161,7 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
   AutoplayedGame game(window);
   auto drawn = [&] {
     window->PumpEvents(*game.scene);
-    game.pilot.Step(game.scene->ui());
+    game.pilot.Step(*game.scene);
     game.player.Step(*game.scene);
     game.scene->Frame(1.0f / 60.0f, [&] { window->Render(*game.scene); });
     window->Present();

@@ -17,7 +17,7 @@ void AdBreakSchedule::OnFirstFrame() {
 void AdBreakSchedule::KeepEndedInningsStopped() {
   // The interstitial resumes the game when it is over; an innings that has
   // ended must not play on behind its result.
-  if (!MatchState::Of(scene()).gameResult.empty()) scene().clock().scale = 0.0f;
+  if (!MatchState::Of(scene()).gameResult.empty()) scene().clock().Stop();
 }
 
 void AdBreakSchedule::Break() {
@@ -28,19 +28,12 @@ void AdBreakSchedule::Break() {
 }
 
 void AdBreakSchedule::OnFrame() {
-  const int ball = MatchState::Of(scene()).ball;
-  if (ball < lastBreakBall_) lastBreakBall_ = 0;  // a new innings
   const bool over = !MatchState::Of(scene()).gameResult.empty();
-  if (over != inningsOver_) {
-    inningsOver_ = over;
-    if (over) {
-      lastBreakBall_ = ball;
-      Break();
-      return;
-    }
-  }
-  if (over || ballsBetweenBreaks <= 0 || ball < lastBreakBall_ + ballsBetweenBreaks) return;
-  lastBreakBall_ = ball - ball % ballsBetweenBreaks;
+  if (over == inningsOver_) return;
+  inningsOver_ = over;
+  const double played = scene().clock().gameSeconds();
+  if (!over || played < lastBreakPlay_ + playSecondsBetweenBreaks) return;
+  lastBreakPlay_ = played;
   Break();
 }
 

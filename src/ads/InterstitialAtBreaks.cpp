@@ -8,7 +8,7 @@ namespace fc {
 
 void InterstitialAtBreaks::OnShown() {
   Subscribe();
-  scene().clock().scale = 0.0f;
+  scene().clock().Stop();
   ShowInterstitial();
 }
 
@@ -42,7 +42,7 @@ void InterstitialAtBreaks::ShowInterstitial(const std::string& placement) {
     ads->ShowInterstitial(placement);  // "" is the form without a placement
     return;
   }
-  scene().clock().scale = 1.0f;
+  scene().clock().Run();
   Unsubscribe();
   LogTagged(scene(), "Interstitial ad has not been cached.");
 }
@@ -54,14 +54,14 @@ void InterstitialAtBreaks::Opened() {
 
 void InterstitialAtBreaks::Closed() {
   Unsubscribe();
-  scene().clock().scale = 1.0f;
+  scene().clock().Run();
   LogTagged(scene(), "Interstitial ad closed");
   OnInterstitialAdClosed.Raise();
 }
 
 void InterstitialAtBreaks::Failed(const AdError& error) {
   Unsubscribe();
-  scene().clock().scale = 1.0f;
+  scene().clock().Run();
   LogTagged(scene(), "Interstitial ad error - " + error.text());
   OnInterstitialAdError.Raise();
 }

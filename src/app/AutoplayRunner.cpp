@@ -12,7 +12,7 @@
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
-#include "assembly/ScreenLayout.h"
+#include "screens/UIManager.h"
 
 namespace fc {
 
@@ -22,18 +22,19 @@ namespace {
 constexpr double kMaxInningsSeconds[] = {3600.0, 9000.0};
 }  // namespace
 
-bool AutoplayRunner::Click(const std::string& id, std::ostream& out) {
-  if (game_.scene().ui().Click(id)) return true;
-  out << "error: cannot click '" << id << "'\n";
+bool AutoplayRunner::Click(Widget& button, std::ostream& out) {
+  if (game_.scene().ui().Click(button)) return true;
+  out << "error: cannot click '" << button.id() << "'\n";
   return false;
 }
 
 bool AutoplayRunner::SetTarget(int target, std::ostream& out) {
-  if (!game_.scene().ui().Type("revisedTarget", std::to_string(target))) {
-    out << "error: cannot type into 'revisedTarget'\n";
+  const UIManager& s = UIManager::instance(game_.scene());
+  if (!game_.scene().ui().Type(*s.revisedTarget, std::to_string(target))) {
+    out << "error: cannot type into '" << s.revisedTarget.id() << "'\n";
     return false;
   }
-  return Click("revisedTargetButton", out);
+  return Click(*s.revisedTargetButton, out);
 }
 
 int AutoplayRunner::Run(const Options& options, std::ostream& out) {
@@ -50,29 +51,30 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
   const MatchState& m = MatchState::Of(scene);
 
   game_.RunFrame(false);
-  ui.Choose("teamSelectList", options.teamSlot);
-  ui.Choose("formatSelectList", odi ? 2 : 1);
+  const UIManager& s = UIManager::instance(scene);
+  ui.Choose(*s.teamSelectList, options.teamSlot);
+  ui.Choose(*s.formatSelectList, odi ? 2 : 1);
   // An innings left in play when the program was stopped goes on first, as
   // a player takes the offer.
-  bool resuming = ui.IsVisible("resumePanel");
+  bool resuming = UiModel::IsVisible(*s.resumePanel);
   for (int i = 1; i <= options.innings; ++i) {
     if (resuming) {
-      if (!Click("resumeYes", out)) return 1;
+      if (!Click(*s.resumeYes, out)) return 1;
       resuming = false;
     } else {
       if (options.target > 0 && !SetTarget(options.target, out)) return 1;
-      if (!Click(odi ? "playODIButton" : "playT20Button", out)) return 1;
+      if (!Click(odi ? *s.playODIButton : *s.playT20Button, out)) return 1;
     }
     const int target = m.targetScore;
     const double limit = kMaxInningsSeconds[odi ? 1 : 0];
     const double start = scene.clock().gameSeconds();
     const int rescuesBefore = BallRescue::rescues(scene), deadBefore = BallRescue::deadBalls(scene);
     tally.Reset();
-    while (!ui.IsVisible(screen::GameOver) && scene.clock().gameSeconds() - start < limit) {
+    while (!UiModel::IsVisible(*s.gameOverPanel) && scene.clock().gameSeconds() - start < limit) {
       tally.Look();
       game_.RunFrame(false);
     }
-    if (!ui.IsVisible(screen::GameOver)) {
+    if (!UiModel::IsVisible(*s.gameOverPanel)) {
       out << "innings=" << i << " error=\"no result after " << limit << " s of play\"\n";
       return 1;
     }
@@ -95,7 +97,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
     counts.Write(out, 1);
     out << "\n";
     out.flush();
-    if (!Click("newGameButton", out)) return 1;
+    if (!Click(*s.newGameButton, out)) return 1;
     game_.RunFrame(false);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

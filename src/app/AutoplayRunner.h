@@ -6,6 +6,7 @@
 namespace fc {
 
 class Game;
+class Widget;
 struct Options;
 
 /// Plays innings back to back with the autoplay player, choosing the team,
@@ -20,7 +21,7 @@ class AutoplayRunner {
   int Run(const Options& options, std::ostream& out);
 
  private:
-  bool Click(const std::string& id, std::ostream& out);
+  bool Click(Widget& button, std::ostream& out);
   /// Types the target into the menu's own-target input and sets it.
   bool SetTarget(int target, std::ostream& out);
   Game& game_;

@@ -50,10 +50,36 @@ void Reach(const SceneObject& o, float* length, float* along) {
 
 }  // namespace
 
+constexpr float kFrame = 1.0f / 60.0f;
+
 Autoplayer::Autoplayer(std::uint64_t seed) : random_(seed) {
 }
 
+void Autoplayer::SetStrategy(const AutoplayStrategy& s) {
+  strategy_ = s;
+  if (s.skip) missChance = *s.skip;
+  mash_.Seed(s.mashSeed);
+}
+
 float Autoplayer::Uniform(float lo, float hi) { return random_.Between(lo, hi); }
+
+float Autoplayer::Gaussian(float sd) {
+  if (sd <= 0.0f) return 0.0f;
+  // Box-Muller, from two uniform draws in (0, 1].
+  const float u1 = 1.0f - Uniform(0.0f, 1.0f), u2 = Uniform(0.0f, 1.0f);
+  return sd * std::sqrt(-2.0f * std::log(u1)) * std::cos(6.2831853f * u2);
+}
+
+void Autoplayer::Queue(Scene& scene, const BatState& b, bool down, float at) const {
+  // The scene's clocks stand at the coming frame's start; during play they
+  // run together, so a game time ahead is as far ahead on the real clock.
+  InputEvent e;
+  e.at = scene.clock().realSeconds() + std::max(0.0, static_cast<double>(at) - scene.clock().gameSeconds());
+  e.kind = InputEvent::Kind::Axis;
+  e.name = b.axis;
+  e.value = down ? 1.0f : 0.0f;
+  scene.input().Queue(std::move(e));
+}
 
 void Autoplayer::FindTable(Scene& scene) {
   bats_.clear();
@@ -114,8 +140,8 @@ float Autoplayer::Quality(const BatState& b, const BatSwing::Meeting& m) const {
   return q;
 }
 
-void Autoplayer::LearnSwing(BatState& b) {
-  if (b.swing.learnt() || b.pressedAt < 0.0f) return;
+void Autoplayer::LearnSwing(BatState& b, float now) {
+  if (b.swing.learnt() || b.pressedAt < 0.0f || now <= b.pressedAt) return;
   if (!b.held) {  // let go before the whole swing was seen: learn from the next one
     b.pressedAt = -1.0f;
     return;
@@ -128,11 +154,24 @@ void Autoplayer::LearnSwing(BatState& b) {
   }
 }
 
+float Autoplayer::IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v,
+                             float now, float ahead) {
+  // The reference player presses at the first frame at which the swing
+  // meets the ball and waiting a frame more would not aim it better.
+  const glm::vec2 g = scene.physics().gravity();
+  const int frames = static_cast<int>(std::ceil(ahead / kFrame));
+  BatSwing::Meeting m = b.swing.Predict(p, v, g, 0);
+  for (int k = 0; k <= frames; ++k) {
+    const BatSwing::Meeting next = b.swing.Predict(p, v, g, k + 1);
+    if (m.met && !(next.met && Quality(b, next) > Quality(b, m))) return now + static_cast<float>(k) * kFrame;
+    m = next;
+  }
+  return -1.0f;
+}
+
 void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now) {
-  Input& in = scene.input();
-  LearnSwing(b);
-  if (b.held && now >= b.releaseAt) {
-    in.SetAxis(b.axis, 0.0f);
+  LearnSwing(b, now);
+  if (b.held && now >= b.releaseAt) {  // the release was queued with the press
     b.held = false;
     b.ignoreUntil = now + 0.1f;
     b.aim = -1.0f;
@@ -141,31 +180,58 @@ void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now
   auto* rb = ball->Find<Body>();
   if (!rb) return;
   const glm::vec2 p{ball->position.x, ball->position.y};
-  // A new aim for each approach, chosen as the ball comes near.
+  // A new aim for each approach, chosen as the ball comes near, and the
+  // hands' lateness and error for it.
   if (glm::length(p - b.pivot) > b.length + 2.0f) {
     b.aim = -1.0f;
     return;
   }
-  if (b.aim < 0.0f) b.aim = ChooseAim(b);
-  const glm::vec2 g = scene.physics().gravity(), v = rb->velocity();
-  const BatSwing::Meeting now0 = b.swing.Predict(p, v, g, 0);
-  if (!now0.met) return;
-  const BatSwing::Meeting next = b.swing.Predict(p, v, g, 1);
-  if (next.met && Quality(b, next) > Quality(b, now0)) return;  // a frame later aims better
+  if (b.aim < 0.0f) {
+    b.aim = ChooseAim(b);
+    b.offset = static_cast<float>(strategy_.lateMs) / 1000.0f + Gaussian(static_cast<float>(strategy_.errorMs) / 1000.0f);
+    b.idealAt = -1.0f;
+  }
+  float pressAt = -1.0f;
+  if (b.idealAt >= 0.0f) {
+    pressAt = b.idealAt + b.offset;  // the moment went by: late hands follow it
+  } else {
+    // Early hands press before the moment: look as far ahead as they are early.
+    const float ideal = IdealPress(scene, b, p, rb->velocity(), now, std::max(0.0f, -b.offset));
+    if (ideal < 0.0f) return;
+    if (ideal <= now) b.idealAt = ideal;
+    pressAt = ideal + b.offset;
+    if (pressAt >= now + kFrame) return;  // not in the coming frame yet
+  }
+  pressAt = std::max(pressAt, now);
   if (Uniform(0.0f, 1.0f) < missChance) {
     ++summary_.missedOnPurpose;
     b.ignoreUntil = now + 0.6f;
     b.aim = -1.0f;
     return;
   }
-  in.SetAxis(b.axis, 1.0f);
+  Queue(scene, b, true, pressAt);
+  Queue(scene, b, false, pressAt + holdSeconds);
   b.held = true;
-  b.releaseAt = now + holdSeconds;
+  b.releaseAt = pressAt + holdSeconds;
   if (!b.swing.learnt()) {
-    b.pressedAt = now;
+    b.pressedAt = pressAt;
     b.framesSincePress = 0;
   }
   ++summary_.presses;
+}
+
+void Autoplayer::WorkMash(Scene& scene, float now) {
+  // Each hand on its own: a tap or a short hold, then a pause, as a
+  // person hammering the buttons does.
+  for (BatState& b : bats_) {
+    if (b.mashAt < now) b.mashAt = now + mash_.Between(0.0f, 0.5f);
+    if (b.mashAt >= now + kFrame) continue;
+    const float hold = mash_.Between(0.06f, 0.25f);
+    Queue(scene, b, true, b.mashAt);
+    Queue(scene, b, false, b.mashAt + hold);
+    ++summary_.presses;
+    b.mashAt += hold + mash_.Between(0.12f, 0.9f);
+  }
 }
 
 void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
@@ -189,9 +255,9 @@ void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
 void Autoplayer::WorkBlind(Scene& scene) {
   const bool up = strategy_.BlindPressed(summary_.frames);
   for (BatState& b : bats_) {
+    if (up != b.held) Queue(scene, b, up, static_cast<float>(scene.clock().gameSeconds()));
     if (up && !b.held) ++summary_.presses;
     b.held = up;
-    scene.input().SetAxis(b.axis, up ? 1.0f : 0.0f);
   }
 }
 
@@ -205,6 +271,8 @@ void Autoplayer::Step(Scene& scene) {
   SceneObject* ball = FindBall(scene);
   if (strategy_.kind == AutoplayStrategy::Kind::Watch) {
     for (BatState& b : bats_) WorkBat(scene, b, ball, now);
+  } else if (strategy_.kind == AutoplayStrategy::Kind::Mash) {
+    WorkMash(scene, now);
   } else {
     WorkBlind(scene);
   }

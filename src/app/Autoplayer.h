@@ -40,6 +40,15 @@ struct AutoplaySummary {
 /// seed. At a break in play it closes the interstitial once the ad lets
 /// itself be closed.
 ///
+/// Every press and release goes to the scene as a timed input event, as a
+/// person's does in the window: it lands at the physics step of its time.
+/// With human hands (`watch:late=MS,error=MS,skip=P`) the player still
+/// works out the moment the reference player would press, and presses at
+/// that moment plus its lateness and an error drawn once an approach (early
+/// or late), so a player with a small error plays nearly as well and a
+/// large one misses more. `mash` presses either bat at random, blind, at a
+/// person's pace.
+///
 /// Call `Step` once per frame, before `Scene::Frame`:
 ///
 ///   Autoplayer player(seed);
@@ -60,7 +69,7 @@ class Autoplayer {
 
   /// How the bats are worked (watch by default); the plunger is worked the
   /// same way whatever the strategy.
-  void SetStrategy(const AutoplayStrategy& s) { strategy_ = s; }
+  void SetStrategy(const AutoplayStrategy& s);
   const AutoplayStrategy& strategy() const { return strategy_; }
 
   void Step(Scene& scene);
@@ -81,6 +90,9 @@ class Autoplayer {
     bool held = false;
     float pressedAt = -1.0f;    ///< game time of the last press, to learn the swing from
     int framesSincePress = 0;
+    float offset = 0.0f;        ///< seconds: this approach's lateness and error (human hands)
+    float idealAt = -1.0f;      ///< game time the reference player pressed at in this approach
+    float mashAt = 0.0f;        ///< with mash: game time of the next press
     BatSwing swing;
   };
   std::vector<float> aimChoices_;  ///< ChooseAim's candidates
@@ -96,15 +108,25 @@ class Autoplayer {
   /// How well a meeting aims the shot: 0 is dead on, more negative worse.
   float Quality(const BatState& b, const BatSwing::Meeting& m) const;
   /// Notes the bat's turn in the frames after a press, once.
-  void LearnSwing(BatState& b);
+  void LearnSwing(BatState& b, float now);
   void WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now);
   /// The blind strategies: the bats follow the clock, not the ball.
   void WorkBlind(Scene& scene);
   void WorkPlunger(Scene& scene, SceneObject* ball, float now);
+  /// Random presses of either bat at a person's pace.
+  void WorkMash(Scene& scene, float now);
+  /// Queues a press (or release) of the bat's axis at game time `at`.
+  void Queue(Scene& scene, const BatState& b, bool down, float at) const;
+  /// When the reference player presses in this approach, if within
+  /// `ahead` seconds from now; -1 if not.
+  float IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v, float now,
+                   float ahead);
   float Uniform(float lo, float hi);
+  float Gaussian(float sd);
 
   AutoplayStrategy strategy_;
   Random random_;
+  Random mash_;
   std::vector<BatState> bats_;
   std::vector<Aim> aims_;
   PlungerBowlScript* plunger_ = nullptr;

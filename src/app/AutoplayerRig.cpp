@@ -16,19 +16,16 @@ AutoplayerRig::AutoplayerRig(const std::string& dataDir, const std::string& tabl
   services.prefs = prefs_.get();
   scene_ = std::make_unique<Scene>(services, seed);
   for (const auto& w : UIManager::WidgetTable()) scene_->ui().Add(w.id, w.kind);
-  scene_->CreateObject("UIManager").Attach<UIManager>();
+  UIManager& s = scene_->CreateObject("UIManager").Attach<UIManager>();
+  s.WireScreens(scene_->ui());  // its inputs are handed out before it starts
   scene_->CreateObject("ScoreManager").Attach<ScoreManager>();
   auto& gm = scene_->CreateObject("GameManager").Attach<GameManager>();
   // The team inputs the match start reads (the menu's, without the menu).
-  auto input = [this](const std::string& id) {
-    Widget* w = scene_->ui().Find(id);
-    return w ? w : &scene_->ui().Add(id, WidgetKind::InputField);
-  };
-  gm.inputFieldTeam = input("inputFieldTeam");
+  gm.inputFieldTeam = s.theTeamName;
   gm.inputFieldTeam->text = "Autoplay XI";
-  gm.inputEditTeam = input("inputEditTeam");
-  gm.inputFieldRevisedTarget = input("inputFieldRevisedTarget");
-  for (std::size_t i = 0; i < gm.inputBat.size(); ++i) gm.inputBat[i] = input("inputBat" + std::to_string(i + 1));
+  gm.inputEditTeam = s.inputEditTeam;
+  gm.inputFieldRevisedTarget = s.revisedTarget;
+  for (std::size_t i = 0; i < gm.inputBat.size(); ++i) gm.inputBat[i] = s.inputBat[i];
   ok_ = TableLoader().LoadFile(*scene_, TableLoader::PathFor(dataDir, table), &table_, &error_);
   gm.ballTemplate = table_.ball;
   scene_->clock().scale = 0.0f;  // the menu: nothing moves until an innings starts

@@ -7,6 +7,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/AutoplayRunner.h"
+#include "app/FrameReport.h"
 #include "app/OutreachServices.h"
 #include "app/ProcessApp.h"
 #include "platform/net/CurlHttp.h"
@@ -16,10 +17,8 @@
 #include "platform/files/SqlitePrefsStore.h"
 #include "platform/files/StreamLog.h"
 #include "assembly/SceneBuilder.h"
-
-#ifndef FC_DATA_DIR
-#define FC_DATA_DIR "data"
-#endif
+#include "engine/SceneSingleton.h"
+#include "screens/UIManager.h"
 
 namespace fc {
 
@@ -27,18 +26,23 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 /// The program's own data (tables, help): $FLIPPER_CRICKET_DATA when set,
-/// else share/flipper-cricket beside an installed binary, else the source
-/// tree's data folder (a build that was not installed).
+/// else share/games/flipper-cricket beside an installed binary's folder,
+/// else the `flipper-cricket-data` link a build folder keeps to its source
+/// tree's data (beside the binary or one folder up, for the test programs),
+/// else ./data. No path of the build is compiled in: the installed program
+/// is the same whichever folder it was built in.
 std::string ProgramDataDir() {
   namespace fs = std::filesystem;
   if (const char* env = std::getenv("FLIPPER_CRICKET_DATA"); env && *env) return env;
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const fs::path installed = exe.parent_path().parent_path() / "share" / "flipper-cricket";
-    if (fs::is_directory(installed / "tables", ec)) return installed.string();
+    const fs::path bin = exe.parent_path();
+    for (const fs::path& candidate : {bin.parent_path() / "share" / "games" / "flipper-cricket",
+                                      bin / "flipper-cricket-data", bin.parent_path() / "flipper-cricket-data"})
+      if (fs::is_directory(candidate / "tables", ec)) return candidate.string();
   }
-  return FC_DATA_DIR;
+  return "data";
 }
 }  // namespace
 
@@ -89,6 +93,12 @@ bool Game::Init(std::string* error) {
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
   autoplayer_->SetStrategy(options_.strategy);
   autoplay_ = options_.autoplay;
+  if (window_ || !options_.frameLog.empty()) {
+    report_ = std::make_unique<FrameReport>();
+    report_->overlayShown = options_.perf;
+    if (!options_.frameLog.empty() && !report_->OpenLog(options_.frameLog, error)) return false;
+    report_->Watch(*scene_);
+  }
   // The scene starts: every behaviour's start-up runs before the first
   // command or frame of the player, in a frame that takes no time.
   scene_->Frame(0.0f);
@@ -100,13 +110,14 @@ bool Game::Init(std::string* error) {
 // room again.
 void Game::ShowSavesNotice() {
   const std::string why = prefs_->savesOff();
-  UiModel& ui = scene_->ui();
-  if (!ui.Has("savesNotice")) return;
-  Widget& notice = ui.Get("savesNotice");
-  const std::string text = why.empty() ? "" : "Saves are off: " + why;
-  if (notice.text == text && notice.shown == !why.empty()) return;
+  const UIManager* s = SceneSingleton<UIManager>::Find(*scene_);
+  if (!s) return;
+  Widget& notice = *s->savesNotice;
+  const std::string note = prefs_->savesNote();
+  const std::string text = !why.empty() ? "Saves are off: " + why : note.empty() ? "" : "Saves: " + note;
+  if (notice.text == text && notice.shown == !text.empty()) return;
   notice.text = text;
-  notice.shown = !why.empty();
+  notice.shown = !text.empty();
 }
 
 bool Game::quitRequested() const { return app_ && app_->quitRequested(); }
@@ -124,6 +135,7 @@ void Game::RunFrame(bool paced) {
   } else {
     scene_->Frame(kFrame);
     ShowSavesNotice();
+    if (report_) report_->FrameDone(*scene_, false);
   }
 }
 

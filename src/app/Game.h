@@ -11,6 +11,7 @@
 namespace fc {
 
 class Autoplayer;
+class FrameReport;
 class OutreachServices;
 class ProcessApp;
 class WindowPlatform;
@@ -67,6 +68,7 @@ class Game : public ScriptHost {
   std::unique_ptr<Http> http_;  // outlives the scene, whose routines wait on it
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Autoplayer> autoplayer_;
+  std::unique_ptr<FrameReport> report_;  ///< in the window, or with --frame-log
   bool autoplay_ = false;
   bool shutDown_ = false;
   std::chrono::steady_clock::time_point nextPacedFrame_{};

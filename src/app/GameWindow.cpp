@@ -2,8 +2,9 @@
 #include <iostream>
 
 #include "app/Autoplayer.h"
+#include "app/FrameReport.h"
 #include "app/Game.h"
-#include "assembly/ScreenLayout.h"
+#include "screens/UIManager.h"
 #include "app/ProcessApp.h"
 #include "app/MenuPilot.h"
 #include "app/OutreachServices.h"
@@ -59,13 +60,13 @@ int Game::RunWindow() {
   int code = 0;
   while (window_->PumpEvents(*scene_) && !quitRequested()) {
     if (autoplay_) {
-      pilot.Step(scene_->ui());
+      pilot.Step(*scene_);
       autoplayer_->Step(*scene_);
     }
     WindowFrame(window_->FrameSeconds());
     // A match moves every frame; the other screens rest at a low rate
     // until the player does something.
-    window_->Pace(scene_->ui().IsVisible(screen::Match));
+    window_->Pace(UiModel::IsVisible(*UIManager::instance(*scene_).matchScreen));
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options_.quitAfter > 0.0 && elapsed >= options_.quitAfter) {
       if (!SaveScreenshot()) code = 1;
@@ -79,9 +80,12 @@ int Game::RunWindow() {
 
 void Game::WindowFrame(float seconds) {
   window_->PumpEvents(*scene_);
+  if (scene_->input().Pressed(KeyName::F3)) report_->overlayShown = !report_->overlayShown;
+  window_->SetOverlay(report_->overlayShown ? report_->OverlayLines() : std::vector<std::string>{});
   scene_->Frame(seconds, [this] { window_->Render(*scene_); });
   window_->Present();
   ShowSavesNotice();
+  report_->FrameDone(*scene_, window_->frameDrawn());
 }
 
 bool Game::SaveScreenshot() {

@@ -4,7 +4,7 @@
 
 namespace fc {
 
-class UiModel;
+class Scene;
 
 /// Works the menus for the autoplay player in the window: picks the team
 /// and the format and starts a match whenever the menu is up, and starts a
@@ -16,7 +16,7 @@ class MenuPilot {
   MenuPilot(std::string format, int teamSlot, int target = 0)
       : format_(std::move(format)), slot_(teamSlot), target_(target) {}
   /// Call once a frame while autoplay is on.
-  void Step(UiModel& ui);
+  void Step(Scene& scene);
 
  private:
   std::string format_;

@@ -2,44 +2,20 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
-#include <map>
+#include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "assembly/TableLoader.h"
 
-namespace fc {
+#ifndef FC_VERSION
+#error "FC_VERSION must come from the build (the project's version)"
+#endif
 
-const char* UsageText() {
-  return "usage: flipper-cricket [options]\n"
-         "  --table NAME           table to play on (data/tables/NAME.json; default, plunger)\n"
-         "  --table-file PATH      play on the table file PATH (its base tables are looked for beside it)\n"
-         "  --data-dir DIR         folder of the saves (default $XDG_DATA_HOME/flipper-cricket)\n"
-         "  --memory-store         keep the saves in memory only\n"
-         "  --seed N               seed of every random choice (repeatable runs)\n"
-         "  --log FILE             device log (default: standard error)\n"
-         "  --width W --height H   window size (default 540x960, portrait)\n"
-         "  --fullscreen           start full screen\n"
-         "  --headless             no window, no GL, no sound\n"
-         "  --script FILE|-        drive the screens by widget id (in the window too)\n"
-         "  --autoplay             let a simple player work the bats and the bowler\n"
-         "  --innings N            with --headless --autoplay: play N innings, print each result\n"
-         "  --format T20|ODI       format the autoplay player chooses (default T20)\n"
-         "  --team SLOT            team slot 1-8 the autoplay player chooses (default 1)\n"
-         "  --strategy NAME        how the autoplay player works the bats: watch (looks and aims,\n"
-         "                         the default), flap:N (both up N frames, down N, blind),\n"
-         "                         hold (both held up), idle (never touches a bat)\n"
-         "  --target N             every autoplayed innings chases N, as if typed as the target\n"
-         "  --screenshot FILE      with --quit-after: save the last frame as PNG\n"
-         "  --quit-after SECONDS   quit after so many real seconds\n"
-         "  --layout-out FILE      keep FILE up to date with where the window drew each widget\n"
-         "  --ads on|no-fill|off   house ads; no-fill: nothing ever loads; off: none at all\n"
-         "  --team-feed URL        address of the team data feed (http or https)\n"
-         "  --index-feed URL       address of the team index feed (http or https)\n"
-         "  --list-controls        print every control id with the operation it calls\n"
-         "  --version, --help\n";
-}
+namespace fc {
 
 namespace {
 
@@ -66,86 +42,190 @@ bool ParseDouble(const std::string& s, double& out) {
   return !s.empty() && end == s.c_str() + s.size();
 }
 
-}  // namespace
+/// Sets a field from the option's values; false refuses them.
+using Setter = std::function<bool(const std::vector<std::string>&)>;
 
-std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
-  Options o;
-  using Setter = std::function<bool(const std::string&)>;
-  auto text = [](std::string& field) { return Setter([&field](const std::string& v) { field = v; return true; }); };
-  auto address = [](std::string& field) {
-    return Setter([&field](const std::string& v) {
-      field = v;
-      return IsWebAddress(v);
-    });
+/// An option that takes values (one unless `values` says otherwise).
+struct ValueOption {
+  const char* name;
+  const char* valueName;
+  const char* help;
+  Setter set;
+  int values = 1;
+};
+
+/// An option that is only present or absent.
+struct FlagOption {
+  const char* names;  ///< CLI11 form: "-h,--help"
+  const char* help;
+  bool* field;
+};
+
+/// A value refused by its option's own check; the message is the whole text.
+struct BadValue : CLI::ParseError {
+  explicit BadValue(const std::string& text) : CLI::ParseError("BadValue", text, CLI::ExitCodes::ValidationError) {}
+};
+
+Setter One(std::function<bool(const std::string&)> set) {
+  return [set = std::move(set)](const std::vector<std::string>& v) { return set(v.at(0)); };
+}
+Setter Text(std::string& field) {
+  return One([&field](const std::string& v) { field = v; return true; });
+}
+Setter Address(std::string& field) {
+  return One([&field](const std::string& v) { field = v; return IsWebAddress(v); });
+}
+Setter Integer(int& field, long long lo, long long hi) {
+  return One([&field, lo, hi](const std::string& v) {
+    long long n;
+    if (!ParseInt(v, n) || n < lo || n > hi) return false;
+    field = static_cast<int>(n);
+    return true;
+  });
+}
+
+/// Every option of the program: adding one is one row here (and its field in
+/// Options). The --help text and the man page are made from these rows.
+struct OptionTable {
+  std::vector<FlagOption> flags;
+  std::vector<ValueOption> values;
+};
+
+OptionTable Table(Options& o) {
+  OptionTable t;
+  t.flags = {
+      {"-h,--help", "print this help and exit", &o.help},
+      {"-V,--version", "print the version and exit", &o.version},
+      {"--headless", "no window, no GL, no sound", &o.headless},
+      {"--autoplay", "let a simple player work the bats and the bowler", &o.autoplay},
+      {"--memory-store", "keep the saves in memory only", &o.memoryStore},
+      {"--fullscreen", "start full screen", &o.fullscreen},
+      {"--perf", "show the performance overlay (F3 shows and hides it)", &o.perf},
+      {"--list-controls", "print every control id with the operation it calls", &o.listControls},
   };
-  auto integer = [](int& field, long long lo, long long hi) {
-    return Setter([&field, lo, hi](const std::string& v) {
-      long long n;
-      if (!ParseInt(v, n) || n < lo || n > hi) return false;
-      field = static_cast<int>(n);
-      return true;
-    });
-  };
-  const std::map<std::string, Setter> withValue = {
-      {"--script", text(o.script)},
-      {"--table", [&o](const std::string& v) {
+  t.values = {
+      {"--table", "NAME", "table to play on (data/tables/NAME.json: default, plunger)",
+       One([&o](const std::string& v) {
          // A name of data/tables/, never a path: "../x" must not reach other files.
          o.table = v;
          return TableLoader::IsTableName(v);
-       }},
-      {"--table-file", text(o.tableFile)},
-      {"--data-dir", text(o.dataDir)},
-      {"--log", text(o.logFile)},
-      {"--screenshot", text(o.screenshot)},
-      {"--layout-out", text(o.layoutOut)},
-      {"--team-feed", address(o.teamFeedUrl)},
-      {"--index-feed", address(o.indexFeedUrl)},
-      {"--innings", integer(o.innings, 1, 100000)},
-      {"--team", integer(o.teamSlot, 1, 8)},
-      {"--width", integer(o.width, 160, 8192)},
-      {"--height", integer(o.height, 160, 8192)},
-      // What the own-target field takes: a larger one would be refused there.
-      {"--target", integer(o.target, 1, 9999)},
-      {"--strategy", [&o](const std::string& v) {
-         auto s = AutoplayStrategy::Parse(v);
-         if (s) o.strategy = *s;
-         return s.has_value();
-       }},
-      {"--format", [&o](const std::string& v) { o.format = v; return v == "T20" || v == "ODI"; }},
-      {"--ads", [&o](const std::string& v) { o.ads = v; return v == "on" || v == "no-fill" || v == "off"; }},
-      {"--seed", [&o](const std::string& v) {
+       })},
+      {"--table-file", "PATH", "play on the table file PATH (its base tables are looked for beside it)",
+       Text(o.tableFile)},
+      {"--data-dir", "DIR", "folder of the saves (default $XDG_DATA_HOME/flipper-cricket)", Text(o.dataDir)},
+      {"--seed", "N", "seed of every random choice (repeatable runs)", One([&o](const std::string& v) {
          long long n;
          if (!ParseInt(v, n) || n < 0) return false;
          o.seed = static_cast<std::uint64_t>(n);
          return true;
-       }},
-      {"--quit-after", [&o](const std::string& v) { return ParseDouble(v, o.quitAfter) && o.quitAfter >= 0.0; }},
+       })},
+      {"--log", "FILE", "device log (default: standard error)", Text(o.logFile)},
+      {"--width", "W", "window width (default 540, portrait)", Integer(o.width, 160, 8192)},
+      {"--height", "H", "window height (default 960)", Integer(o.height, 160, 8192)},
+      {"--script", "FILE|-", "drive the screens by widget id (in the window too)", Text(o.script)},
+      {"--innings", "N", "with --headless --autoplay: play N innings, print each result",
+       Integer(o.innings, 1, 100000)},
+      {"--format", "T20|ODI", "format the autoplay player chooses (default T20)",
+       One([&o](const std::string& v) { o.format = v; return v == "T20" || v == "ODI"; })},
+      {"--team", "SLOT", "team slot 1-8 the autoplay player chooses (default 1)", Integer(o.teamSlot, 1, 8)},
+      {"--strategy", "NAME",
+       "how the autoplay player works the bats: watch (looks and aims,\n"
+       "the default); watch:late=MS,error=MS,skip=P (the same with a\n"
+       "person's hands: MS late, an early-or-late error of that standard\n"
+       "deviation, a share P of the chances let go); mash:SEED (random\n"
+       "presses at a person's pace, blind); flap:N (both up N frames,\n"
+       "down N, blind); hold (both held up); idle (never touches a bat)",
+       One([&o](const std::string& v) {
+         auto s = AutoplayStrategy::Parse(v);
+         if (s) o.strategy = *s;
+         return s.has_value();
+       })},
+      // What the own-target field takes: a larger one would be refused there.
+      {"--target", "N", "every autoplayed innings chases N, as if typed as the target", Integer(o.target, 1, 9999)},
+      {"--screenshot", "FILE", "with --quit-after: save the last frame as PNG", Text(o.screenshot)},
+      {"--quit-after", "SECONDS", "quit after so many real seconds",
+       One([&o](const std::string& v) { return ParseDouble(v, o.quitAfter) && o.quitAfter >= 0.0; })},
+      {"--layout-out", "FILE", "keep FILE up to date with where the window drew each widget", Text(o.layoutOut)},
+      {"--frame-log", "FILE", "write one line a frame: time, frame and CPU ms, physics, steps, drawn",
+       Text(o.frameLog)},
+      {"--ads", "on|no-fill|off", "house ads; no-fill: nothing ever loads; off: none at all",
+       One([&o](const std::string& v) { o.ads = v; return v == "on" || v == "no-fill" || v == "off"; })},
+      {"--team-feed", "URL", "address of the team data feed (http or https)", Address(o.teamFeedUrl)},
+      {"--index-feed", "URL", "address of the team index feed (http or https)", Address(o.indexFeedUrl)},
   };
-  const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless},         {"--autoplay", &o.autoplay}, {"--list-controls", &o.listControls},
-      {"--help", &o.help},                 {"-h", &o.help},             {"--version", &o.version},
-      {"--memory-store", &o.memoryStore},  {"--fullscreen", &o.fullscreen},
-  };
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (auto f = flags.find(a); f != flags.end()) {
-      *f->second = true;
+  return t;
+}
+
+/// The parser of the table's options, writing into `o`.
+void Describe(CLI::App& app, Options& o) {
+  app.set_help_flag();  // -h/--help is one of our own flags: the checks still run
+  app.allow_extras();   // refused below, with our own words
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.get_formatter()->column_width(26);
+  OptionTable t = Table(o);
+  for (const FlagOption& f : t.flags) app.add_flag(f.names, *f.field, f.help);
+  for (ValueOption& v : t.values) {
+    std::string name = v.name;
+    CLI::Option* opt = app.add_option(
+        v.name,
+        [name, set = std::move(v.set)](const CLI::results_t& given) {
+          if (!set(given)) {
+            std::string text;
+            for (const std::string& g : given) text += (text.empty() ? "" : " ") + g;
+            throw BadValue("bad value '" + text + "' for " + name);
+          }
+          return true;
+        },
+        v.help);
+    opt->type_name(v.valueName)->expected(v.values)->type_size(v.values);
+  }
+}
+
+/// The option named at the start of one of CLI11's messages ("--seed: ...").
+std::string NamedOption(const std::string& message) {
+  const std::size_t colon = message.find(':');
+  return message.rfind("--", 0) == 0 && colon != std::string::npos ? message.substr(0, colon) : std::string();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  Options o;
+  CLI::App app("A limited-overs cricket innings on a pinball table.", "flipper-cricket");
+  Describe(app, o);
+  return app.help();
+}
+
+const char* VersionText() { return "flipper-cricket " FC_VERSION "\n"; }
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
+  Options o;
+  CLI::App app("", "flipper-cricket");
+  Describe(app, o);
+  try {
+    app.parse(argc, argv);
+  } catch (const BadValue& e) {
+    *error = e.what();
+    return std::nullopt;
+  } catch (const CLI::ArgumentMismatch& e) {
+    const std::string name = NamedOption(e.what());
+    *error = name.empty() ? std::string(e.what()) : "option '" + name + "' needs a value";
+    return std::nullopt;
+  } catch (const CLI::ParseError& e) {
+    *error = e.what();
+    return std::nullopt;
+  }
+  // What CLI11 did not take: a bare "--" ends the options (and is harmless on
+  // its own); anything else is refused, since the game takes no arguments.
+  bool afterMark = false;
+  for (const std::string& extra : app.remaining()) {
+    if (extra == "--" && !afterMark) {
+      afterMark = true;
       continue;
     }
-    auto s = withValue.find(a);
-    if (s == withValue.end()) {
-      *error = "unknown option '" + a + "' (see --help)";
-      return std::nullopt;
-    }
-    if (i + 1 >= argc) {
-      *error = "option '" + a + "' needs a value";
-      return std::nullopt;
-    }
-    std::string v = argv[++i];
-    if (!s->second(v)) {
-      *error = "bad value '" + v + "' for " + a;
-      return std::nullopt;
-    }
+    const bool option = !afterMark && extra.size() > 1 && extra[0] == '-';
+    *error = (option ? "unknown option '" : "unexpected argument '") + extra + "' (see --help)";
+    return std::nullopt;
   }
   // Options of the autoplay player that mean nothing without it.
   const struct {
@@ -154,7 +234,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
   } needAutoplay[] = {
       {"--innings", o.innings > 0},
       {"--target", o.target > 0},
-      {"--strategy", o.strategy.kind != AutoplayStrategy::Kind::Watch},
+      {"--strategy", o.strategy.Name() != "watch"},
   };
   for (const auto& n : needAutoplay)
     if (n.given && !o.autoplay) {
@@ -162,11 +242,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       return std::nullopt;
     }
   // Pairs that cannot both be meant: one would be silently ignored.
-  bool dataDirGiven = false, screenshotGiven = false;
-  for (int i = 1; i + 1 < argc; ++i) {
-    dataDirGiven = dataDirGiven || std::string(argv[i]) == "--data-dir";
-    screenshotGiven = screenshotGiven || std::string(argv[i]) == "--screenshot";
-  }
+  const bool dataDirGiven = app.count("--data-dir") > 0, screenshotGiven = app.count("--screenshot") > 0;
   const struct {
     bool both;
     const char* why;

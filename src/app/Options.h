@@ -34,12 +34,16 @@ struct Options {
   bool memoryStore = false; ///< keep saves in memory only (tests, demos)
   int width = 540, height = 960;
   bool fullscreen = false;
+  bool perf = false;        ///< show the performance overlay from the start
+  std::string frameLog;     ///< write one line a frame here (see FrameReport)
   std::string ads = "on";   ///< house ads: on, no-fill (nothing ever loads) or off
 };
 
 /// Parses argv. On a bad option returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
-/// The --help text.
-const char* UsageText();
+/// The --help text (the man page is made from it).
+std::string UsageText();
+/// The --version text: the program's name and the project's version.
+const char* VersionText();
 
 }  // namespace fc

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "assembly/ScreenLayout.h"
 #include "assembly/TableLoader.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -30,139 +29,156 @@ namespace fc {
 namespace {
 
 using Kind = ControlBinding::Kind;
+using K = WidgetKind;
 
-std::string Named(const char* operation, const char* arguments) {
+// The arguments as written in the row, with the screens' own "s." dropped:
+// "Open(s.recordsScreen)" is named "Open(recordsScreen)".
+std::string Named(const char* operation, std::string arguments) {
+  for (std::size_t at = arguments.find("s."); at != std::string::npos; at = arguments.find("s.", at))
+    if (at == 0 || arguments[at - 1] == ' ' || arguments[at - 1] == '(') arguments.erase(at, 2);
+    else at += 2;
   std::string name = operation;
-  if (*arguments) name += std::string("(") + arguments + ")";
+  if (!arguments.empty()) name += "(" + arguments + ")";
   return name;
 }
 
-// Each row is made from the call itself: the class, the operation and the
-// arguments written once give both the name and the call, so the name
-// cannot tell of another operation than the one bound. The object must be
-// of the named class (a pointer of another class does not convert).
+// Each row is made from the call itself: the widget member, the class, the
+// operation and the arguments written once give both the name and the
+// call, so the name cannot tell of another operation than the one bound.
+// The object must be of the named class (a pointer of another class does
+// not convert), and the widget of the kind the row binds (a label given to
+// a click row does not compile).
 template <class T, class Call>
-ControlBinding Click(const char* control, T* object, const char* operation, const char* arguments, Call call) {
+ControlBinding Click(WidgetSlot<K::Button>& control, T* object, const char* operation, const char* arguments,
+                     Call call) {
   return {control, Named(operation, arguments), Kind::Click, [object, call] { call(*object); }, {}, {}};
 }
-template <class T, class Call>
-ControlBinding Choose(const char* control, T* object, const char* operation, Call call) {
+template <WidgetKind L>
+constexpr bool kIsList = L == K::DropDown || L == K::RichDropDown;
+template <WidgetKind L, class T, class Call>
+  requires kIsList<L>
+ControlBinding Choose(WidgetSlot<L>& control, T* object, const char* operation, Call call) {
   return {control, operation, Kind::Choose, {}, [object, call](int v) { call(*object, v); }, {}};
 }
 template <class T, class Call>
-ControlBinding Slide(const char* control, T* object, const char* operation, Call call) {
+ControlBinding Slide(WidgetSlot<K::Slider>& control, T* object, const char* operation, Call call) {
   return {control, operation, Kind::Slide, {}, {}, [object, call](float v) { call(*object, v); }};
 }
-ControlBinding Named(const std::string& control, Kind kind, std::string operation) {
-  return {control, std::move(operation), kind, {}, {}, {}};
+template <WidgetKind L>
+  requires kIsList<L>
+ControlBinding ListRow(WidgetSlot<L>& control, std::string operation) {
+  return {control, std::move(operation), Kind::List, {}, {}, {}};
+}
+ControlBinding InputRow(Widget* control, std::string operation) {
+  return {control, std::move(operation), Kind::Input, {}, {}, {}};
 }
 
 }  // namespace
 
-#define FC_CLICK(control, object, Class, Operation, ...)                              \
-  Click<Class>(control, object, #Class "." #Operation, #__VA_ARGS__, [](Class& target) { \
-    target.Operation(__VA_ARGS__);                                                   \
+#define FC_CLICK(control, object, Class, Operation, ...)                                                   \
+  Click<Class>(control, object, #Class "." #Operation, #__VA_ARGS__, [screens = &s](Class& target) {      \
+    [[maybe_unused]] const UIManager& s = *screens;                                                       \
+    target.Operation(__VA_ARGS__);                                                                        \
   })
 #define FC_CHOOSE(control, object, Class, Operation) \
-  Choose<Class>(control, object, #Class "." #Operation, [](Class& target, int v) { target.Operation(v); })
+  Choose(control, object, #Class "." #Operation, [](Class& target, int v) { target.Operation(v); })
 #define FC_SLIDE(control, object, Class, Operation) \
   Slide<Class>(control, object, #Class "." #Operation, [](Class& target, float v) { target.Operation(v); })
 // The list behaviour binds its own handler; the row checks that it has it.
-#define FC_LIST(control, Class, Operation) \
-  ((void)&Class::Operation, Named(control, Kind::List, #Class "." #Operation))
+#define FC_LIST(control, Class, Operation) ((void)&Class::Operation, ListRow(control, #Class "." #Operation))
 #define FC_INPUT(control, Class, Operation) \
-  ((void)&Class::Operation, Named(control, Kind::Input, "read by " #Class "." #Operation))
+  ((void)&Class::Operation, InputRow(static_cast<WidgetSlot<K::InputField>&>(control), "read by " #Class "." #Operation))
 
 std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
+  UIManager& s = *o.ui;
   std::vector<ControlBinding> t = {
       // --- menu: team, format, target and match start ---
-      FC_LIST("teamSelectList", DropDownTeamSelect, DropdownItemSelected),
-      FC_INPUT("theTeamName", GameManager, StoreTeam),
-      FC_LIST("formatSelectList", DropDownFormatSelect, DropdownItemSelected),
-      FC_CLICK("playT20Button", o.match, MatchFlow, PlayT20),
-      FC_CLICK("playODIButton", o.match, MatchFlow, PlayODI),
-      FC_INPUT("revisedTarget", GameManager, RevisedTarget),
-      FC_CLICK("revisedTargetButton", o.game, GameManager, RevisedTarget),
-      FC_CLICK("resetTargetButton", o.game, GameManager, ResetTarget),
-      FC_CLICK("createTeamButton", o.teamEditor, TeamEditorScreen, Open),
-      FC_CLICK("recordsButton", o.screens, MenuScreens, Open, screen::Records),
-      FC_CLICK("careerButton", o.screens, MenuScreens, Open, screen::Career),
-      FC_CLICK("scorecardButton", o.ui, UIManager, ShowSBPanel, true),
-      FC_CLICK("teamIndexButton", o.screens, MenuScreens, Open, screen::TeamIndex),
-      FC_CLICK("helpButton", o.screens, MenuScreens, Open, screen::Help),
-      FC_CLICK("settingsButton", o.screens, MenuScreens, Open, screen::Settings),
-      FC_CLICK("quitButton", o.pause, PauseScript, QuitGame),
+      FC_LIST(s.teamSelectList, DropDownTeamSelect, DropdownItemSelected),
+      FC_INPUT(s.theTeamName, GameManager, StoreTeam),
+      FC_LIST(s.formatSelectList, DropDownFormatSelect, DropdownItemSelected),
+      FC_CLICK(s.playT20Button, o.match, MatchFlow, PlayT20),
+      FC_CLICK(s.playODIButton, o.match, MatchFlow, PlayODI),
+      FC_INPUT(s.revisedTarget, GameManager, RevisedTarget),
+      FC_CLICK(s.revisedTargetButton, o.game, GameManager, RevisedTarget),
+      FC_CLICK(s.resetTargetButton, o.game, GameManager, ResetTarget),
+      FC_CLICK(s.createTeamButton, o.teamEditor, TeamEditorScreen, Open),
+      FC_CLICK(s.recordsButton, o.screens, MenuScreens, Open, s.recordsScreen),
+      FC_CLICK(s.careerButton, o.screens, MenuScreens, Open, s.achPanel),
+      FC_CLICK(s.scorecardButton, o.ui, UIManager, ShowSBPanel, true),
+      FC_CLICK(s.teamIndexButton, o.screens, MenuScreens, Open, s.teamIndexScreen),
+      FC_CLICK(s.helpButton, o.screens, MenuScreens, Open, s.helpScreen),
+      FC_CLICK(s.settingsButton, o.screens, MenuScreens, Open, s.settingsScreen),
+      FC_CLICK(s.quitButton, o.pause, PauseScript, QuitGame),
 
       // --- match ---
-      FC_CLICK("pauseButton", o.pause, PauseScript, Pause),
-      FC_CLICK("resumeButton", o.pause, PauseScript, Resume),
-      FC_CLICK("leaveMatchButton", o.match, MatchFlow, LeaveMatch),
+      FC_CLICK(s.pauseButton, o.pause, PauseScript, Pause),
+      FC_CLICK(s.resumeButton, o.pause, PauseScript, Resume),
+      FC_CLICK(s.leaveMatchButton, o.match, MatchFlow, LeaveMatch),
 
       // --- game over and the scorecard ---
-      FC_CLICK("newGameButton", o.match, MatchFlow, NewGame),
-      FC_CLICK("restartButton", o.match, MatchFlow, RestartScene),
-      FC_CLICK("gameOverScorecardButton", o.ui, UIManager, ShowSBPanel, true),
-      FC_CLICK("sbCloseButton", o.ui, UIManager, ShowSBPanel, false),
+      FC_CLICK(s.newGameButton, o.match, MatchFlow, NewGame),
+      FC_CLICK(s.restartButton, o.match, MatchFlow, RestartScene),
+      FC_CLICK(s.gameOverScorecardButton, o.ui, UIManager, ShowSBPanel, true),
+      FC_CLICK(s.sbCloseButton, o.ui, UIManager, ShowSBPanel, false),
 
       // --- records ---
-      FC_CLICK("resetHighScoreButton", o.ui, UIManager, ResetHighScore),
-      FC_CLICK("resetT20HSButton", o.ui, UIManager, ResetT20HighScores),
-      FC_CLICK("recordsBackButton", o.screens, MenuScreens, Back, screen::Records),
-      FC_CLICK("resetHSYesT20", o.ui, UIManager, onUserClickYesNo, 1),
-      FC_CLICK("resetHSYesODI", o.ui, UIManager, onUserClickYesNo, 2),
-      FC_CLICK("resetHSNo", o.ui, UIManager, onUserClickYesNo, 0),
-      FC_CLICK("resetTablesYesT20", o.ui, UIManager, onUserClickYesNoT20HS, 1),
-      FC_CLICK("resetTablesYesODI", o.ui, UIManager, onUserClickYesNoT20HS, 2),
-      FC_CLICK("resetTablesNo", o.ui, UIManager, onUserClickYesNoT20HS, 0),
+      FC_CLICK(s.resetHighScoreButton, o.ui, UIManager, ResetHighScore),
+      FC_CLICK(s.resetT20HSButton, o.ui, UIManager, ResetT20HighScores),
+      FC_CLICK(s.recordsBackButton, o.screens, MenuScreens, Back, s.recordsScreen),
+      FC_CLICK(s.resetHSYesT20, o.ui, UIManager, onUserClickYesNo, 1),
+      FC_CLICK(s.resetHSYesODI, o.ui, UIManager, onUserClickYesNo, 2),
+      FC_CLICK(s.resetHSNo, o.ui, UIManager, onUserClickYesNo, 0),
+      FC_CLICK(s.resetTablesYesT20, o.ui, UIManager, onUserClickYesNoT20HS, 1),
+      FC_CLICK(s.resetTablesYesODI, o.ui, UIManager, onUserClickYesNoT20HS, 2),
+      FC_CLICK(s.resetTablesNo, o.ui, UIManager, onUserClickYesNoT20HS, 0),
 
       // --- career ---
-      FC_CLICK("resetAchButton", o.ui, UIManager, ResetAchievements),
-      FC_CLICK("careerBackButton", o.screens, MenuScreens, Back, screen::Career),
-      FC_CLICK("resetAchYes", o.game, GameManager, onUserClickYesNoAch, 1),
-      FC_CLICK("resetAchNo", o.game, GameManager, onUserClickYesNoAch, 0),
+      FC_CLICK(s.resetAchButton, o.ui, UIManager, ResetAchievements),
+      FC_CLICK(s.careerBackButton, o.screens, MenuScreens, Back, s.achPanel),
+      FC_CLICK(s.resetAchYes, o.game, GameManager, onUserClickYesNoAch, 1),
+      FC_CLICK(s.resetAchNo, o.game, GameManager, onUserClickYesNoAch, 0),
 
       // --- teams ---
-      FC_LIST("teamEditList", DropDownTeamEdit, DropdownItemSelected),
-      FC_LIST("teamSlotList", DDEditTeamHandler, DropdownItemSelected),
-      FC_LIST("teamPairList", DropDownHandler, DropdownItemSelected),
-      FC_INPUT("inputEditTeam", GameManager, EditTeam),
-      FC_CLICK("saveTeamButton", o.game, GameManager, EditTeam),
-      FC_CLICK("blankTeamButton", o.teamEdit, DropDownTeamEdit, ResetTeamSelected),
-      FC_CLICK("blankSlotButton", o.slotEdit, DDEditTeamHandler, ResetTeamSelected),
-      FC_CLICK("presetTeamsButton", o.ui, UIManager, PresetAllTeams),
-      FC_CLICK("resetTeamsButton", o.ui, UIManager, ResetTeams),
-      FC_CLICK("teamsBackButton", o.teamEditor, TeamEditorScreen, Back),
-      FC_CLICK("presetYes", o.ui, UIManager, onUserClickYesNoPresetAllTeams, 1),
-      FC_CLICK("presetDefault", o.ui, UIManager, onUserClickYesNoPresetAllTeams, 2),
-      FC_CLICK("presetNo", o.ui, UIManager, onUserClickYesNoPresetAllTeams, 0),
-      FC_CLICK("resetTeamsYes", o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 1),
-      FC_CLICK("resetTeamsNo", o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 0),
+      FC_LIST(s.teamEditList, DropDownTeamEdit, DropdownItemSelected),
+      FC_LIST(s.teamSlotList, DDEditTeamHandler, DropdownItemSelected),
+      FC_LIST(s.teamPairList, DropDownHandler, DropdownItemSelected),
+      FC_INPUT(s.inputEditTeam, GameManager, EditTeam),
+      FC_CLICK(s.saveTeamButton, o.game, GameManager, EditTeam),
+      FC_CLICK(s.blankTeamButton, o.teamEdit, DropDownTeamEdit, ResetTeamSelected),
+      FC_CLICK(s.blankSlotButton, o.slotEdit, DDEditTeamHandler, ResetTeamSelected),
+      FC_CLICK(s.presetTeamsButton, o.ui, UIManager, PresetAllTeams),
+      FC_CLICK(s.resetTeamsButton, o.ui, UIManager, ResetTeams),
+      FC_CLICK(s.teamsBackButton, o.teamEditor, TeamEditorScreen, Back),
+      FC_CLICK(s.presetYes, o.ui, UIManager, onUserClickYesNoPresetAllTeams, 1),
+      FC_CLICK(s.presetDefault, o.ui, UIManager, onUserClickYesNoPresetAllTeams, 2),
+      FC_CLICK(s.presetNo, o.ui, UIManager, onUserClickYesNoPresetAllTeams, 0),
+      FC_CLICK(s.resetTeamsYes, o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 1),
+      FC_CLICK(s.resetTeamsNo, o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 0),
 
       // --- downloaded teams: a chosen one only fills the fields; these two act on the slot ---
-      FC_LIST("worldTeamList", DataLink, DropdownItemSelected),
-      FC_CLICK("loadTeamButton", o.teamEdit, DropDownTeamEdit, UpdateTeam),
-      FC_CLICK("resetTeamButton", o.slotEdit, DDEditTeamHandler, ResetTeamSelected),
+      FC_LIST(s.worldTeamList, DataLink, DropdownItemSelected),
+      FC_CLICK(s.loadTeamButton, o.teamEdit, DropDownTeamEdit, UpdateTeam),
+      FC_CLICK(s.resetTeamButton, o.slotEdit, DDEditTeamHandler, ResetTeamSelected),
 
       // --- team index ---
-      FC_LIST("teamIndexList", DataLinkTeamIndex, DropdownItemSelected),
-      FC_CLICK("teamIndexBackButton", o.screens, MenuScreens, Back, screen::TeamIndex),
+      FC_LIST(s.teamIndexList, DataLinkTeamIndex, DropdownItemSelected),
+      FC_CLICK(s.teamIndexBackButton, o.screens, MenuScreens, Back, s.teamIndexScreen),
 
       // --- help, settings, quit ---
-      FC_LIST("helpList", DropDownHelp, DropdownItemSelected),
-      FC_CLICK("helpBackButton", o.screens, MenuScreens, Back, screen::Help),
-      FC_CHOOSE("qualityList", o.settings, SettingsMenu, SetQuality),
-      FC_SLIDE("musicSlider", o.music, GameMusic, SetLevel),
-      FC_CLICK("musicOnButton", o.match, MatchFlow, MusicOn),
-      FC_CLICK("musicOffButton", o.match, MatchFlow, MusicOff),
-      FC_CLICK("settingsBackButton", o.screens, MenuScreens, Back, screen::Settings),
-      FC_CLICK("quitYes", o.pause, PauseScript, onUserClickYesNo, 1),
-      FC_CLICK("quitNo", o.pause, PauseScript, onUserClickYesNo, 0),
-      FC_CLICK("resumeYes", o.match, MatchFlow, onUserClickYesNoResume, 1),
-      FC_CLICK("resumeNo", o.match, MatchFlow, onUserClickYesNoResume, 0),
+      FC_LIST(s.helpList, DropDownHelp, DropdownItemSelected),
+      FC_CLICK(s.helpBackButton, o.screens, MenuScreens, Back, s.helpScreen),
+      FC_CHOOSE(s.qualityList, o.settings, SettingsMenu, SetQuality),
+      FC_SLIDE(s.musicSlider, o.music, GameMusic, SetLevel),
+      FC_CLICK(s.musicOnButton, o.match, MatchFlow, MusicOn),
+      FC_CLICK(s.musicOffButton, o.match, MatchFlow, MusicOff),
+      FC_CLICK(s.settingsBackButton, o.screens, MenuScreens, Back, s.settingsScreen),
+      FC_CLICK(s.quitYes, o.pause, PauseScript, onUserClickYesNo, 1),
+      FC_CLICK(s.quitNo, o.pause, PauseScript, onUserClickYesNo, 0),
+      FC_CLICK(s.resumeYes, o.match, MatchFlow, onUserClickYesNoResume, 1),
+      FC_CLICK(s.resumeNo, o.match, MatchFlow, onUserClickYesNoResume, 0),
   };
-  for (int n = 1; n <= 11; ++n)
-    t.push_back(Named("inputBat" + std::to_string(n), Kind::Input, "read by GameManager.EditTeam"));
-  if (o.camera) t.push_back(FC_CLICK("cameraButton", o.camera, CameraSwitch, cameraPositonM));
+  for (Widget* bat : s.inputBat) t.push_back(InputRow(bat, "read by GameManager.EditTeam"));
+  if (o.camera) t.push_back(FC_CLICK(s.cameraButton, o.camera, CameraSwitch, cameraPositonM));
   return t;
 }
 
@@ -172,9 +188,9 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
 #undef FC_LIST
 #undef FC_INPUT
 
-void BindControls(UiModel& ui, const std::vector<ControlBinding>& table) {
+void BindControls(const std::vector<ControlBinding>& table) {
   for (const ControlBinding& row : table) {
-    Widget& w = ui.Get(row.control);
+    Widget& w = *row.control;
     w.operation = row.operation;
     switch (row.kind) {
       case Kind::Click: w.onClick = row.click; break;
@@ -186,14 +202,14 @@ void BindControls(UiModel& ui, const std::vector<ControlBinding>& table) {
   }
 }
 
-void BindBatButtons(Scene& scene, const LoadedTable& table) {
+void BindBatButtons(Scene& scene, const LoadedTable& table, UIManager& s) {
   struct Side {
-    const char* button;
+    Widget* button;
     const char* axis;
     BatMark mark;
-  } sides[] = {{"leftBatButton", AxisName::LeftBat, BatMark::Left}, {"rightBatButton", AxisName::RightBat, BatMark::Right}};
+  } sides[] = {{s.leftBatButton, AxisName::LeftBat, BatMark::Left}, {s.rightBatButton, AxisName::RightBat, BatMark::Right}};
   for (const Side& side : sides) {
-    Widget& w = scene.ui().Get(side.button);
+    Widget& w = *side.button;
     ButtonFlipperBat<BatMark::Left>* left = nullptr;
     ButtonFlipperBat<BatMark::Right>* right = nullptr;
     for (SceneObject* obj : table.objects) {

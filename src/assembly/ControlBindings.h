@@ -8,6 +8,7 @@ namespace fc {
 
 class Scene;
 class UiModel;
+class Widget;
 class UIManager;
 class GameManager;
 class GameMusic;
@@ -47,7 +48,7 @@ struct ControlBinding {
     List,    ///< a list whose own behaviour binds its change handler
     Input,   ///< an input field that the named operation reads
   };
-  std::string control;
+  Widget* control = nullptr;
   std::string operation;
   Kind kind = Kind::Click;
   std::function<void()> click;
@@ -60,12 +61,11 @@ struct ControlBinding {
 std::vector<ControlBinding> ControlTable(const BoundObjects& objects);
 
 /// Binds each control of the table to its widget and names the operation
-/// on it (for --list-controls). A control whose widget is missing is a
-/// fault of the screens and stops the program with its id.
-void BindControls(UiModel& ui, const std::vector<ControlBinding>& table);
+/// on it (for --list-controls).
+void BindControls(const std::vector<ControlBinding>& table);
 
 /// Binds the on-screen bat buttons: to the table's button bats where it has
 /// them, else to the bats' input axes (as the keyboard and touch do).
-void BindBatButtons(Scene& scene, const LoadedTable& table);
+void BindBatButtons(Scene& scene, const LoadedTable& table, UIManager& screens);
 
 }  // namespace fc

@@ -14,15 +14,15 @@
 #include "flow/MatchFlow.h"
 #include "playfield/SixRunScript.h"
 #include "screens/PauseScript.h"
+#include "screens/UIManager.h"
 
 namespace fc {
 
 void BuildOutreach(Scene& scene, const OutreachObjects& o) {
-  UiModel& ui = scene.ui();
-  auto click = [&ui](const std::string& id, const std::string& operation, std::function<void()> fn) {
-    Widget& w = ui.Get(id);
-    w.operation = operation;
-    w.onClick = std::move(fn);
+  UIManager& s = *o.ui;
+  auto click = [](Widget* w, const std::string& operation, std::function<void()> fn) {
+    w->operation = operation;
+    w->onClick = std::move(fn);
   };
 
   // The SDK starts with the scene; the banner (standard size, bottom,
@@ -31,7 +31,8 @@ void BuildOutreach(Scene& scene, const OutreachObjects& o) {
   ads.Attach<AdsManager>();
   ads.Attach<Banner>();
 
-  // The breaks in play: every 30 balls and at the innings end.
+  // The breaks in play: between innings only, after the result, and at
+  // most one every three minutes of play.
   auto& breakObject = scene.CreateObject("AdBreak");
   breakObject.SetShown(false);
   auto& interstitial = breakObject.Attach<InterstitialAtBreaks>();
@@ -41,7 +42,7 @@ void BuildOutreach(Scene& scene, const OutreachObjects& o) {
 
   // The rewarded six: the video pauses the game; its reward notification,
   // and nothing else, grants the six, once an innings; the player resumes.
-  Widget* button = &ui.Get("rewardAdButton");
+  Widget* button = s.rewardAdButton;
   auto& reward = scene.CreateObject("RewardAdButton").Attach<RewardedAdButton>();
   reward.button = button;
   PauseScript* pause = o.pause;
@@ -54,18 +55,18 @@ void BuildOutreach(Scene& scene, const OutreachObjects& o) {
     reward.onAdFailed.Subscribe([six](const AdError&) { six->Failed(); });
   }
   RewardedAdButton* rewardPtr = &reward;
-  click("rewardAdButton", "RewardedAdButton.ShowAd (reward: SixRunScript.SixRunReward)", [rewardPtr] { rewardPtr->ShowAd(); });
+  click(s.rewardAdButton, "RewardedAdButton.ShowAd (reward: SixRunScript.SixRunReward)", [rewardPtr] { rewardPtr->ShowAd(); });
 
   auto& rate = scene.CreateObject("RateMore").Attach<RateMore>();
   rate.links = o.links;
   RateMore* r = &rate;
-  click("rateButton", "RateMore.Rate", [r] { r->Rate(); });
-  click("feedbackButton", "RateMore.Feedback", [r] { r->Feedback(); });
-  click("otherGameButton", "RateMore.OpenQuorbit", [r] { r->OpenQuorbit(); });
-  click("websiteButton", "RateMore.TandrelWebsite", [r] { r->TandrelWebsite(); });
+  click(s.rateButton, "RateMore.Rate", [r] { r->Rate(); });
+  click(s.feedbackButton, "RateMore.Feedback", [r] { r->Feedback(); });
+  click(s.otherGameButton, "RateMore.OpenQuorbit", [r] { r->OpenQuorbit(); });
+  click(s.websiteButton, "RateMore.TandrelWebsite", [r] { r->TandrelWebsite(); });
 
   auto* share = &scene.CreateObject("Share").Attach<ShareOnSocialMedia>();
-  click("shareButton", "ShareOnSocialMedia.ShareScore", [share] { share->ShareScore(); });
+  click(s.shareButton, "ShareOnSocialMedia.ShareScore", [share] { share->ShareScore(); });
 }
 
 }  // namespace fc

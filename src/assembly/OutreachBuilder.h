@@ -6,12 +6,14 @@ namespace fc {
 
 class Scene;
 class PauseScript;
+class UIManager;
 class ScoreManager;
 class SixRunScript;
 class MatchFlow;
 
 /// What the ads, links and share objects are connected to.
 struct OutreachObjects {
+  UIManager* ui = nullptr;  ///< the screens: the ad, link and share buttons
   PauseScript* pause = nullptr;
   MatchFlow* match = nullptr;  ///< grants the rewarded six
   SixRunScript* six = nullptr;  ///< may be null (a table without a six): skip and failure say nothing

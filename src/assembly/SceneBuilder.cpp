@@ -43,8 +43,8 @@ T* FindBehaviour(Scene& scene) {
   return nullptr;
 }
 
-/// Every widget the display facade wires must exist; the layout creates
-/// them where they belong on the screens. A missing one is a fault here.
+/// Every widget the screens declare must exist; the layout creates them
+/// where they belong. One it forgot is a fault here.
 bool CheckFacadeWidgets(const UiModel& ui, std::string* error) {
   for (const auto& desc : UIManager::WidgetTable())
     if (!ui.Has(desc.id)) {
@@ -62,10 +62,10 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   auto pages = HelpPages::Load(data / "help");
   BuildScreens(scene.ui(), std::vector<std::string>(pages.begin(), pages.end()));
   if (!CheckFacadeWidgets(scene.ui(), error)) return false;
-  UiModel& ui = scene.ui();
 
   // The facade first: every other behaviour reaches it from its own start.
   auto& uiManager = scene.CreateObject("UIManager").Attach<UIManager>();
+  uiManager.WireScreens(scene.ui());  // the builder hands its widgets out before the facade starts
 
   LoadedTable table;
   if (config.tableFile.empty() && !TableLoader::IsTableName(config.table)) {
@@ -77,12 +77,12 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   if (!TableLoader().RequirePlayable().LoadFile(scene, tablePath, &table, error)) return false;
 
   auto& bar = scene.CreateObject("TargetBar").Attach<TargetBar>();
-  bar.slider = &ui.Get("targetBar");
+  bar.slider = uiManager.targetBar;
 
   auto& scoreObject = scene.CreateObject("ScoreManager");
   auto& score = scoreObject.Attach<ScoreManager>();
   score.targetBar = &bar;
-  score.rewardAdButton = &ui.Get("rewardAdButton");
+  score.rewardAdButton = uiManager.rewardAdButton;
 
   auto& gameObject = scene.CreateObject("GameManager");
   auto& music = gameObject.Attach<SoundSource>();
@@ -92,16 +92,16 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   game.ballTemplate = table.ball;
   game.targetBar = &bar;
   game.audioData = &music;
-  game.inputFieldRevisedTarget = &ui.Get("revisedTarget");
-  game.inputFieldTeam = &ui.Get("theTeamName");
-  game.inputEditTeam = &ui.Get("inputEditTeam");
-  for (int n = 1; n <= 11; ++n) game.inputBat[n - 1] = &ui.Get("inputBat" + std::to_string(n));
+  game.inputFieldRevisedTarget = uiManager.revisedTarget;
+  game.inputFieldTeam = uiManager.theTeamName;
+  game.inputEditTeam = uiManager.inputEditTeam;
+  for (std::size_t i = 0; i < game.inputBat.size(); ++i) game.inputBat[i] = uiManager.inputBat[i];
   gameObject.Attach<GameMusic>();
 
   auto& formatList = scene.CreateObject("FormatList").Attach<DropDownFormatSelect>();
-  formatList.list = &ui.Get("formatSelectList");
+  formatList.list = uiManager.formatSelectList;
   auto& teamSelect = scene.CreateObject("TeamList").Attach<DropDownTeamSelect>();
-  teamSelect.list = &ui.Get("teamSelectList");
+  teamSelect.list = uiManager.teamSelectList;
   teamSelect.dropdownFormatSelect = &formatList;
   // The editor's lists start with the editor screen, not with the program:
   // their start shows a slot on the team widgets and would close the
@@ -109,44 +109,44 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   auto& editors = scene.CreateObject("TeamEditor");
   editors.SetShown(false);
   auto& teamEdit = scene.CreateObject("TeamEditList", "", &editors).Attach<DropDownTeamEdit>();
-  teamEdit.list = &ui.Get("teamEditList");
+  teamEdit.list = uiManager.teamEditList;
   auto& slotEdit = scene.CreateObject("TeamSlotList", "", &editors).Attach<DDEditTeamHandler>();
-  slotEdit.list = &ui.Get("teamSlotList");
+  slotEdit.list = uiManager.teamSlotList;
   auto& pairList = scene.CreateObject("TeamPairList", "", &editors).Attach<DropDownHandler>();
-  pairList.list = &ui.Get("teamPairList");
+  pairList.list = uiManager.teamPairList;
 
   // The two feeds start their downloads with the scene, whichever screen
   // is shown.
   auto& worldTeams = scene.CreateObject("WorldTeamList").Attach<DataLink>();
-  worldTeams.list = &ui.Get("worldTeamList");
+  worldTeams.list = uiManager.worldTeamList;
   worldTeams.jsonURL = config.teamFeedUrl;
   auto& teamIndex = scene.CreateObject("TeamIndexList").Attach<DataLinkTeamIndex>();
-  teamIndex.list = &ui.Get("teamIndexList");
-  teamIndex.teamIndex = &ui.Get("teamIndex");
-  teamIndex.schedule = &ui.Get("schedule");
+  teamIndex.list = uiManager.teamIndexList;
+  teamIndex.teamIndex = uiManager.teamIndex;
+  teamIndex.schedule = uiManager.schedule;
   teamIndex.jsonURL = config.indexFeedUrl;
 
   auto& help = scene.CreateObject("HelpList").Attach<DropDownHelp>();
-  help.dropdown = &ui.Get("helpList");
+  help.dropdown = uiManager.helpList;
   auto& settings = scene.CreateObject("Settings").Attach<SettingsMenu>();
-  settings.list = &ui.Get("qualityList");
+  settings.list = uiManager.qualityList;
   auto& pause = scene.CreateObject("Pause").Attach<PauseScript>();
-  pause.exitPanel = &ui.Get(screen::Quit);
-  pause.gameOverPanel = &ui.Get(screen::GameOver);
+  pause.exitPanel = uiManager.exitPanel;
+  pause.gameOverPanel = uiManager.gameOverPanel;
   GameMusic& musicLevel = *gameObject.Find<GameMusic>();
-  musicLevel.levelSlider = &ui.Get("musicSlider");
+  musicLevel.levelSlider = uiManager.musicSlider;
 
   auto& screens = scene.CreateObject("MenuScreens").Attach<MenuScreens>();
-  screens.menu = &ui.Get(screen::Menu);
+  screens.menu = uiManager.gameOverDisplay;
   auto& teamEditor = scene.CreateObject("TeamEditorScreen").Attach<TeamEditorScreen>();
   teamEditor.screens = &screens;
   teamEditor.editors = &editors;
   teamEditor.teamSelect = &teamSelect;
   teamEditor.teamEdit = &teamEdit;
-  teamEditor.teamsScreen = &ui.Get(screen::Teams);
-  teamEditor.teamEditList = &ui.Get("teamEditList");
-  teamEditor.teamSlotList = &ui.Get("teamSlotList");
-  teamEditor.resetTeamPanel = &ui.Get("resetTeamPanel");
+  teamEditor.teamsScreen = uiManager.teamsScreen;
+  teamEditor.teamEditList = uiManager.teamEditList;
+  teamEditor.teamSlotList = uiManager.teamSlotList;
+  teamEditor.resetTeamPanel = uiManager.resetTeamPanel;
 
   auto& matchObject = scene.CreateObject("MatchFlow");
   auto& gameMusic = matchObject.Attach<SoundSource>();
@@ -159,26 +159,29 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   match.formatLabel = FindBehaviour<GameFormatText>(scene);
   match.gameMusic = &gameMusic;
   match.music = &musicLevel;
-  match.rewardAdButton = &ui.Get("rewardAdButton");
-  match.menu = &ui.Get(screen::Menu);
-  match.matchTop = &ui.Get(screen::Match);
-  match.matchBottom = &ui.Get(screen::MatchBottom);
-  match.gameOver = &ui.Get(screen::GameOver);
-  match.pauseButton = &ui.Get("pauseButton");
-  match.resumeButton = &ui.Get("resumeButton");
-  match.leaveMatchButton = &ui.Get("leaveMatchButton");
-  match.pausedPanel = &ui.Get("pausedPanel");
-  match.resumePanel = &ui.Get("resumePanel");
-  match.resumeQuestion = &ui.Get("resumePanel_text");
+  match.rewardAdButton = uiManager.rewardAdButton;
+  match.menu = uiManager.gameOverDisplay;
+  match.matchTop = uiManager.matchScreen;
+  match.matchBottom = uiManager.matchBottom;
+  match.gameOver = uiManager.gameOverPanel;
+  match.pauseButton = uiManager.pauseButton;
+  match.resumeButton = uiManager.resumeButton;
+  match.leaveMatchButton = uiManager.leaveMatchButton;
+  match.pausedPanel = uiManager.pausedPanel;
+  match.pausedText = uiManager.pausedText;
+  match.pausedHint = uiManager.pausedHint;
+  match.resumePanel = uiManager.resumePanel;
+  match.resumeQuestion = scene.ui().Find("resumePanel_text");
   auto& status = matchObject.Attach<ScreenStatus>();
   status.music = &musicLevel;
   status.menuMusic = gameObject.Find<SoundSource>();
 
   // The settings screen's list holds the engine's quality levels.
-  Widget& quality = ui.Get("qualityList");
+  Widget& quality = *uiManager.qualityList;
   if (Quality* q = scene.services().quality) {
     quality.options = q->names();
     quality.SetValueWithoutNotify(q->level());
+    if (const std::string note = q->startNote(); !note.empty()) quality.caption += " (" + note + ")";
   } else {
     quality.options = {"Low", "Medium", "High"};
     quality.SetValueWithoutNotify(2);
@@ -196,10 +199,11 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   bound.settings = &settings;
   bound.music = &musicLevel;
   bound.camera = FindBehaviour<CameraSwitch>(scene);
-  BindControls(ui, ControlTable(bound));
-  BindBatButtons(scene, table);
+  BindControls(ControlTable(bound));
+  BindBatButtons(scene, table, uiManager);
 
   OutreachObjects outreach;
+  outreach.ui = &uiManager;
   outreach.pause = &pause;
   outreach.match = &match;
   outreach.six = match.six;

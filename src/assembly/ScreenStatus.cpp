@@ -8,33 +8,33 @@
 #include "engine/SceneSingleton.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
-#include "assembly/ScreenLayout.h"
 #include "screens/GameMusic.h"
+#include "screens/UIManager.h"
 
 namespace fc {
 
 void ScreenStatus::OnFrame() {
-  UiModel& ui = scene().ui();
-  if (ui.IsVisible(screen::Settings)) {
+  const UIManager& s = UIManager::instance(scene());
+  if (UiModel::IsVisible(*s.settingsScreen)) {
     const bool on = menuMusic && menuMusic->isPlaying();
     const int percent = static_cast<int>(std::lround((music ? music->level() : 0.5f) * 100.0f));
     const int now = on ? percent : -1 - percent;  // one figure for both
     if (now != shownMusic_) {
       shownMusic_ = now;
-      ui.Get("musicState").text =
+      s.musicState->text =
           std::string("Music is ") + (on ? "on" : "off") + ", level " + std::to_string(percent) + " %";
-      ui.Get("musicOnButton").style["role"] = on ? "primary" : "";
-      ui.Get("musicOffButton").style["role"] = on ? "" : "primary";
+      s.musicOnButton->style["role"] = on ? "primary" : "";
+      s.musicOffButton->style["role"] = on ? "" : "primary";
     }
   }
-  if (ui.IsVisible(screen::GameOver)) {
+  if (UiModel::IsVisible(*s.gameOverPanel)) {
     if (const ScoreManager* score = SceneSingleton<ScoreManager>::Find(scene())) {
       const MatchState& match = MatchState::Of(scene());
       // Written when a figure changes, not every frame.
       const Final now{match.score, score->wicket, match.ball};
       if (now != shownFinal_) {
         shownFinal_ = now;
-        ui.Get("finalScore").text = "Total " + std::to_string(now.score) + " for " + std::to_string(now.wickets) +
+        s.finalScore->text = "Total " + std::to_string(now.score) + " for " + std::to_string(now.wickets) +
                                     " in " + std::to_string(now.balls) + " balls";
       }
     }

@@ -50,6 +50,9 @@ class AdsSdk {
   virtual void ShowInterstitial(const std::string& placement = "") = 0;
   virtual bool IsRewardedLoaded() const = 0;
   virtual void ShowRewarded(const std::string& placement = "") = 0;
+  /// True while an interstitial or a rewarded video covers the game: the
+  /// game's own keys and buttons then start and close nothing.
+  virtual bool IsFullScreenShowing() const = 0;
 
   /// Advances the SDK to `realSeconds` of the scene's real clock and
   /// delivers what became due. The scene calls it once a frame.

@@ -20,6 +20,10 @@ class Routine;
 ///                 it is shown again;
 ///   OnFirstFrame  once, before the object's first frame step;
 ///   OnFrame       every frame while the object is shown;
+///   OnInput       before a physics step in which timed input was applied
+///                 (a press that happened during the frame), while shown:
+///                 what turns input into physics (a bat) acts here, so a
+///                 press takes effect at its own step;
 ///   OnHidden      when the object (or a parent) is hidden;
 ///   OnRemoved     when the object leaves the scene at the end of a frame.
 /// Contact notifications arrive after the physics step in which they
@@ -30,6 +34,7 @@ class Behaviour : public Part {
   virtual void OnShown() {}
   virtual void OnFirstFrame() {}
   virtual void OnFrame() {}
+  virtual void OnInput() {}
   virtual void OnHidden() {}
   virtual void OnRemoved() {}
   virtual void OnContactBegin(const Contact&) {}

@@ -1,5 +1,8 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace fc {
 
 float Input::Axis(const std::string& name) const {
@@ -25,6 +28,46 @@ void Input::EndFrame() {
   down_.clear();
   up_.clear();
   for (bool& d : mouseDown_) d = false;
+}
+
+void Input::Queue(InputEvent e) {
+  auto after = std::upper_bound(queued_.begin(), queued_.end(), e.at,
+                                [](double at, const InputEvent& q) { return at < q.at; });
+  queued_.insert(after, std::move(e));
+}
+
+void Input::Apply(const InputEvent& e, const ControlHandler& control) {
+  const bool down = e.value != 0.0f;
+  switch (e.kind) {
+    case InputEvent::Kind::Axis: SetAxis(e.name, e.value); break;
+    case InputEvent::Kind::Key: down ? PressKey(e.name) : ReleaseKey(e.name); break;
+    case InputEvent::Kind::Mouse: SetMouseButton(e.button, down); break;
+    case InputEvent::Kind::Control:
+      if (control) control(e.name, down);
+      break;
+  }
+}
+
+std::size_t Input::ApplyDue(double until, const ControlHandler& control,
+                            const std::function<void(const InputEvent&)>& applied) {
+  // What this call pressed, by kind and name: its release waits.
+  std::vector<std::pair<InputEvent::Kind, std::string>> pressedNow;
+  std::size_t n = 0;
+  while (!queued_.empty() && queued_.front().at <= until) {
+    const InputEvent& e = queued_.front();
+    const std::pair<InputEvent::Kind, std::string> what(e.kind, e.kind == InputEvent::Kind::Mouse
+                                                                    ? std::to_string(e.button)
+                                                                    : e.name);
+    const bool pressedHere = std::find(pressedNow.begin(), pressedNow.end(), what) != pressedNow.end();
+    if (pressedHere && !e.press()) break;
+    if (e.press()) pressedNow.push_back(what);
+    const InputEvent event = std::move(queued_.front());
+    queued_.pop_front();
+    Apply(event, control);
+    if (applied) applied(event);
+    ++n;
+  }
+  return n;
 }
 
 }  // namespace fc

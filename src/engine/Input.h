@@ -1,10 +1,14 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
 #include <glm/vec2.hpp>
+
+#include "engine/InputEvent.h"
 
 namespace fc {
 
@@ -16,8 +20,9 @@ inline constexpr const char* Escape = "Escape";
 inline constexpr const char* C = "C";
 inline constexpr const char* LeftAlt = "LeftAlt";
 inline constexpr const char* RightAlt = "RightAlt";
+inline constexpr const char* F3 = "F3";  ///< shows and hides the performance overlay
 /// Every key name above: a script may name only these.
-inline constexpr const char* All[] = {Down, Escape, C, LeftAlt, RightAlt};
+inline constexpr const char* All[] = {Down, Escape, C, LeftAlt, RightAlt, F3};
 }  // namespace KeyName
 
 /// Names of the input axes the bats read.
@@ -31,6 +36,12 @@ inline constexpr const char* All[] = {LeftBat, RightBat};
 /// Input state of the current frame. The platform (or a script) writes it
 /// before the frame; behaviours read it during the frame. "Went down" and
 /// "went up" hold for exactly one frame.
+///
+/// The window does not write presses at once: it queues them (`Queue`)
+/// stamped with the time they happened, and the scene applies each at the
+/// first physics step at or after its time, so a press never waits for the
+/// next frame. Setting a value directly (`SetAxis`, `PressKey`) applies it
+/// now, as a script between frames does.
 class Input {
  public:
   // --- read by behaviours ---
@@ -55,6 +66,24 @@ class Input {
   /// Ends the frame: clears the one-frame "down" and "up" flags.
   void EndFrame();
 
+  // --- timed events ---
+  /// Queues an event to be applied when the physics reaches its time (in
+  /// the order of their times; equal times keep the order they came in).
+  void Queue(InputEvent e);
+  /// Events queued and not yet applied, earliest first.
+  const std::deque<InputEvent>& queued() const { return queued_; }
+  /// Applies an event now. A control event goes to `control` (the scene
+  /// presses or releases the widget).
+  using ControlHandler = std::function<void(const std::string& id, bool pressed)>;
+  void Apply(const InputEvent& e, const ControlHandler& control = {});
+  /// Applies, in order, the queued events stamped at or before `until`,
+  /// calling `applied` after each. A press and the release of the same
+  /// thing never take effect together: the release waits for the next
+  /// call, so a tap shorter than a step still moves the bat for a step.
+  /// Returns how many were applied.
+  std::size_t ApplyDue(double until, const ControlHandler& control,
+                       const std::function<void(const InputEvent&)>& applied = {});
+
  private:
   std::map<std::string, float> axes_;
   std::set<std::string> held_, down_, up_;
@@ -62,6 +91,7 @@ class Input {
   bool mouseDown_[3] = {false, false, false};
   glm::vec2 mouse_{0.0f, 0.0f};
   glm::vec2 screen_{540.0f, 960.0f};
+  std::deque<InputEvent> queued_;
 };
 
 }  // namespace fc

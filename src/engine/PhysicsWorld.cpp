@@ -2,6 +2,8 @@
 
 #include "engine/PhysicsWorldImpl.h"
 
+#include <chrono>
+
 namespace fc {
 
 namespace physics_detail {
@@ -161,6 +163,14 @@ void PhysicsWorld::Impl::Drive(Hinge& h) {
 }
 
 void PhysicsWorld::Step(float dt) {
+  ++stepsTaken_;
+  if (!timed) return StepUntimed(dt);
+  const auto start = std::chrono::steady_clock::now();
+  StepUntimed(dt);
+  stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void PhysicsWorld::StepUntimed(float dt) {
   Impl& m = *impl_;
   BuildPending();
   for (Body* rb : m.bodies) m.Sync(*rb);

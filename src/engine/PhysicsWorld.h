@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,13 @@ class PhysicsWorld {
   /// Live bodies (rigid bodies and the static bodies of bare shapes).
   std::size_t bodyCount() const;
 
+  /// Steps taken since the world was made, and (when `timed` is set) the
+  /// wall-clock seconds they took: a frame report takes the differences.
+  /// Timing reads the clock twice a step, so it is off unless asked for.
+  bool timed = false;
+  std::uint64_t stepsTaken() const { return stepsTaken_; }
+  double stepSeconds() const { return stepSeconds_; }
+
   // --- called by the physics parts, not by behaviours ---
   void Register(Body& rb);
   void Register(Shape& c);
@@ -78,8 +86,12 @@ class PhysicsWorld {
   void SetShown(Shape& c, bool active);
 
  private:
+  void StepUntimed(float dt);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::uint64_t stepsTaken_ = 0;
+  double stepSeconds_ = 0.0;
 };
 
 }  // namespace fc

@@ -32,6 +32,9 @@ class PrefsStore {
   virtual std::string savesOff() const { return ""; }
   /// The innings kept beside the preferences, flushed with them.
   virtual InningsBook& innings() = 0;
+  /// Something the player should know about the saves while they work
+  /// ("the save file was deleted while the game ran: ..."); "" when none.
+  virtual std::string savesNote() const { return ""; }
 };
 
 }  // namespace fc

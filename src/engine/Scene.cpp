@@ -129,8 +129,34 @@ void Scene::DispatchContacts() {
   }
 }
 
+void Scene::ApplyControl(const std::string& id, bool pressed) {
+  if (pressed) {
+    ui_.Press(id);
+    return;
+  }
+  // A release reaches the button even when it was hidden or greyed while
+  // held, so a held bat never sticks.
+  if (Widget* w = ui_.Find(id); w && w->onRelease) w->onRelease();
+}
+
+void Scene::ApplyInputBefore(double stepStart, double realStart, const std::vector<Behaviour*>& behaviours) {
+  const double scale = clock_.scale;
+  if (scale <= 0.0) return;
+  const double until = realStart + stepStart / scale;
+  if (input_.queued().empty() || input_.queued().front().at > until) return;
+  const auto control = [this](const std::string& id, bool pressed) { ApplyControl(id, pressed); };
+  const auto measure = [&](const InputEvent& e) {
+    const bool bat = e.kind == InputEvent::Kind::Axis || e.kind == InputEvent::Kind::Control;
+    if (bat && e.press()) pressLatency_.Record(stepStart - (e.at - realStart) * scale);
+  };
+  if (input_.ApplyDue(until, control, measure) == 0) return;
+  for (Behaviour* b : behaviours)
+    if (b->created_ && b->enabled && !b->object().removed_ && b->object().shown()) b->OnInput();
+}
+
 void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   Settle();
+  const double realStart = clock_.realSeconds();
   clock_.Advance(realSeconds);
   if (services_.http) services_.http->Poll();
   if (services_.ads) services_.ads->Poll(clock_.realSeconds());
@@ -149,17 +175,28 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   // not turn into a burst of hundreds of steps.
   // Contacts ended outside a step (an object hidden or removed since the
   // last one) are told first, so nobody keeps a ball that has gone.
+  // Timed input is applied before the first step that starts at or after
+  // its time; what comes later than the frame's last step waits for the
+  // next frame's steps, unless the game is stopped, when it applies now.
   DispatchContacts();
+  const double carried = physicsAccumulator_;  // game time already passed, not yet stepped
   physicsAccumulator_ += std::min(clock_.frameSeconds(), 0.1f);
   const float step = physics_->fixedTimeStep;
-  while (physicsAccumulator_ >= step) {
+  for (int k = 0; physicsAccumulator_ >= step; ++k) {
+    const double stepStart = k * static_cast<double>(step) - carried;
+    ApplyInputBefore(stepStart, realStart, behaviours);
     physicsAccumulator_ -= step;
     physics_->Step(step);
+    if (stepWatcher_) stepWatcher_(stepStart);
     DispatchContacts();
     if (clock_.scale == 0.0f) {
       physicsAccumulator_ = 0.0f;  // an event stopped the game: no further steps
       break;
     }
+  }
+  if (clock_.scale == 0.0f) {
+    const auto control = [this](const std::string& id, bool pressed) { ApplyControl(id, pressed); };
+    input_.ApplyDue(clock_.realSeconds(), control);
   }
 
   CollectBehaviours(behaviours);

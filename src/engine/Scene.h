@@ -13,6 +13,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Input.h"
+#include "engine/InputLatency.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
@@ -33,7 +34,8 @@ class Behaviour;
 /// advance the clock; poll HTTP and the ad SDK; OnFirstFrame for behaviours not yet started;
 /// the contact ends that happened outside a step (objects hidden or removed
 /// since); fixed physics steps for the scaled time, each followed by its
-/// contact notifications; OnFrame; due calls later; routines whose wait is over; the
+/// contact notifications, and before each step the timed input due by its
+/// start (then OnInput); OnFrame; due calls later; routines whose wait is over; the
 /// draw callback; end-of-frame routines; removal of removed objects;
 /// clearing the one-frame input flags.
 class Scene {
@@ -72,6 +74,10 @@ class Scene {
   void AddBackgroundHook(std::function<void()> fn) { backgroundHooks_.push_back(std::move(fn)); }
   void RunBackgroundHooks();
 
+  /// Called after every physics step with the game seconds of the step's
+  /// start from the frame's start (for measuring, like the press-to-bat bench).
+  void SetStepWatcher(std::function<void(double stepStart)> fn) { stepWatcher_ = std::move(fn); }
+
   // --- delayed calls and routines (normally through Behaviour) ---
   void CallLater(const Behaviour* owner, float seconds, std::function<void()> fn);
   void CancelCallsLater(const Behaviour* owner);
@@ -83,9 +89,14 @@ class Scene {
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   Input& input() { return input_; }
+  /// Press to bat: how long the timed presses of the bats (axes and
+  /// on-screen bat buttons) waited for their physics step, in game seconds.
+  const InputLatency& pressLatency() const { return pressLatency_; }
+  InputLatency& pressLatency() { return pressLatency_; }
   UiModel& ui() { return ui_; }
   const UiModel& ui() const { return ui_; }
   PhysicsWorld& physics() { return *physics_; }
+  const PhysicsWorld& physics() const { return *physics_; }
   Random& random() { return random_; }
   Services& services() { return services_; }
   PrefsStore& prefs() { return *services_.prefs; }
@@ -111,6 +122,10 @@ class Scene {
  private:
   friend class SceneObject;
   void DispatchContacts();
+  /// Applies the timed input due by a step that starts `stepStart` game
+  /// seconds after the frame's start (and tells the behaviours).
+  void ApplyInputBefore(double stepStart, double realStart, const std::vector<Behaviour*>& behaviours);
+  void ApplyControl(const std::string& id, bool pressed);
   void FreeRemoved();
   void CollectBehaviours(std::vector<Behaviour*>& out) const;
 
@@ -120,6 +135,8 @@ class Scene {
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared_;
   Clock clock_;
   Input input_;
+  InputLatency pressLatency_;
+  std::function<void(double)> stepWatcher_;
   UiModel ui_;
   Random random_;
   std::unique_ptr<PhysicsWorld> physics_;

@@ -85,6 +85,9 @@ class Quality {
   virtual std::vector<std::string> names() const = 0;
   virtual int level() const = 0;
   virtual void SetLevel(int index, bool applyExpensiveChanges) = 0;
+  /// Why the level in force at start was chosen, when the graphics chose
+  /// it (a software renderer); empty otherwise. The settings screen says it.
+  virtual std::string startNote() const { return {}; }
 };
 
 /// The application itself.

@@ -40,6 +40,7 @@ Widget& UiModel::Add(const std::string& id, WidgetKind kind, const std::string& 
     std::abort();
   }
   widgets_.push_back(std::make_unique<Widget>(id, kind, parent));
+  widgets_.back()->up_ = parent.empty() ? nullptr : byId_[parent];
   byId_[id] = widgets_.back().get();
   return *widgets_.back();
 }
@@ -69,12 +70,13 @@ const Widget& UiModel::Get(const std::string& id) const {
 
 bool UiModel::IsVisible(const std::string& id) const {
   const Widget* w = Find(id);
-  while (w) {
-    if (!w->shown) return false;
-    if (w->parent().empty()) return true;
-    w = Find(w->parent());
-  }
-  return false;
+  return w && IsVisible(*w);
+}
+
+bool UiModel::IsVisible(const Widget& w) {
+  for (const Widget* at = &w; at; at = at->up_)
+    if (!at->shown) return false;
+  return true;
 }
 
 std::vector<Widget*> UiModel::Children(const std::string& parent) {
@@ -84,49 +86,65 @@ std::vector<Widget*> UiModel::Children(const std::string& parent) {
   return out;
 }
 
-bool UiModel::Press(const std::string& id) {
-  Widget* w = Find(id);
-  if (!w || !Usable(*w)) return false;
-  if (w->onPress) w->onPress();
+bool UiModel::Press(Widget& w) {
+  if (!Usable(w)) return false;
+  if (w.onPress) w.onPress();
   return true;
 }
 
-bool UiModel::Release(const std::string& id) {
-  Widget* w = Find(id);
-  if (!w || !Usable(*w)) return false;
-  if (w->onRelease) w->onRelease();
+bool UiModel::Release(Widget& w) {
+  if (!Usable(w)) return false;
+  if (w.onRelease) w.onRelease();
   return true;
 }
 
-bool UiModel::Click(const std::string& id) {
-  Widget* w = Find(id);
-  if (!w || !Usable(*w)) return false;
-  if (w->onPress) w->onPress();
-  if (w->onRelease) w->onRelease();
-  if (w->onClick) w->onClick();
+bool UiModel::Click(Widget& w) {
+  if (!Usable(w)) return false;
+  if (w.onPress) w.onPress();
+  if (w.onRelease) w.onRelease();
+  if (w.onClick) w.onClick();
   return true;
 }
 
-bool UiModel::Type(const std::string& id, const std::string& text) {
-  Widget* w = Find(id);
-  if (!w || !Usable(*w) || w->kind() != WidgetKind::InputField) return false;
-  w->text = text;
-  if (w->onEndEdit) w->onEndEdit(text);
+bool UiModel::Type(Widget& w, const std::string& text) {
+  if (!Usable(w) || w.kind() != WidgetKind::InputField) return false;
+  w.text = text;
+  if (w.onEndEdit) w.onEndEdit(text);
   return true;
 }
 
-bool UiModel::Choose(const std::string& id, int index) {
-  Widget* w = Find(id);
-  if (!w || !Usable(*w)) return false;
-  if (w->kind() == WidgetKind::Slider) {
+bool UiModel::Choose(Widget& w, int index) {
+  if (!Usable(w)) return false;
+  if (w.kind() == WidgetKind::Slider) {
     // A slider cannot be pulled past its ends.
-    w->sliderValue = std::clamp(static_cast<float>(index), w->sliderMin, w->sliderMax);
-    if (w->onSliderChanged) w->onSliderChanged(w->sliderValue);
+    w.sliderValue = std::clamp(static_cast<float>(index), w.sliderMin, w.sliderMax);
+    if (w.onSliderChanged) w.onSliderChanged(w.sliderValue);
     return true;
   }
-  if (w->kind() != WidgetKind::DropDown && w->kind() != WidgetKind::RichDropDown) return false;
-  w->SetValue(index);
+  if (w.kind() != WidgetKind::DropDown && w.kind() != WidgetKind::RichDropDown) return false;
+  w.SetValue(index);
   return true;
+}
+
+bool UiModel::Press(const std::string& id) {
+  Widget* w = Find(id);
+  return w && Press(*w);
+}
+bool UiModel::Release(const std::string& id) {
+  Widget* w = Find(id);
+  return w && Release(*w);
+}
+bool UiModel::Click(const std::string& id) {
+  Widget* w = Find(id);
+  return w && Click(*w);
+}
+bool UiModel::Type(const std::string& id, const std::string& text) {
+  Widget* w = Find(id);
+  return w && Type(*w, text);
+}
+bool UiModel::Choose(const std::string& id, int index) {
+  Widget* w = Find(id);
+  return w && Choose(*w, index);
 }
 
 }  // namespace fc

@@ -45,6 +45,8 @@ class Widget {
   const std::string& id() const { return id_; }
   WidgetKind kind() const { return kind_; }
   const std::string& parent() const { return parent_; }
+  /// The parent widget, or null at the top (set when the model adds it).
+  const Widget* parentWidget() const { return up_; }
 
   // Text of labels, input fields and buttons (a button's caption).
   std::string text;
@@ -91,9 +93,11 @@ class Widget {
   std::map<std::string, std::string> style;
 
  private:
+  friend class UiModel;
   std::string id_;
   WidgetKind kind_;
   std::string parent_;
+  const Widget* up_ = nullptr;
   int value_ = 0;
   std::vector<std::function<void(int)>> changeHandlers_;
 };
@@ -111,11 +115,19 @@ class UiModel {
 
   /// True when the widget and all its ancestors are shown.
   bool IsVisible(const std::string& id) const;
+  /// The same for a widget of this model, without a lookup by id.
+  static bool IsVisible(const Widget& w);
   std::vector<Widget*> Children(const std::string& parent);
   const std::vector<std::unique_ptr<Widget>>& all() const { return widgets_; }
 
   // --- input, as a person gives it; these check visibility and interactivity ---
   /// Clicks a button: press, release, click. False when it cannot be clicked.
+  bool Click(Widget& w);
+  bool Press(Widget& w);
+  bool Release(Widget& w);
+  bool Type(Widget& w, const std::string& text);
+  bool Choose(Widget& w, int index);
+  /// The same by id: false when there is no such widget.
   bool Click(const std::string& id);
   bool Press(const std::string& id);
   bool Release(const std::string& id);
@@ -123,7 +135,7 @@ class UiModel {
   bool Choose(const std::string& id, int index);
 
  private:
-  bool Usable(const Widget& w) const { return IsVisible(w.id()) && w.interactive; }
+  static bool Usable(const Widget& w) { return IsVisible(w) && w.interactive; }
   std::vector<std::unique_ptr<Widget>> widgets_;
   std::map<std::string, Widget*> byId_;
 };

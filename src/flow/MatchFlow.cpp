@@ -1,5 +1,8 @@
 #include "flow/MatchFlow.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/Scene.h"
 #include "engine/SoundSource.h"
 #include "engine/Ui.h"
@@ -41,7 +44,7 @@ void MatchFlow::Play(Format format) {
   if (formatLabel) formatLabel->SetText(format == Format::ODI ? "ODI" : "T20");
 }
 
-void MatchFlow::OnFirstFrame() {
+void MatchFlow::OfferResume() {
   const std::string state = scene().prefs().innings().checkpoint();
   if (state.empty() || !resumePanel) return;
   const auto summary = InningsCheckpoint::Read(state);
@@ -52,7 +55,7 @@ void MatchFlow::OnFirstFrame() {
   }
   if (resumeQuestion) resumeQuestion->text = InningsCheckpoint::Question(*summary);
   resumePanel->shown = true;
-  scene().clock().scale = 0.0f;
+  scene().clock().Stop();
 }
 
 void MatchFlow::onUserClickYesNoResume(int choice) {
@@ -63,7 +66,7 @@ void MatchFlow::onUserClickYesNoResume(int choice) {
   const auto summary = InningsCheckpoint::Read(state);
   if (choice != 1 || !summary) {
     InningsStory::Of(scene()).Abandon(scene());
-    scene().clock().scale = 1.0f;
+    scene().clock().Run();
     return;
   }
   InningsStory::Of(scene()).KeepCheckpointAtStart();
@@ -120,7 +123,7 @@ void MatchFlow::ShowMatch(bool on) {
 }
 
 bool MatchFlow::Playing() {
-  return matchTop && scene().ui().IsVisible(matchTop->id()) && MatchState::Of(scene()).gameResult.empty();
+  return matchTop && UiModel::IsVisible(*matchTop) && MatchState::Of(scene()).gameResult.empty();
 }
 
 void MatchFlow::ShowPauseControls() {
@@ -133,7 +136,21 @@ void MatchFlow::ShowPauseControls() {
   Show(pauseButton, !paused);
   Show(resumeButton, paused);
   Show(leaveMatchButton, paused);
-  Show(pausedPanel, paused);
+  // After a resume the panel counts "3, 2, 1" down before the ball moves.
+  const float countdown = scene().clock().countdown();
+  Show(pausedPanel, paused || countdown > 0.0f);
+  Show(pausedHint, countdown <= 0.0f);
+  if (pausedText)
+    pausedText->text =
+        countdown > 0.0f ? std::to_string(static_cast<int>(std::ceil(countdown / PauseScript::kCountdownStep))) : "Paused";
+}
+
+void MatchFlow::OnFirstFrame() {
+  // The match flow lives as long as its scene, as the hooks do.
+  scene().AddBackgroundHook([this] {
+    if (Playing() && !PauseScript::GameisPaused(scene())) pause->Pause();
+  });
+  OfferResume();
 }
 
 void MatchFlow::OnFrame() {

@@ -44,8 +44,12 @@ class MatchFlow : public Behaviour {
   // program was killed in it), and its text.
   Widget* resumePanel = nullptr;
   Widget* resumeQuestion = nullptr;
+  Widget* pausedText = nullptr;   ///< "Paused", or the count before play goes on
+  Widget* pausedHint = nullptr;   ///< how to play on (hidden while counting)
 
-  /// Asks whether to go on with an innings the store holds in play.
+  /// A running match pauses when the window loses the focus or goes to the
+  /// background: nothing is played while the player looks elsewhere. And
+  /// an innings the store holds in play is offered again.
   void OnFirstFrame() override;
   /// 1: the innings goes on from its next ball; 0: it is dropped.
   void onUserClickYesNoResume(int choice);
@@ -84,6 +88,8 @@ class MatchFlow : public Behaviour {
   /// Pause shown while running; resume and leave while paused; no leave
   /// outside a played innings.
   void ShowPauseControls();
+  /// Asks whether to go on with an innings the store holds in play.
+  void OfferResume();
   void FollowMusic();
 
   bool musicOn_ = false;

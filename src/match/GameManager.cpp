@@ -171,6 +171,7 @@ void GameManager::ShowTargetAndBlankInnings(int balls) {
 void GameManager::SetTarget(Format format, bool redraw) {
   MatchState& m = match();
   const FormatFacts& f = format == Format::ODI ? kODI : kT20;
+  ++m.innings;
   UIManager& ui = Ui();
   const int best = scene().prefs().GetInt(f.bestKey);
   (format == Format::ODI ? highScoreODI : highScore) = best;
@@ -248,7 +249,9 @@ void GameManager::StartMatch(Format format) {
   ResetScoreBoard();
   ui.ShowInningsPanels(true);
   ui.ShowSelectTeamBanner(false);
-  scene().clock().scale = 1.0f;
+  // A new innings starts running: no pause of the last one carries over.
+  scene().clock().paused = false;
+  scene().clock().Run();
 
   int& best = format == Format::ODI ? highScoreODI : highScore;
   best = scene().prefs().GetInt(f.bestKey);
@@ -294,7 +297,8 @@ void GameManager::ClearTable(bool sideBalls) { TakeBallsOff(scene(), sideBalls);
 
 void GameManager::LeaveMatch(bool sideBalls) {
   MatchState& m = match();
-  scene().clock().scale = 0.0f;
+  ++m.innings;
+  scene().clock().Stop();
   GameOver();
   // An innings left for the menu is over: it is not offered again.
   InningsStory::Of(scene()).Abandon(scene());
@@ -379,7 +383,7 @@ void GameManager::CreateNewBall() {
     m.currentBallAmount -= 1;
   } else if (m.activeBallsOnPlayfield == 0 && m.currentBallAmount == 0) {
     GameOver();
-    scene().clock().scale = 0.0f;
+    scene().clock().Stop();
   }
 }
 

@@ -48,7 +48,7 @@ void GameManager::onUserClickYesNoAch(int choice) {
     prefs.Flush();
   }
   ui.resetAchPanel->shown = false;
-  scene().clock().scale = 1.0f;
+  scene().clock().Run();
 }
 
 void GameManager::ResetAchievements() {

@@ -28,6 +28,9 @@ struct MatchState {
   int targetScore = 0;  ///< runs the innings must reach to win
   int targetBalls = 0;  ///< balls allowed in the innings (both managers' figure)
   std::string powerPlay;  ///< power-play label text
+  /// Counts the innings started and left: what belongs to an innings (the
+  /// table's floating texts) ends when this moves on.
+  int innings = 0;
 
   // ------------------------------------------------- the result and card
   std::string gameResult;   ///< "" while played, then "Won" / "Lost"

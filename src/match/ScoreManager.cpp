@@ -236,7 +236,7 @@ void ScoreManager::AddBall(int amount) {
   ui.UpdateStrikeRate(strikeRate);
   // Only the last ball itself ends the innings; stepping past it does not.
   if (m.ballsRemain == 0) {
-    scene().clock().scale = 0.0f;
+    scene().clock().Stop();
     m.currentBallAmount = 0;
     GameOver();
   }

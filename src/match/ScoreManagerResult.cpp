@@ -90,7 +90,7 @@ void ScoreManager::GameOver() {
 void ScoreManager::DecideLost() {
   MatchState& m = match();
   UIManager& ui = this->ui();
-  scene().clock().scale = 0.0f;
+  scene().clock().Stop();
   gameLostRuns = SaturatingSub(m.targetScore, m.score);
   for (const LostComment& c : kLostComments)
     if (gameLostRuns <= c.maxRunsShort) {
@@ -111,7 +111,7 @@ void ScoreManager::DecideWon() {
   MatchState& m = match();
   UIManager& ui = this->ui();
   m.currentBallAmount = 0;
-  scene().clock().scale = 0.0f;
+  scene().clock().Stop();
   gameWonWkts = kWickets - wicket;
   for (const WonComment& c : kWonComments)
     if (c.holds(gameWonWkts, m.ballsRemain)) {

@@ -32,7 +32,7 @@ void Forget(std::vector<const SceneObject*>& list, const SceneObject* o) {
 
 glm::vec2 BallRescue::here() const { return {object().position.x, object().position.y}; }
 
-void BallRescue::OnFirstFrame() { restPlace_ = here(); }
+void BallRescue::OnFirstFrame() { restPlace_ = circlePlace_ = here(); }
 
 void BallRescue::OnContactBegin(const Contact& contact) {
   if (!contact.object) return;
@@ -54,7 +54,17 @@ void BallRescue::OnFrame() {
   const float dt = scene().clock().frameSeconds();
   if (dt <= 0.0f || object().removed()) return;
   if (nudgesHere_ > 0 && glm::length(here() - trapPlace_) > freedDistance) nudgesHere_ = 0;
-  if (onBowler() || glm::length(here() - restPlace_) > stillDistance) {
+  // A moving ball that keeps to one small circle (a juggle) goes nowhere;
+  // a still one is left to the nudges below.
+  const bool moved = glm::length(here() - restPlace_) > stillDistance;
+  if (onBowler() || glm::length(here() - circlePlace_) > circleRadius) {
+    circlePlace_ = here();
+    circleFor_ = 0.0f;
+  } else if (moved && (circleFor_ += dt) >= circleSeconds) {
+    CallDead();
+    return;
+  }
+  if (onBowler() || moved) {
     restPlace_ = here();
     stillFor_ = 0.0f;
     if (onBowler()) nudgesHere_ = 0;
@@ -85,6 +95,7 @@ void BallRescue::Nudge() {
 
 void BallRescue::CallDead() {
   stillFor_ = 0.0f;
+  circleFor_ = 0.0f;
   nudgesHere_ = 0;
   ++deadBalls(scene());
   if (FloatingTextTemplate) {
@@ -102,7 +113,7 @@ void BallRescue::CallDead() {
     }
   }
   bats_.clear();
-  restPlace_ = here();
+  restPlace_ = circlePlace_ = here();
   scene().Log("Dead ball: back to the bowler, counted as a dot ball");
   // Last, since the ball may be the innings' last and end it.
   if (ScoreManager* sm = SceneSingleton<ScoreManager>::Find(scene())) {

@@ -24,6 +24,10 @@ class SceneObject;
 ///   moved for `stillSeconds` gets a small nudge down the table; the nudges
 ///   are counted as rescues. If `deadAfterNudges` nudges have not freed it,
 ///   it is called dead the same way.
+/// - A moving ball that stays within `circleRadius` of one place for
+///   `circleSeconds` of moving (juggled on the spot by a soft bat, rocking
+///   in a corner), whatever the bats do, is called dead the same way: it
+///   is going nowhere. A ball on a bowler is never counted.
 class BallRescue : public Behaviour {
  public:
   /// Nudges given in this scene, and balls called dead (for the autoplay
@@ -37,6 +41,8 @@ class BallRescue : public Behaviour {
   float batSeconds = 3.0f;     ///< game time at rest on a bat before the ball is dead
   int deadAfterNudges = 3;     ///< nudges that did not free a trapped ball before it is dead
   float freedDistance = 1.0f;  ///< a nudged ball this far from where it was trapped is free
+  float circleRadius = 1.0f;   ///< a ball that stays this close to one place...
+  float circleSeconds = 8.0f;  ///< ...for this much game time is dead
   std::string deadBallText = "Dead ball";
   TemplateRef FloatingTextTemplate;  ///< shows `deadBallText`; none: no text
 
@@ -60,6 +66,8 @@ class BallRescue : public Behaviour {
   void CallDead();
   glm::vec2 restPlace_{0.0f};
   float stillFor_ = 0.0f;
+  glm::vec2 circlePlace_{0.0f};  ///< where the ball's current small circle is centred
+  float circleFor_ = 0.0f;
   glm::vec2 trapPlace_{0.0f};  ///< where the first of the current nudges was given
   int nudgesHere_ = 0;
   std::vector<const SceneObject*> bowlers_;  ///< bowlers the ball touches now

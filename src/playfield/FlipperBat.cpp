@@ -37,7 +37,7 @@ void FlipperBat::OnFirstFrame() {
   if (hinge) hinge->driven = true;
 }
 
-void FlipperBat::OnFrame() {
+bool FlipperBat::Drive() {
   const bool down = pressed();
   if (hinge) {
     hinge->spring.strength = hitstrength;
@@ -45,6 +45,11 @@ void FlipperBat::OnFrame() {
     hinge->spring.targetAngle = down ? pressedPosition : restPosition;
     hinge->limited = true;
   }
+  return down;
+}
+
+void FlipperBat::OnFrame() {
+  const bool down = Drive();
   if (down && kind_.soundWhilePressed && audio) audio->Play();
 }
 

@@ -27,7 +27,9 @@ struct BatKind {
 ///
 /// Every frame the hinge's spring is set from the fields (strength
 /// `hitstrength`, damper `flipperDamper`, target by the pressed state) and
-/// its limits are switched on; the limits' values belong to the table.
+/// its limits are switched on; the limits' values belong to the table. A
+/// timed press during the frame sets it again before the physics step the
+/// press falls in, so the bat turns from that step on.
 class FlipperBat : public Behaviour {
  public:
   float restPosition = 0.0f;
@@ -37,6 +39,7 @@ class FlipperBat : public Behaviour {
 
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnInput() override { Drive(); }
   void OnContactBegin(const Contact& contact) override;
 
   const BatKind& kind() const { return kind_; }
@@ -49,6 +52,8 @@ class FlipperBat : public Behaviour {
   SoundSource* audio = nullptr;
 
  private:
+  /// Sets the hinge's spring and limits from the pressed state; returns it.
+  bool Drive();
   BatKind kind_;
 };
 

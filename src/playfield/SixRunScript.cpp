@@ -17,7 +17,7 @@ TargetScript::ScoringRow SixRunScript::Row() const {
 void SixRunScript::OnContactBegin(const Contact& contact) { ScoreContact(contact, explosionStrength, Row()); }
 
 void SixRunScript::SixRunReward() {
-  scene().clock().scale = 0.0f;
+  scene().clock().Stop();
   ScoreManager& sm = ScoreManager::instance(scene());
   InningsStory& story = InningsStory::Of(scene());
   story.BeginBall(scene(), "reward", 0, {}, 0);

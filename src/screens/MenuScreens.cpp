@@ -1,17 +1,16 @@
 #include "screens/MenuScreens.h"
 
-#include "engine/Scene.h"
 #include "engine/Ui.h"
 
 namespace fc {
 
-void MenuScreens::Open(const std::string& screen) {
+void MenuScreens::Open(Widget* screen) {
   menu->shown = false;
-  scene().ui().Get(screen).shown = true;
+  screen->shown = true;
 }
 
-void MenuScreens::Back(const std::string& screen) {
-  scene().ui().Get(screen).shown = false;
+void MenuScreens::Back(Widget* screen) {
+  screen->shown = false;
   menu->shown = true;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Behaviour.h"
 
 namespace fc {
@@ -15,10 +13,10 @@ class MenuScreens : public Behaviour {
  public:
   Widget* menu = nullptr;
 
-  /// Leaves the menu for the screen with this id.
-  void Open(const std::string& screen);
-  /// Closes the screen with this id and shows the menu again.
-  void Back(const std::string& screen);
+  /// Leaves the menu for this screen.
+  void Open(Widget* screen);
+  /// Closes this screen and shows the menu again.
+  void Back(Widget* screen);
 };
 
 }  // namespace fc

@@ -1,13 +1,19 @@
 #include "screens/PauseScript.h"
 
+#include "engine/AdsSdk.h"
 #include "engine/Scene.h"
 
 namespace fc {
 
-bool PauseScript::InningsOver() const { return gameOverPanel && scene().ui().IsVisible(gameOverPanel->id()); }
+bool PauseScript::InningsOver() const { return gameOverPanel && UiModel::IsVisible(*gameOverPanel); }
+
+bool PauseScript::FullScreenAdShowing() const {
+  const AdsSdk* ads = scene().services().ads;
+  return ads && ads->IsFullScreenShowing();
+}
 
 void PauseScript::OnFrame() {
-  if (!scene().input().Pressed(KeyName::Escape)) return;
+  if (!scene().input().Pressed(KeyName::Escape) || FullScreenAdShowing()) return;
   if (GameisPaused(scene()))
     Resume();
   else
@@ -16,17 +22,18 @@ void PauseScript::OnFrame() {
 
 void PauseScript::Pause() {
   if (InningsOver()) return;
-  scene().clock().scale = 0.0f;
   GameisPaused(scene()) = true;
+  scene().clock().Stop();
 }
 
 void PauseScript::Resume() {
-  if (InningsOver()) return;
-  scene().clock().scale = 1.0f;
+  if (InningsOver() || FullScreenAdShowing()) return;
   GameisPaused(scene()) = false;
+  scene().clock().RunAfter(resumeCountdown);
 }
 
 void PauseScript::QuitGame() {
+  pausedBeforeQuestion_ = GameisPaused(scene());
   Pause();
   exitPanel->shown = true;
 }
@@ -37,7 +44,7 @@ void PauseScript::onUserClickYesNo(int choice) {
     if (App* app = scene().services().app) app->Quit();
   }
   exitPanel->shown = false;
-  Resume();
+  if (!pausedBeforeQuestion_) Resume();
 }
 
 void PauseScript::LoadMenu() { scene().Log("Loading menu..."); }

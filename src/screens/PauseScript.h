@@ -7,12 +7,19 @@
 namespace fc {
 
 /// Pauses and resumes the game through the time scale, toggled by Escape
-/// or by the pause and resume buttons, and asks before quitting.
+/// or by the pause and resume buttons, and asks before quitting. The pause
+/// holds whatever else closes over the game; a resume counts down
+/// `resumeCountdown` real seconds before the ball moves. While a
+/// full-screen ad covers the game, Escape and Resume do nothing.
 class PauseScript : public Behaviour {
  public:
-  /// Class-wide `GameisPaused`: shared by every pause behaviour of the
-  /// scene, false in a new one.
-  static bool& GameisPaused(Scene& scene) { return scene.Shared<PauseState>().paused; }
+  /// Class-wide `GameisPaused`: the clock's pause, shared by every pause
+  /// behaviour of the scene, false in a new one.
+  static bool& GameisPaused(Scene& scene) { return scene.clock().paused; }
+
+  /// "3, 2, 1": the screens show the count while the clock runs it down.
+  static constexpr float kCountdownStep = 0.6f;
+  float resumeCountdown = 3 * kCountdownStep;
 
   /// The question panel that asks whether to quit (set by the scene).
   Widget* exitPanel = nullptr;
@@ -29,15 +36,14 @@ class PauseScript : public Behaviour {
   /// Stops the game, then asks whether to quit.
   void QuitGame();
   /// 1 quits the application; any other answer keeps it running. Either way
-  /// the question closes and the game resumes.
+  /// the question closes, and the game resumes unless it was paused before.
   void onUserClickYesNo(int choice);
   void LoadMenu();
 
  private:
   bool InningsOver() const;
-  struct PauseState {
-    bool paused = false;
-  };
+  bool FullScreenAdShowing() const;
+  bool pausedBeforeQuestion_ = false;
 };
 
 }  // namespace fc

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <tuple>
 
 #include "engine/SceneObject.h"
 #include "engine/Scene.h"
@@ -11,87 +10,6 @@
 namespace fc {
 
 namespace {
-
-/// A run of widgets of one kind: a single field (count 0, id = prefix) or a
-/// numbered family (ids prefix + N + suffix, N = 1..count).
-struct Group {
-  const char* prefix;
-  const char* suffix;
-  WidgetKind kind;
-  int count;
-  Widget** (*slots)(UIManager&);
-};
-
-#define FC_ONE(field, kind) \
-  Group { #field, "", WidgetKind::kind, 0, [](UIManager& u) { return &u.field; } }
-#define FC_ROWS(field, kind)                                                               \
-  Group {                                                                                  \
-    #field, "", WidgetKind::kind, static_cast<int>(std::tuple_size_v<decltype(UIManager::field)>), \
-        [](UIManager& u) { return u.field.data(); }                                        \
-  }
-
-// In the order the facade declares them.
-const std::vector<Group>& Groups() {
-  static const std::vector<Group> groups = {
-      FC_ONE(ballAmountText, Label), FC_ONE(ballText, Label), FC_ONE(scoreText, Label),
-      FC_ONE(wicketText, Label), FC_ONE(wicketRemainText, Label), FC_ONE(targetScoreText, Label),
-      FC_ONE(runsRequiredText, Label), FC_ONE(ballsRemainText, Label), FC_ONE(targetBallsText, Label),
-      FC_ONE(strikeRate, Label), FC_ONE(strikeRateText, Label), FC_ONE(currentFormatText, Label),
-      FC_ONE(powerPlayText, Label), FC_ONE(commentaryText, Label),
-
-      FC_ONE(currentFormat, RichLabel), FC_ONE(runText, RichLabel), FC_ONE(gameLostRuns, RichLabel),
-      FC_ONE(targetT20, RichLabel), FC_ONE(targetODI, RichLabel), FC_ONE(gameWonWkts, RichLabel),
-      FC_ONE(gameWonComment, RichLabel), FC_ONE(gameLostComment, RichLabel), FC_ONE(runHSText, RichLabel),
-      FC_ONE(runHSODI, RichLabel), FC_ONE(achRuns, RichLabel), FC_ONE(achWins, RichLabel),
-      FC_ONE(achWinPct, RichLabel), FC_ONE(achGames, RichLabel), FC_ONE(fiftyScore, RichLabel),
-      FC_ONE(hundredScore, RichLabel), FC_ONE(highBatScore, RichLabel), FC_ONE(careerRuns, RichLabel),
-
-      FC_ROWS(TTeamHS, RichLabel), FC_ROWS(THS, RichLabel), FC_ROWS(TWkHS, RichLabel),
-      FC_ROWS(TResHS, RichLabel), FC_ROWS(TMarHS, RichLabel),
-      FC_ROWS(OTeamHS, RichLabel), FC_ROWS(OHS, RichLabel), FC_ROWS(OWkHS, RichLabel),
-      FC_ROWS(OResHS, RichLabel), FC_ROWS(OMarHS, RichLabel),
-
-      FC_ONE(gameOverLostPanel, Panel), FC_ONE(gameLostCommentPanel, Panel), FC_ONE(gameOverWonPanel, Panel),
-      FC_ONE(gameOverPanel, Panel), FC_ONE(gameOverDisplay, Panel), FC_ONE(resetHighScorePanel, Panel),
-      FC_ONE(resetAchPanel, Panel), FC_ONE(resetT20HSPanel, Panel), FC_ONE(resetTeamPanel, Panel),
-      FC_ONE(presetTeamPanel, Panel), FC_ONE(targetT20Panel, Panel), FC_ONE(targetODIPanel, Panel),
-      FC_ONE(revisedTargetPanel, Panel), FC_ROWS(helpPanel, Panel),
-
-      FC_ONE(helpDropDown, RichLabel), FC_ONE(achPanel, Panel), FC_ONE(feedbackPanel, Panel),
-      FC_ONE(teamName, RichLabel), FC_ONE(theTeamName, InputField), FC_ONE(revisedTarget, InputField),
-      FC_ONE(sbPanel, Panel),
-
-      // "Bat1name" … "Bat11name": the number sits inside the id.
-      Group{"Bat", "name", WidgetKind::RichLabel, 11, [](UIManager& u) { return u.Batname.data(); }},
-      FC_ROWS(Batrun, RichLabel), FC_ONE(MaxBatRun, RichLabel),
-
-      FC_ONE(leftBatRuns, RichLabel), FC_ONE(rightBatRuns, RichLabel), FC_ONE(leftBatNo, RichLabel),
-      FC_ONE(rightBatNo, RichLabel), FC_ONE(rightBatName, RichLabel), FC_ONE(leftBatName, RichLabel),
-      FC_ONE(leftBatPanel, Panel), FC_ONE(rightBatPanel, Panel), FC_ONE(scorePanel, Panel),
-      FC_ONE(targetPanel, Panel),
-
-      FC_ONE(runsWkts, RichLabel), FC_ONE(targetToGet, RichLabel), FC_ONE(matchResult, RichLabel),
-      FC_ONE(matchScore, RichLabel), FC_ONE(sbBannerText, RichLabel), FC_ROWS(sbfow, RichLabel),
-
-      FC_ONE(myTeam, RichLabel), FC_ONE(selectTeam, RichLabel), FC_ONE(editTeamDropDown, RichLabel),
-      FC_ONE(worldTeamDropDown, RichLabel), FC_ONE(teamIndexDropDown, RichLabel), FC_ONE(teamIndex, RawImage),
-      FC_ONE(editTeam, Label), FC_ONE(teamNo, Label), FC_ONE(inputEditTeam, InputField),
-      FC_ROWS(inputBat, InputField), FC_ONE(createTeamButton, Panel), FC_ONE(loadTeamButton, Panel),
-      FC_ONE(resetTeamButton, Panel),
-
-      FC_ONE(pauseButton, Panel), FC_ONE(resumeButton, Panel), FC_ONE(selectTeamBannerText, Panel),
-
-      FC_ONE(revisedTargetHint, RichLabel),
-  };
-  return groups;
-}
-
-#undef FC_ONE
-#undef FC_ROWS
-
-std::string RowId(const Group& g, int n) {
-  return g.count == 0 ? std::string(g.prefix) : g.prefix + std::to_string(n) + g.suffix;
-}
 
 std::string Dec(int v) { return std::to_string(v); }
 
@@ -104,31 +22,13 @@ void ResultCell(Widget* w, const std::string& result) {
 
 }  // namespace
 
-const std::vector<UIManager::WidgetEntry>& UIManager::WidgetTable() {
-  static const std::vector<WidgetEntry> table = [] {
-    std::vector<WidgetEntry> out;
-    for (const Group& g : Groups())
-      for (int n = g.count == 0 ? 0 : 1; n <= g.count; ++n) out.push_back({RowId(g, n), g.kind});
-    return out;
-  }();
-  return table;
-}
-
 UIManager& UIManager::instance(Scene& scene) { return SceneSingleton<UIManager>::Get(scene, "UIManager"); }
 
 void UIManager::OnRemoved() { SceneSingleton<UIManager>::Withdraw(scene(), this); }
 
 void UIManager::OnCreated() {
   SceneSingleton<UIManager>::Register(scene(), this);
-  UiModel& ui = scene().ui();
-  for (const Group& g : Groups()) {
-    Widget** slots = g.slots(*this);
-    if (g.count == 0) {
-      *slots = &ui.Get(g.prefix);
-      continue;
-    }
-    for (int n = 1; n <= g.count; ++n) slots[n - 1] = &ui.Get(RowId(g, n));
-  }
+  WireScreens(scene().ui());
 }
 
 void UIManager::SetRowText(std::span<Widget* const> family, int n, const char* operation, const std::string& text) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Ui.h"
+#include "screens/ScreenWidgets.h"
 
 namespace fc {
 
@@ -17,135 +17,22 @@ class Scene;
 /// widget and the wording, the caller passes only the value. The facade
 /// keeps no game state: it writes widgets and never reads them back.
 ///
-/// Widgets are borrowed from the scene's UiModel, wired by id in `OnCreated()`
-/// (the id of each widget is its field name; numbered families such as
-/// `Batrun` hold rows 1..N at indices 0..N-1). A missing widget is a fault
-/// of the scene set-up and aborts with the id.
+/// Its fields are the screens' widgets, declared once in ScreenWidgets (the
+/// id of each widget is its field name; numbered families such as `Batrun`
+/// hold rows 1..N at indices 0..N-1). They are borrowed from the scene's
+/// UiModel, wired by id in `OnCreated()`; a missing widget is a fault of the
+/// scene set-up and aborts with the id. `WidgetTable()` lists them all.
 ///
 /// Numbered operations take the row number first (1-based). A row outside
 /// the family writes a log line and changes nothing.
-class UIManager : public Behaviour {
+class UIManager : public Behaviour, public ScreenWidgets {
  public:
   /// `instance`: the scene's facade. A scene without one stops the program
   /// with "UIManager is missing from the scene".
   static UIManager& instance(Scene& scene);
 
-  /// One widget the facade expects the scene to hold.
-  struct WidgetEntry {
-    std::string id;
-    WidgetKind kind;
-  };
-  /// Every widget id the facade wires, with its kind, in declaration order
-  /// (families expanded: "TTeamHS1" … "TTeamHS7"). Panels, buttons and
-  /// banners that are only shown and hidden are listed as Panels.
-  static const std::vector<WidgetEntry>& WidgetTable();
-
   void OnCreated() override;
   void OnRemoved() override;
-
-  // ---------------------------------------------------------------- widgets
-  // Labels.
-  Widget* ballAmountText = nullptr;
-  Widget* ballText = nullptr;
-  Widget* scoreText = nullptr;
-  Widget* wicketText = nullptr;
-  Widget* wicketRemainText = nullptr;
-  Widget* targetScoreText = nullptr;
-  Widget* runsRequiredText = nullptr;
-  Widget* ballsRemainText = nullptr;
-  Widget* targetBallsText = nullptr;
-  Widget* strikeRate = nullptr;
-  Widget* strikeRateText = nullptr;
-  Widget* currentFormatText = nullptr;
-  Widget* powerPlayText = nullptr;
-  Widget* commentaryText = nullptr;  ///< the line on the ball just played
-  // Rich labels.
-  Widget* currentFormat = nullptr;
-  Widget* runText = nullptr;
-  Widget* gameLostRuns = nullptr;
-  Widget* targetT20 = nullptr;
-  Widget* targetODI = nullptr;
-  Widget* gameWonWkts = nullptr;
-  Widget* gameWonComment = nullptr;
-  Widget* gameLostComment = nullptr;
-  Widget* runHSText = nullptr;
-  Widget* runHSODI = nullptr;
-  Widget* achRuns = nullptr;
-  Widget* achWins = nullptr;
-  Widget* achWinPct = nullptr;
-  Widget* achGames = nullptr;
-  Widget* fiftyScore = nullptr;
-  Widget* hundredScore = nullptr;
-  Widget* highBatScore = nullptr;
-  Widget* careerRuns = nullptr;
-  // High-score tables, rank N at index N-1.
-  std::array<Widget*, 7> TTeamHS{}, THS{}, TWkHS{}, TResHS{}, TMarHS{};
-  std::array<Widget*, 7> OTeamHS{}, OHS{}, OWkHS{}, OResHS{}, OMarHS{};
-  // Panels.
-  Widget* gameOverLostPanel = nullptr;
-  Widget* gameLostCommentPanel = nullptr;
-  Widget* gameOverWonPanel = nullptr;
-  Widget* gameOverPanel = nullptr;
-  Widget* gameOverDisplay = nullptr;
-  Widget* resetHighScorePanel = nullptr;
-  Widget* resetAchPanel = nullptr;
-  Widget* resetT20HSPanel = nullptr;
-  Widget* resetTeamPanel = nullptr;
-  Widget* presetTeamPanel = nullptr;
-  Widget* targetT20Panel = nullptr;
-  Widget* targetODIPanel = nullptr;
-  Widget* revisedTargetPanel = nullptr;
-  std::array<Widget*, 16> helpPanel{};
-  // Help caption, achievements, feedback, team name, revised target, scorecard.
-  Widget* helpDropDown = nullptr;
-  Widget* achPanel = nullptr;
-  Widget* feedbackPanel = nullptr;
-  Widget* teamName = nullptr;
-  Widget* theTeamName = nullptr;
-  Widget* revisedTarget = nullptr;
-  Widget* sbPanel = nullptr;
-  // Batting card: `Batname[N-1]` is the widget "Bat<N>name".
-  std::array<Widget*, 11> Batname{};
-  std::array<Widget*, 11> Batrun{};
-  Widget* MaxBatRun = nullptr;
-  // Batsmen at the crease.
-  Widget* leftBatRuns = nullptr;
-  Widget* rightBatRuns = nullptr;
-  Widget* leftBatNo = nullptr;
-  Widget* rightBatNo = nullptr;
-  Widget* rightBatName = nullptr;
-  Widget* leftBatName = nullptr;
-  Widget* leftBatPanel = nullptr;
-  Widget* rightBatPanel = nullptr;
-  Widget* scorePanel = nullptr;
-  Widget* targetPanel = nullptr;
-  // Scorecard header and fall of wickets (`sbfow[N-1]` is "sbfow<N>").
-  Widget* runsWkts = nullptr;
-  Widget* targetToGet = nullptr;
-  Widget* matchResult = nullptr;
-  Widget* matchScore = nullptr;
-  Widget* sbBannerText = nullptr;
-  std::array<Widget*, 10> sbfow{};
-  // Team screens.
-  Widget* myTeam = nullptr;
-  Widget* selectTeam = nullptr;
-  Widget* editTeamDropDown = nullptr;
-  Widget* worldTeamDropDown = nullptr;
-  Widget* teamIndexDropDown = nullptr;
-  Widget* teamIndex = nullptr;  ///< raw image (the team-index picture)
-  Widget* editTeam = nullptr;
-  Widget* teamNo = nullptr;
-  Widget* inputEditTeam = nullptr;
-  std::array<Widget*, 11> inputBat{};
-  Widget* createTeamButton = nullptr;
-  Widget* loadTeamButton = nullptr;
-  Widget* resetTeamButton = nullptr;
-  // Match controls.
-  Widget* pauseButton = nullptr;
-  Widget* resumeButton = nullptr;
-  Widget* selectTeamBannerText = nullptr;
-  // Target set-up.
-  Widget* revisedTargetHint = nullptr;  ///< why a typed target was refused
 
   // ------------------------------------------------------------- match strip
   void UpdateScoreText(int runs);

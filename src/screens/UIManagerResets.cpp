@@ -22,13 +22,13 @@ constexpr int kBats = 11;
 }  // namespace
 
 void UIManager::OpenQuestion(Widget* question) {
-  scene().clock().scale = 0.0f;
+  scene().clock().Stop();
   question->shown = true;
 }
 
 void UIManager::CloseQuestion(Widget* question) {
   question->shown = false;
-  scene().clock().scale = 1.0f;
+  scene().clock().Run();
 }
 
 // ----------------------------------------------------------- high-score tables
@@ -38,7 +38,7 @@ void UIManager::ResetT20HighScores() { OpenQuestion(resetT20HSPanel); }
 void UIManager::DeleteTable(bool odi) {
   struct Column {
     keys::HsColumn key;
-    std::array<Widget*, 7>& cells;
+    const WidgetRows<WidgetKind::RichLabel, 7>& cells;
   };
   // Deleted column by column: team, runs, wickets, result, margin.
   const Column columns[] = {

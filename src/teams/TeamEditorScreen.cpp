@@ -16,7 +16,7 @@
 namespace fc {
 
 void TeamEditorScreen::Open() {
-  screens->Open(teamsScreen->id());
+  screens->Open(teamsScreen);
   // Both editor lists read the slot the editor shows: the current one.
   if (const int slot = teamscreens::SlotNumber(DDEditTeamHandler::teamNo(scene())); slot != 0) {
     teamSlotList->SetValueWithoutNotify(slot);
@@ -30,7 +30,7 @@ void TeamEditorScreen::Open() {
 }
 
 void TeamEditorScreen::Back() {
-  screens->Back(teamsScreen->id());
+  screens->Back(teamsScreen);
   // The menu's list shows the current slot, which is the team that plays;
   // with a team shown there, the way to a target and Play is open again.
   const std::string& current = DDEditTeamHandler::teamNo(scene());
@@ -44,7 +44,7 @@ void TeamEditorScreen::Back() {
 void TeamEditorScreen::onUserClickYesNoResetTeams(int choice) {
   if (choice == 1) UIManager::instance(scene()).DeleteTeamKeys();
   resetTeamPanel->shown = false;
-  scene().clock().scale = 1.0f;
+  scene().clock().Run();
   if (choice != 1) return;
   teamSelect->DefaultTeamLoad();
   teamSelect->UpdateTeam();

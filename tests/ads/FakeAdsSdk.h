@@ -57,12 +57,14 @@ class FakeAdsSdk : public AdsSdk {
   bool IsInterstitialLoaded() const override { return interstitialLoaded; }
   void ShowInterstitial(const std::string& placement) override { calls.push_back("ShowInterstitial '" + placement + "'"); }
   bool IsRewardedLoaded() const override { return rewardedLoaded; }
+  bool IsFullScreenShowing() const override { return fullScreenShowing; }
   void ShowRewarded(const std::string& placement) override { calls.push_back("ShowRewarded '" + placement + "'"); }
   void Poll(double) override {}
 
   bool on = true;
   bool interstitialLoaded = false;
   bool rewardedLoaded = false;
+  bool fullScreenShowing = false;
   std::vector<std::string> calls;
   std::vector<std::shared_ptr<View>> views;
   InitializeDelegate init;

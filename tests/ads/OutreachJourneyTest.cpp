@@ -7,7 +7,9 @@
 
 #include <stb_image.h>
 
+#include "ads/AdBreakSchedule.h"
 #include "ads/OutreachScene.h"
+#include "screens/PauseScript.h"
 
 namespace fc {
 namespace {
@@ -24,6 +26,14 @@ TEST(RewardedSix, TheVideosRewardAddsSixRunsAndNoBallAndTheGameWaitsForThePlayer
   s.f.Frames(1);
   EXPECT_TRUE(s.Visible("adRewarded"));
   EXPECT_EQ(s.f.scene().clock().scale, 0.0f) << "the game stands still while the video plays";
+  for (int i = 0; i < 2; ++i) {  // Escape behind the video resumes nothing
+    s.f.scene().input().PressKey(KeyName::Escape);
+    s.f.Frames(1);
+    s.f.scene().input().ReleaseKey(KeyName::Escape);
+    s.Seconds(1.0);
+    EXPECT_EQ(s.f.scene().clock().scale, 0.0f);
+  }
+  EXPECT_EQ(MatchState::Of(s.f.scene()).ball, balls);
   EXPECT_EQ(MatchState::Of(s.f.scene()).score, score) << "nothing before the reward notification";
   s.Seconds(8.0);
   EXPECT_EQ(MatchState::Of(s.f.scene()).score, score + 6);
@@ -35,6 +45,7 @@ TEST(RewardedSix, TheVideosRewardAddsSixRunsAndNoBallAndTheGameWaitsForThePlayer
   EXPECT_TRUE(s.Visible("resumeButton"));
   EXPECT_FALSE(s.f.ui().Click("rewardAdButton")) << "one rewarded six an innings";
   ASSERT_TRUE(s.f.ui().Click("resumeButton"));
+  s.Seconds(2.0);  // "3, 2, 1"
   EXPECT_EQ(s.f.scene().clock().scale, 1.0f);
   EXPECT_EQ(MatchState::Of(s.f.scene()).score, score + 6) << "six once";
 }
@@ -75,40 +86,39 @@ TEST(AdsOff, NoBannerNoRewardButtonAndBreaksDoNotStopTheGame) {
   s.StartT20();
   s.f.Frames(1);
   EXPECT_FALSE(s.Visible("rewardAdButton"));
-  for (int i = 0; i < 30; ++i) ScoreManager::instance(s.f.scene()).AddBall(1);
+  for (int i = 0; i < 120; ++i) ScoreManager::instance(s.f.scene()).AddBall(1);
   s.f.Frames(1);
-  EXPECT_EQ(s.f.scene().clock().scale, 1.0f);
-  EXPECT_TRUE(s.Logged("[HouseAds] Interstitial ad has not been cached."));
+  EXPECT_FALSE(s.Logged("[HouseAds] Interstitial ad opened"));
 }
 
-TEST(AdBreaks, ThirtyBallsStopTheGameForAnInterstitialAndItsCloseResumesIt) {
+TEST(AdBreaks, NoInterstitialDuringAnInningsAndTheBannerStays) {
   OutreachScene s;
   s.Seconds(4.0);
   EXPECT_TRUE(s.Visible("adBannerGet")) << "the banner two seconds after the start";
   s.StartT20();
   s.f.Frames(1);
-  for (int i = 0; i < 29; ++i) ScoreManager::instance(s.f.scene()).AddBall(1);
-  s.f.Frames(1);
+  for (int i = 0; i < 90; ++i) ScoreManager::instance(s.f.scene()).AddBall(1);
+  s.f.Frames(2);
   EXPECT_FALSE(s.Visible("adInterstitial"));
-  ScoreManager::instance(s.f.scene()).AddBall(1);
-  s.f.Frames(2);
-  EXPECT_TRUE(s.Visible("adInterstitial"));
-  EXPECT_EQ(s.f.scene().clock().scale, 0.0f);
-  s.Seconds(5.0);
-  ASSERT_TRUE(s.f.ui().Click("adInterstitialClose"));
-  s.f.Frames(2);
   EXPECT_EQ(s.f.scene().clock().scale, 1.0f);
-  EXPECT_TRUE(s.Logged("[HouseAds] Interstitial ad opened"));
-  EXPECT_TRUE(s.Logged("[HouseAds] Interstitial ad closed"));
-  EXPECT_TRUE(s.Logged("[HouseAds] Interstital ad has been closed."));
+  EXPECT_TRUE(s.Visible("adBannerGet"));
 }
 
-TEST(AdBreaks, TheInningsEndsWithABreakAndStaysStoppedAfterIt) {
+TEST(AdBreaks, AnInningsEndAfterThreeMinutesOfPlayShowsOneAndStaysStoppedAfterIt) {
   OutreachScene s;
   s.Seconds(2.0);
   s.StartT20();
   s.f.Frames(1);
   for (int i = 0; i < 120; ++i) ScoreManager::instance(s.f.scene()).AddBall(1);  // the last ball ends the innings
+  s.f.Frames(2);
+  ASSERT_FALSE(MatchState::Of(s.f.scene()).gameResult.empty());
+  EXPECT_FALSE(s.Visible("adInterstitial")) << "a first innings of seconds shows none";
+  ASSERT_TRUE(s.f.ui().Click("newGameButton"));
+  s.f.Frames(2);
+  s.StartT20();
+  s.f.scene().FindByName("Ads")->Find<AdBreakSchedule>()->playSecondsBetweenBreaks = 1.0;
+  s.Seconds(1.5);
+  for (int i = 0; i < 120; ++i) ScoreManager::instance(s.f.scene()).AddBall(1);
   s.f.Frames(2);
   ASSERT_FALSE(MatchState::Of(s.f.scene()).gameResult.empty());
   EXPECT_TRUE(s.Visible("adInterstitial"));
@@ -118,6 +128,27 @@ TEST(AdBreaks, TheInningsEndsWithABreakAndStaysStoppedAfterIt) {
   s.f.Frames(2);
   EXPECT_EQ(s.f.scene().clock().scale, 0.0f) << "an ended innings does not play on behind its result";
   EXPECT_FALSE(s.Visible("adInterstitial"));
+}
+
+// The window losing the focus or going to the background pauses a running
+// match (and only a running one); the pause holds until Resume.
+TEST(Pause, LosingTheWindowPausesARunningMatchUntilResume) {
+  OutreachScene s(AdsMode::Off);
+  s.f.scene().RunBackgroundHooks();  // on the menu: nothing to pause
+  EXPECT_FALSE(PauseScript::GameisPaused(s.f.scene()));
+  s.StartT20();
+  s.f.Frames(1);
+  s.f.scene().RunBackgroundHooks();
+  s.Seconds(2.0);
+  EXPECT_TRUE(PauseScript::GameisPaused(s.f.scene()));
+  EXPECT_EQ(s.f.scene().clock().scale, 0.0f);
+  EXPECT_TRUE(s.Visible("pausedPanel"));
+  ASSERT_TRUE(s.f.ui().Click("resumeButton"));
+  s.f.Frames(1);
+  EXPECT_EQ(s.f.ui().Get("pausedText").text, "3");
+  s.Seconds(2.0);
+  EXPECT_EQ(s.f.scene().clock().scale, 1.0f);
+  EXPECT_FALSE(s.Visible("pausedPanel"));
 }
 
 TEST(Links, EveryLinkButtonOpensItsPage) {

@@ -40,7 +40,8 @@ TEST(Options, AdsAreOnUnlessToldOtherwise) {
 }
 
 TEST(Options, TheAutoplayStrategiesAndTargetReadBack) {
-  for (const char* name : {"watch", "flap:4", "flap:12", "flap:600", "hold", "idle"}) {
+  for (const char* name : {"watch", "flap:4", "flap:12", "flap:600", "hold", "idle", "watch:late=50",
+                           "watch:late=25,error=100,skip=0.1", "watch:error=2000", "watch:skip=0", "mash:7"}) {
     std::string error;
     auto o = Parse({"--autoplay", "--strategy", name, "--target", "999"}, &error);
     ASSERT_TRUE(o) << name << ": " << error;
@@ -58,7 +59,49 @@ TEST(Options, TheAutoplayStrategiesAndTargetReadBack) {
   for (long frame = 0; frame < 12; ++frame) pattern += flap.BlindPressed(frame) ? 'U' : 'd';
   EXPECT_EQ(pattern, "UUUdddUUUddd");
   EXPECT_TRUE(AutoplayStrategy::Parse("hold")->BlindPressed(7));
+  const AutoplayStrategy hands = *AutoplayStrategy::Parse("watch:skip=0.25,error=40");
+  EXPECT_EQ(hands.kind, AutoplayStrategy::Kind::Watch);
+  EXPECT_EQ(hands.lateMs, 0);
+  EXPECT_EQ(hands.errorMs, 40);
+  EXPECT_EQ(hands.skip, 0.25f);
+  EXPECT_EQ(hands.Name(), "watch:error=40,skip=0.25") << "read back in one order";
+  for (const char* bad : {"watch:", "watch:late=-1", "watch:late=2001", "watch:late=5,late=6", "watch:skip=1.5",
+                          "watch:skip=nan", "watch:foo=1", "watch:late", "watch:late=5,", "mash:", "mash:x",
+                          "mash:-1", "flap:0", "Watch"})
+    EXPECT_FALSE(AutoplayStrategy::Parse(bad)) << bad;
   EXPECT_FALSE(AutoplayStrategy::Parse("idle")->BlindPressed(7));
+}
+
+TEST(Options, TheGnuFormsReadTheSame) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string table;
+    bool headless, help, version;
+  } cases[] = {
+      {{"--table=plunger"}, "plunger", false, false, false},
+      {{"--table", "plunger", "--table=default"}, "default", false, false, false},  // the last one given wins
+      {{"--headless", "--"}, "default", true, false, false},  // "--" ends the options
+      {{"--"}, "default", false, false, false},
+      {{"-h"}, "default", false, true, false},
+      {{"--help"}, "default", false, true, false},
+      {{"-V"}, "default", false, false, true},
+      {{"--version", "--table=plunger"}, "plunger", false, false, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = Parse(c.args, &error);
+    ASSERT_TRUE(o) << c.args.front() << ": " << error;
+    EXPECT_EQ(o->table, c.table) << c.args.front();
+    EXPECT_EQ(o->headless, c.headless) << c.args.front();
+    EXPECT_EQ(o->help, c.help) << c.args.front();
+    EXPECT_EQ(o->version, c.version) << c.args.front();
+  }
+  std::string error;
+  auto o = Parse({"--seed=7", "--data-dir=/tmp/with=sign", "--script=-"}, &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->dataDir, "/tmp/with=sign") << "only the first '=' splits";
+  EXPECT_EQ(o->script, "-") << "'-' is a value: standard input";
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
@@ -94,6 +137,12 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--autoplay", "--strategy", "flap:"}, "bad value 'flap:' for --strategy"},
       {{"--autoplay", "--strategy", "flap:4x"}, "bad value 'flap:4x' for --strategy"},
       {{"--autoplay", "--strategy", "flap:-2"}, "bad value 'flap:-2' for --strategy"},
+      {{"--table=../tables/x"}, "bad value '../tables/x' for --table"},
+      {{"--seed="}, "option '--seed' needs a value"},
+      {{"--fly=3"}, "unknown option '--fly=3' (see --help)"},
+      {{"innings"}, "unexpected argument 'innings' (see --help)"},
+      // After "--" nothing is an option: the game takes no arguments.
+      {{"--", "--headless"}, "unexpected argument '--headless' (see --help)"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -17,6 +17,7 @@
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
 #include "playfield/Bot.h"
+#include "playfield/FlipperBat.h"
 #include "playfield/PlungerBowlScript.h"
 
 namespace fc {
@@ -128,6 +129,23 @@ TEST(TablePlay, ABallRestingOnARaisedBatIsADeadBall) {
     for (const auto& o : rig.scene().objects())
       if (auto* t = o->Find<Text3D>(); t && t->text == "Dead ball") textShown = true;
     EXPECT_TRUE(textShown);
+  }
+}
+
+// Soft bats (spring 200) can juggle the ball on one spot by a bat's pivot
+// for ever: never still, never resting on the bat. Blind flapping on such
+// a table still ends every innings in good time, on seeds that juggled
+// until the 900 s cut before a juggled ball was called dead.
+TEST(TablePlay, SoftBatsCannotJuggleAnInningsIntoAStall) {
+  for (const std::uint64_t seed : {63u, 77u, 160u, 5001u}) {
+    auto made = Innings("default", seed);
+    ASSERT_TRUE(made);
+    AutoplayerRig& rig = *made;
+    for (SceneObject* o : rig.table().objects)
+      if (auto* bat = o->Find<FlipperBat>()) bat->hitstrength = 200.0f;
+    rig.player().SetStrategy(*AutoplayStrategy::Parse("flap:12"));
+    for (long frames = 0; !rig.InningsOver() && frames < 60L * 900; ++frames) rig.Frame();
+    EXPECT_TRUE(rig.InningsOver()) << "seed " << seed << ": still playing after 900 game seconds";
   }
 }
 

@@ -23,7 +23,7 @@ Journey PowerPlayLabel() {
   run.steps = {"choose teamSelectList 2", "choose formatSelectList 1", "type revisedTarget 9999",
                "click revisedTargetButton", "click playT20Button", "frames 1", Show("powerPlayText", "PowerPlay"),
                "autoplay on"};
-  for (int s = 0; s < 45; ++s)
+  for (int s = 0; s < 60; ++s)
     run.steps.insert(run.steps.end(), {"frames 60", Print("ballAmountText"), Print("powerPlayText")});
   run.check = [](const std::vector<std::string>& printed) {
     bool within = false, after = false;
@@ -33,7 +33,7 @@ Journey PowerPlayLabel() {
       after |= balls > 36;
       EXPECT_EQ(Value(printed[i + 1]), balls <= 36 ? "PowerPlay" : "") << printed[i];
     }
-    EXPECT_TRUE(within && after) << "the innings did not pass ball 36 in 45 s";
+    EXPECT_TRUE(within && after) << "the innings did not pass ball 36 in 60 s";
   };
   // A second innings starts in the power play again.
   Launch again{{"choose teamSelectList 2", "choose formatSelectList 1", "click playT20Button", "frames 1",

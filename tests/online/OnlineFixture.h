@@ -35,7 +35,7 @@ class OnlineFixture {
   /// The downloaded-team list on a list widget of its own, starting with
   /// the next frame.
   DataLink& AddDataLink(const std::string& url) {
-    Widget& list = screens.ui().Add("worldTeamList", WidgetKind::DropDown);
+    Widget& list = screens.W("worldTeamList");
     list.options = {"Select Team"};
     auto& link = screens.scene().CreateObject("WorldTeamList").Attach<DataLink>();
     link.list = &list;
@@ -46,12 +46,12 @@ class OnlineFixture {
 
   /// The team-index screen: its list, picture and schedule label.
   DataLinkTeamIndex& AddTeamIndex(const std::string& url) {
-    Widget& list = screens.ui().Add("teamIndexList", WidgetKind::DropDown);
+    Widget& list = screens.W("teamIndexList");
     list.options = {"Select Match"};
     auto& index = screens.scene().CreateObject("TeamIndexList").Attach<DataLinkTeamIndex>();
     index.list = &list;
     index.teamIndex = &screens.W("teamIndex");
-    index.schedule = &screens.ui().Add("schedule", WidgetKind::RichLabel);
+    index.schedule = &screens.W("schedule");
     index.jsonURL = url;
     screens.scene().Settle();
     return index;

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -30,6 +31,28 @@ TEST(PictureDecoder, APictureWhosePartsRunPastItsEndIsRefusedUnread) {
   const std::string good = Bytes("tiny.png");
   ASSERT_FALSE(good.empty());
   EXPECT_NE(PictureDecoder(4096).Decode(good, &error), nullptr) << error;
+}
+
+/// Pictures that cost far more than their bytes: refused before the
+/// decoder spends the memory or the time.
+TEST(PictureDecoder, BombsAreRefusedBeforeDecoding) {
+  struct Bomb {
+    const char* file;
+    const char* reason;
+  };
+  for (const Bomb& b : {Bomb{"png-unpacks-past-its-size.png", "unpacks to more than its 1x1 size needs"},
+                        Bomb{"jpeg-many-scans.jpg", "more than 100 scans"}}) {
+    SCOPED_TRACE(b.file);
+    const std::string bytes = Bytes(b.file);
+    ASSERT_FALSE(bytes.empty());
+    std::string error;
+    EXPECT_EQ(PictureDecoder(4096).Decode(bytes, &error), nullptr);
+    EXPECT_NE(error.find(b.reason), std::string::npos) << error;
+  }
+  std::atomic<bool> abandon{true};
+  std::string error;
+  EXPECT_EQ(PictureDecoder(4096).Decode(Bytes("tiny.png"), &error, &abandon), nullptr);
+  EXPECT_NE(error.find("abandoned"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <cmath>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "engine/Body.h"
 
 #include "engine/PhysicsScenario.h"
 #include "playfield/BallRescue.h"
@@ -48,6 +53,38 @@ TEST(BallRescue, ABallTheNudgesCannotFreeIsCalledDeadAndGoesBackToTheBowler) {
   EXPECT_EQ(BallRescue::deadBalls(p.f.scene()), 1);
   EXPECT_NEAR(p.ball.position.x, 3.0f, 0.01f);
   EXPECT_GT(p.ball.position.y, 3.0f) << "at the run-up point, falling from it";
+}
+
+// A ball kept moving on one spot (as a soft bat juggles it, never still,
+// never resting on the bat) is dead after eight seconds of it; one that
+// moves as far round a wider circle is left to play.
+TEST(BallRescue, ABallJuggledOnOneSpotIsDeadWhateverTheBatsDo) {
+  struct Case {
+    float radius;
+    bool dead;
+  };
+  for (const Case c : {Case{0.6f, true}, Case{1.6f, false}}) {
+    test::SceneFixture f;
+    SceneObject& runup = f.scene().CreateObject("Runup1", "Runup");
+    runup.position = {3.0f, 4.0f, 0.0f};
+    SceneObject& ball = test::MakeBall(f.scene(), {0, 0});
+    ball.Attach<BallRescue>();
+    f.Frames(1);
+    auto* rb = ball.Find<Body>();
+    int frames = 0;
+    for (; frames < 60 * 12 && BallRescue::deadBalls(f.scene()) == 0; ++frames) {
+      const float a = static_cast<float>(frames) * 0.35f;  // about 3 turns a second
+      rb->SetPosition({c.radius * std::cos(a), c.radius * std::sin(a)});
+      rb->SetVelocity({0.0f, 0.0f});
+      f.Frames(1);
+    }
+    SCOPED_TRACE("a circle of radius " + std::to_string(c.radius));
+    EXPECT_EQ(BallRescue::deadBalls(f.scene()), c.dead ? 1 : 0);
+    if (c.dead) {
+      EXPECT_NEAR(frames, 60 * 8, 3) << "eight seconds of juggling";
+    }
+    EXPECT_EQ(BallRescue::rescues(f.scene()), 0) << "never still: never nudged";
+  }
 }
 
 TEST(BallRescue, ABallOnABowlerIsLeftForTheBowler) {

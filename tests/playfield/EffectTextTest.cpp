@@ -2,6 +2,7 @@
 
 #include "engine/ObjectTemplate.h"
 #include "engine/Text3D.h"
+#include "match/MatchState.h"
 #include "playfield/DestroyOnAnimationEnd.h"
 #include "playfield/FloatingText.h"
 #include "support/SceneFixture.h"
@@ -30,6 +31,34 @@ TEST(EffectTextTest, FloatingTextGoesAfterItsTime) {
     f.Frames(c.framesPresent);
     EXPECT_NE(f.scene().FindByName("FloatingText"), nullptr);
     f.Frames(c.framesGone - c.framesPresent);
+    EXPECT_EQ(f.scene().FindByName("FloatingText"), nullptr);
+  }
+}
+
+// A "Bowled!" of the last ball showed 1.5 s into the next match, and a
+// "Four" stayed behind the game-over screen: a text ends with its innings.
+TEST(EffectTextTest, FloatingTextEndsWithItsInnings) {
+  struct Case {
+    const char* what;
+    void (*end)(MatchState&);
+  };
+  const Case cases[] = {
+      {"a result", [](MatchState& m) { m.gameResult = "Won"; }},
+      {"a leave or a new match", [](MatchState& m) { ++m.innings; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::SceneFixture f;
+    ObjectTemplate text{"FloatingText", "", [](SceneObject& o) {
+                          o.Attach<Text3D>();
+                          o.Attach<FloatingText>().DestroyTime = 3.0f;
+                        }};
+    f.scene().Spawn(text, {1.0f, 2.0f, 0.0f});
+    f.Frames(30);
+    ASSERT_NE(f.scene().FindByName("FloatingText"), nullptr);
+    f.scene().clock().Stop();  // the innings' end stops the clock: the text's time stands still
+    c.end(MatchState::Of(f.scene()));
+    f.Frames(2);
     EXPECT_EQ(f.scene().FindByName("FloatingText"), nullptr);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/SoundSource.h"
 #include "engine/Input.h"
+#include "engine/Ui.h"
 #include "engine/PhysicsScenario.h"
 #include "playfield/AxisFlipperBat.h"
 #include "playfield/ButtonFlipperBat.h"
@@ -66,6 +67,51 @@ TEST(FlipperBat, AButtonHoldsTheBatAndRestartsTheSoundEveryFrame) {
   EXPECT_EQ(hinge.spring.targetAngle, 0.0f);
   f.Frames(2);
   EXPECT_EQ(audio.playCount(), 3);
+}
+
+// A press that happened in the middle of a frame moves the bat from the
+// physics step it fell in, not from the next frame: for an axis and for an
+// on-screen button, at several places in the frame.
+TEST(FlipperBat, ATimedPressMovesTheHingeAtItsOwnStep) {
+  for (const bool byButton : {false, true}) {
+    for (const double place : {0.1, 0.5, 0.93}) {
+      test::SceneFixture f;
+      FlipperBat* bat = nullptr;
+      if (byButton) {
+        auto& b = AddBat<LFBatButtonScript>(f.scene());
+        Widget& w = f.ui().Add("leftBatButton", WidgetKind::Button);
+        w.onPress = [&b] { b.FlipperBatButtonPressed(); };
+        w.onRelease = [&b] { b.FlipperBatButtonReleased(); };
+        bat = &b;
+      } else {
+        auto& b = AddBat<LeftFlipperBatScript>(f.scene());
+        b.inputName = AxisName::LeftBat;
+        bat = &b;
+      }
+      f.Frames(2);
+      const Hinge& hinge = *bat->object().Find<Hinge>();
+      const double frame = 1.0 / 60.0, step = f.scene().physics().fixedTimeStep;
+      InputEvent press;
+      press.at = f.scene().clock().realSeconds() + place * frame;
+      press.kind = byButton ? InputEvent::Kind::Control : InputEvent::Kind::Axis;
+      press.name = byButton ? "leftBatButton" : AxisName::LeftBat;
+      press.value = 1.0f;
+      f.scene().input().Queue(press);
+      const double pressedAt = f.scene().clock().gameSeconds() + place * frame;  // game time (scale 1)
+      double turnedAt = -1.0;  // game time at which the step that first turned it began
+      const Clock& clock = f.scene().clock();
+      f.scene().SetStepWatcher([&](double stepStart) {
+        if (turnedAt < 0.0 && hinge.velocity() > 1.0f) turnedAt = clock.gameSeconds() - clock.frameSeconds() + stepStart;
+      });
+      f.Frames(2);  // a press late in a frame may fall after its last step
+      SCOPED_TRACE(std::string(byButton ? "button" : "axis") + " pressed at " + std::to_string(place) + " of a frame");
+      ASSERT_GE(turnedAt, 0.0) << "the bat turned";
+      EXPECT_GE(turnedAt, pressedAt - 1e-6) << "not before the press";
+      EXPECT_LT(turnedAt, pressedAt + step) << "at the first step at or after it";
+      EXPECT_LE(f.scene().pressLatency().Summarise().max, step + 1e-6);
+      EXPECT_EQ(f.scene().pressLatency().Summarise().count, 1u);
+    }
+  }
 }
 
 // A ball with a tag dropped on each kind of bat: the tag it leaves with and

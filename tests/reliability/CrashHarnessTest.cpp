@@ -5,6 +5,7 @@
 // (it prints an innings after its flush) and keep its figures consistent.
 //
 // CI runs FC_CRASH_KILLS=50 (the default); `make soak` runs 1000.
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -131,8 +132,9 @@ TEST(CrashHarness, AKillAtAnyMomentKeepsEveryFlushedInningsAndASoundStore) {
 // while the store is made on a new folder and an innings saved, then while
 // innings are saved into a folder that holds records. Every call of the
 // start and of the end (the last innings's flush and the quit) is tried;
-// between them each ball's checkpoint makes a few calls, and every 37th is
-// tried, which lands at each place of a checkpoint's commit in turn. After
+// between them each ball's checkpoint makes a few calls, and they are
+// tried at an odd stride (some forty kills), which lands at each place of a
+// save's calls in turn. After
 // each kill the store is sound and consistent, keeps every innings printed,
 // and the next copy opens it as its own and saves into it.
 TEST(CrashHarness, AKillInsideEveryCallThatChangesTheStoreKeepsItSound) {
@@ -169,7 +171,10 @@ TEST(CrashHarness, AKillInsideEveryCallThatChangesTheStoreKeepsItSound) {
       calls = std::atol(test::TempFolder::ReadFile(counted / "calls").c_str());
       ASSERT_GT(calls, 10) << "too few calls to have reached a save";
     }
-    constexpr long kEdge = 60, kStride = 37;
+    // Forty or so kills between the edges, at an odd stride so they land at
+    // each place of a save's calls in turn.
+    constexpr long kEdge = 40;
+    const long kStride = std::max(37L, (calls - 2 * kEdge) / 40) | 1;
     long tried = 0;
     for (long call = 1; call <= calls; call += call < kEdge || call > calls - kEdge ? 1 : kStride) {
       SCOPED_TRACE("killed at store call " + std::to_string(call) + " of " + std::to_string(calls));

@@ -12,7 +12,6 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
-#include "assembly/ScreenLayout.h"
 #include "engine/Ui.h"
 #include "platform/TempFolder.h"
 #include "reliability/Records.h"
@@ -70,8 +69,8 @@ TEST(Soak, ManyInningsInOneProcessKeepTheRecordsTrueAndTheMemoryFlat) {
   for (int i = 1; i <= innings; ++i) {
     SCOPED_TRACE("innings " + std::to_string(i));
     ASSERT_TRUE(ui.Click("playT20Button"));
-    for (int f = 0; f < 60 * 3600 && !ui.IsVisible(screen::GameOver); ++f) game.RunFrame(false);
-    ASSERT_TRUE(ui.IsVisible(screen::GameOver)) << "no result after an hour of play";
+    for (int f = 0; f < 60 * 3600 && !ui.IsVisible("gameOverPanel"); ++f) game.RunFrame(false);
+    ASSERT_TRUE(ui.IsVisible("gameOverPanel")) << "no result after an hour of play";
 
     const test::Records r = test::Records::Read([&prefs](const std::string& key) { return prefs.GetInt(key); });
     ASSERT_EQ(r.games, i) << "games are not the innings played";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/FakeAdsSdk.h"
 #include "engine/Input.h"
 #include "screens/PauseScript.h"
 #include "support/SceneFixture.h"
@@ -33,6 +34,12 @@ class PauseTest : public ::testing::Test {
     f.Frames(1);
   }
   float scale() { return f.scene().clock().scale; }
+  /// Waits out the count a resume shows before the ball moves.
+  void CountDown() {
+    EXPECT_EQ(scale(), 0.0f) << "a resume first counts down";
+    EXPECT_GT(f.scene().clock().countdown(), 0.0f);
+    f.Frames(static_cast<int>(pause->resumeCountdown * 60.0f) + 2);
+  }
 
   test::SceneFixture f;
   CountingApp app;
@@ -51,8 +58,46 @@ TEST_F(PauseTest, EscapeTogglesPauseAndResume) {
     EXPECT_EQ(scale(), 0.0f);
     PressEscape();
     EXPECT_FALSE(PauseScript::GameisPaused(f.scene()));
+    CountDown();
     EXPECT_EQ(scale(), 1.0f);
   }
+}
+
+// An interstitial's close, a question's answer or the reward's end set the
+// time scale back to 1 whatever the pause said: the panel read "Paused"
+// while balls were bowled.
+TEST_F(PauseTest, WhateverClosesOverAPausedGameLeavesItPausedUntilResume) {
+  pause->Pause();
+  f.scene().clock().Run();  // an ad closes, a question is answered
+  f.Frames(30);
+  EXPECT_EQ(scale(), 0.0f);
+  EXPECT_TRUE(PauseScript::GameisPaused(f.scene()));
+  pause->Resume();
+  f.Frames(1);
+  pause->Pause();  // a second thought during the count: it holds
+  f.Frames(static_cast<int>(pause->resumeCountdown * 60.0f) + 2);
+  EXPECT_EQ(scale(), 0.0f);
+  pause->Resume();
+  CountDown();
+  EXPECT_EQ(scale(), 1.0f);
+}
+
+// While a full-screen ad covers the game one Escape resumed play behind it.
+TEST_F(PauseTest, EscapeAndResumeDoNothingWhileAFullScreenAdShows) {
+  test::FakeAdsSdk ads;
+  f.scene().services().ads = &ads;
+  pause->Pause();  // the video pauses the game as it opens
+  ads.fullScreenShowing = true;
+  for (int i = 0; i < 3; ++i) PressEscape();
+  pause->Resume();
+  f.Frames(180);
+  EXPECT_EQ(scale(), 0.0f);
+  EXPECT_TRUE(PauseScript::GameisPaused(f.scene()));
+  ads.fullScreenShowing = false;
+  PressEscape();
+  CountDown();
+  EXPECT_EQ(scale(), 1.0f);
+  f.scene().services().ads = nullptr;
 }
 
 // Under the game-over screen the innings is over: a second Escape used to
@@ -94,8 +139,16 @@ TEST_F(PauseTest, QuitQuestionAnswers) {
     EXPECT_EQ(app.quits, c.quits);
     EXPECT_FALSE(exitPanel->shown);
     EXPECT_FALSE(PauseScript::GameisPaused(f.scene()));
+    CountDown();
     EXPECT_EQ(scale(), 1.0f);
   }
+  // Asked over a paused game, the answer leaves it paused.
+  pause->Pause();
+  pause->QuitGame();
+  pause->onUserClickYesNo(0);
+  EXPECT_TRUE(PauseScript::GameisPaused(f.scene()));
+  f.Frames(180);
+  EXPECT_EQ(scale(), 0.0f);
 }
 
 TEST_F(PauseTest, QuitWithoutAnApplicationOnlyClosesTheQuestion) {
@@ -103,6 +156,7 @@ TEST_F(PauseTest, QuitWithoutAnApplicationOnlyClosesTheQuestion) {
   pause->QuitGame();
   pause->onUserClickYesNo(1);
   EXPECT_FALSE(exitPanel->shown);
+  CountDown();
   EXPECT_EQ(scale(), 1.0f);
 }
 

@@ -248,7 +248,7 @@ TEST(UIManager, WidgetTableNamesEveryWidgetOnceWithItsKind) {
       {"helpPanel16", WidgetKind::Panel},      {"inputBat11", WidgetKind::InputField},
       {"theTeamName", WidgetKind::InputField}, {"revisedTarget", WidgetKind::InputField},
       {"teamIndex", WidgetKind::RawImage},     {"scoreText", WidgetKind::Label},
-      {"pauseButton", WidgetKind::Panel},
+      {"pauseButton", WidgetKind::Button},     {"targetBar", WidgetKind::Slider},
   };
   for (const Case& c : cases) {
     auto it = std::find_if(table.begin(), table.end(), [&](const auto& w) { return w.id == c.id; });

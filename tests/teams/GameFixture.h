@@ -50,11 +50,12 @@ class GameFixture : public ScreensFixture {
     scene().Settle();
   }
 
-  /// A list behaviour on its own object, its drop-down widget `id` made
-  /// and wired; it starts with the next frame.
+  /// A list behaviour on its own object, its drop-down widget `id` (the
+  /// screens' own, or made) wired; it starts with the next frame.
   template <class T>
   T& AddList(const std::string& id, WidgetKind kind = WidgetKind::RichDropDown) {
-    Widget& w = ui().Add(id, kind);
+    Widget* screens = ui().Find(id);
+    Widget& w = screens ? *screens : ui().Add(id, kind);
     T& list = scene().CreateObject(id).Attach<T>();
     list.list = &w;
     scene().Settle();

@@ -38,6 +38,8 @@ class AudioMixerTest : public testing::Test {
     return out;
   }
 
+  void SetUp() override { mixer.WaitForClips(); }
+
   test::SceneFixture f;
   AudioMixer mixer;
 };
@@ -113,6 +115,30 @@ TEST_F(AudioMixerTest, WithoutADeviceTheFrameTimeRunsTheSoundsOut) {
   mixer.Update(f.scene(), 0.0f);
   for (int i = 0; i < 60 && dot.isPlaying(); ++i) mixer.Update(f.scene(), 1.0f / 60.0f);
   EXPECT_FALSE(dot.isPlaying());
+}
+
+TEST(AudioMixerStart, ASoundAskedForBeforeItsClipIsMadeWaitsAndThenPlaysFromTheTop) {
+  test::SceneFixture f;
+  AudioMixer mixer;
+  SoundSource& tune = f.scene().CreateObject("Speaker").Attach<SoundSource>();
+  tune.clip = "menu_music";
+  tune.Play();
+  mixer.Update(f.scene(), 1.0f);  // no clip yet: a second passes without it
+  EXPECT_EQ(mixer.Clip("menu_music"), nullptr) << "nothing is made before it is asked for";
+  EXPECT_TRUE(tune.isPlaying());
+  EXPECT_TRUE(f.log.lines.empty()) << "a clip being made is not a missing one";
+  mixer.WaitForClips();
+  AudioMixer ready;  // one that had the clip from the start
+  ready.WaitForClips();
+  auto first = [&](AudioMixer& m) {
+    m.Update(f.scene(), 0.0f);
+    std::vector<std::int16_t> out(2000);
+    m.Mix(out.data(), static_cast<int>(out.size()));
+    return out;
+  };
+  const auto late = first(mixer);
+  EXPECT_EQ(late, first(ready)) << "the waiting sound starts from its top";
+  EXPECT_NE(late, std::vector<std::int16_t>(2000, 0));
 }
 
 }  // namespace

@@ -74,9 +74,6 @@ TEST_P(BannerStrip, TheMenuMatchAndGameOverScreensLeaveTheBannerItsStrip) {
   ExpectBannerCoversNothing(s.f.ui(), display, "match");
   for (int i = 0; i < 120; ++i) ScoreManager::instance(s.f.scene()).AddBall(1);
   s.f.Frames(2);
-  s.Seconds(5.0);
-  ASSERT_TRUE(s.f.ui().Click("adInterstitialClose"));
-  s.f.Frames(1);
   ASSERT_TRUE(s.Visible("gameOverPanel"));
   ExpectBannerCoversNothing(s.f.ui(), display, "game over");
 }

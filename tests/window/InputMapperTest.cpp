@@ -57,6 +57,13 @@ SDL_Event Trigger(Uint8 axis, Sint16 value) {
   return e;
 }
 
+/// Applies what the mapper queued, as the scene's steps do (a press and its
+/// release never in the same step).
+void Steps(Input& input) {
+  while (input.ApplyDue(1e9, {}) > 0) {
+  }
+}
+
 struct Step {
   SDL_Event event;
   bool typing = false;  // a text field has the keyboard
@@ -81,7 +88,7 @@ TEST_P(InputMapperCases, EventsBecomeTheGamesInput) {
   const InputMapper::HitTest overUi = [](glm::vec2 p) { return p.y > 900.0f; };
   for (const Step& s : c.steps) {  // one event a frame
     mapper.Handle(s.event, input, s.typing, false, overUi, kWindow);
-    mapper.Apply(input);
+    Steps(input);
   }
   EXPECT_EQ(input.Axis(AxisName::LeftBat), c.left);
   EXPECT_EQ(input.Axis(AxisName::RightBat), c.right);
@@ -134,25 +141,54 @@ INSTANTIATE_TEST_SUITE_P(
              0, {}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(InputMapper, AxesAreWrittenOnlyWhenTheUserChangesThem) {
+TEST(InputMapper, AxesAreQueuedWithTheirTimesOnlyWhenTheUserChangesThem) {
   InputMapper mapper;
   Input input;
   input.SetAxis(AxisName::LeftBat, 1.0f);  // the autoplay player's press
-  mapper.Apply(input);
-  EXPECT_EQ(input.Axis(AxisName::LeftBat), 1.0f);
+  mapper.Handle(Key(SDLK_c, true), input, false, false, {}, kWindow, 1.0);
+  Steps(input);
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 1.0f) << "another key leaves the axis alone";
 
-  // A tap quicker than a frame still swings the bat for one frame.
+  // A tap quicker than a step: the press and the release keep their times,
+  // and the release waits for the step after the press.
   input.SetAxis(AxisName::LeftBat, 0.0f);
-  mapper.Handle(Key(SDLK_z, true), input, false, false, {}, kWindow);
-  mapper.Handle(Key(SDLK_z, false), input, false, false, {}, kWindow);
-  mapper.Apply(input);
+  mapper.Handle(Key(SDLK_z, true), input, false, false, {}, kWindow, 2.001);
+  mapper.Handle(Key(SDLK_z, false), input, false, false, {}, kWindow, 2.002);
+  ASSERT_EQ(input.queued().size(), 2u);
+  EXPECT_EQ(input.queued()[0].at, 2.001);
+  EXPECT_EQ(input.queued()[0].kind, InputEvent::Kind::Axis);
+  EXPECT_EQ(input.queued()[1].at, 2.002);
+  EXPECT_EQ(input.ApplyDue(2.0, {}), 0u) << "not yet";
+  EXPECT_EQ(input.ApplyDue(2.003, {}), 1u);
   EXPECT_EQ(input.Axis(AxisName::LeftBat), 1.0f);
-  mapper.Apply(input);
+  EXPECT_EQ(input.ApplyDue(2.005, {}), 1u);
   EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
+}
 
-  input.SetAxis(AxisName::LeftBat, 1.0f);
-  mapper.Apply(input);
-  EXPECT_EQ(input.Axis(AxisName::LeftBat), 1.0f);
+TEST(InputMapper, ABatButtonIsPressedAtTheTouchAndReleasedWhereverTheFingerGoes) {
+  InputMapper mapper;
+  Input input;
+  mapper.SetHoldButtons([](glm::vec2 p) { return p.y > 800.0f && p.x < 270.0f ? "leftBatButton" : ""; });
+  std::vector<std::string> calls;
+  const Input::ControlHandler control = [&](const std::string& id, bool down) {
+    calls.push_back(id + (down ? ":press" : ":release"));
+  };
+  SDL_Event touch = Finger(4, 0.2f, true);
+  touch.tfinger.y = 0.9f;
+  mapper.Handle(touch, input, false, false, {}, kWindow, 3.25);
+  mapper.Handle(Mouse(100, 850, true), input, false, false, {}, kWindow, 3.5);
+  SDL_Event lift = Finger(4, 0.6f, false);  // slid off the button before lifting
+  mapper.Handle(lift, input, false, false, {}, kWindow, 4.0);
+  mapper.Handle(Mouse(400, 100, false), input, false, false, {}, kWindow, 4.5);
+  std::vector<double> times;
+  for (const InputEvent& e : input.queued())
+    if (e.kind == InputEvent::Kind::Control) times.push_back(e.at);
+  EXPECT_EQ(times, (std::vector<double>{3.25, 3.5, 4.0, 4.5}));
+  while (input.ApplyDue(10.0, control) > 0) {
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"leftBatButton:press", "leftBatButton:press", "leftBatButton:release",
+                                             "leftBatButton:release"}));
+  EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f) << "the halves let go too";
 }
 
 TEST(InputMapper, TheMouseIsReportedFromTheBottomLeftAndTouchCopiesAreLeftOut) {
@@ -164,6 +200,7 @@ TEST(InputMapper, TheMouseIsReportedFromTheBottomLeftAndTouchCopiesAreLeftOut) {
   down.button.x = 100;
   down.button.y = 160;
   mapper.Handle(down, input, false, false, {}, kWindow);
+  Steps(input);
   EXPECT_TRUE(input.MouseHeld(2));
   EXPECT_EQ(input.mousePosition(), glm::vec2(100.0f, 800.0f));
 
@@ -171,11 +208,13 @@ TEST(InputMapper, TheMouseIsReportedFromTheBottomLeftAndTouchCopiesAreLeftOut) {
   touch.button.button = SDL_BUTTON_LEFT;
   touch.button.which = SDL_TOUCH_MOUSEID;
   mapper.Handle(touch, input, false, false, {}, kWindow);
+  Steps(input);
   EXPECT_FALSE(input.MouseHeld(0));
 
   SDL_Event onWidget = down;
   onWidget.button.button = SDL_BUTTON_RIGHT;
   mapper.Handle(onWidget, input, false, true, {}, kWindow);
+  Steps(input);
   EXPECT_FALSE(input.MouseHeld(1)) << "a click on the screens is not a camera drag";
 }
 
@@ -188,20 +227,20 @@ TEST(InputMapper, TheHalvesAreTheTablesAndAViewTheMouseSteersSwingsNothing) {
   mapper.SetTable(800.0f + 100.0f, true);
   SDL_Event press = Mouse(850, 450, true);
   mapper.Handle(press, input, false, false, {}, wide);
-  mapper.Apply(input);
+  Steps(input);
   EXPECT_EQ(input.Axis(AxisName::LeftBat), 1.0f);
   mapper.Handle(Mouse(850, 450, false), input, false, false, {}, wide);
-  mapper.Apply(input);
+  Steps(input);
   EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
 
   mapper.SetTable(900.0f, false);  // the overview camera: the drag turns it
   mapper.Handle(press, input, false, false, {}, wide);
-  mapper.Apply(input);
+  Steps(input);
   EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
   EXPECT_TRUE(input.MouseHeld(0));
   mapper.SetTable(900.0f, true);  // switched back while held: the release still lets go
   mapper.Handle(Mouse(850, 450, false), input, false, false, {}, wide);
-  mapper.Apply(input);
+  Steps(input);
   EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
   EXPECT_FALSE(input.MouseHeld(0));
 }
@@ -212,8 +251,9 @@ TEST(InputMapper, LosingFocusLetsGoOfEverything) {
   mapper.Handle(Key(SDLK_z, true), input, false, false, {}, kWindow);
   mapper.Handle(Key(SDLK_DOWN, true), input, false, false, {}, kWindow);
   mapper.Handle(Finger(7, 0.9f, true), input, false, false, {}, kWindow);
-  mapper.Apply(input);
+  Steps(input);
   mapper.ReleaseAll(input);
+  Steps(input);
   EXPECT_EQ(input.Axis(AxisName::LeftBat), 0.0f);
   EXPECT_EQ(input.Axis(AxisName::RightBat), 0.0f);
   EXPECT_FALSE(input.Held(KeyName::Down));

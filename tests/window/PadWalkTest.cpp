@@ -149,8 +149,14 @@ TEST_F(PadWalk, FromTheMenuToAMatchWithBackOutBatsOnTheShouldersAndStartToPause)
   EXPECT_EQ(scene_->clock().scale, 0.0f);
   // Paused, the pad walks the paused screen's buttons; Start plays on.
   EXPECT_TRUE(FocusOn("resumeButton")) << "the paused screen's buttons are out of the pad's reach";
-  ASSERT_TRUE(PressUntil(SDL_CONTROLLER_BUTTON_START, [](const Layout& l) { return !l.Has("pausedText"); }, 3))
-      << "Start did not play on";
+  // Start plays on after a count of "3, 2, 1".
+  ASSERT_TRUE(PressUntil(
+      SDL_CONTROLLER_BUTTON_START,
+      [](const Layout& l) { return l.Has("pausedText") && l.widgets.at("pausedText").text == "3"; }, 3))
+      << "Start did not count down to play";
+  EXPECT_EQ(scene_->clock().scale, 0.0f) << "the ball waits during the count";
+  Frames(120);
+  EXPECT_FALSE(Now().Has("pausedText")) << "Start did not play on";
   EXPECT_EQ(scene_->clock().scale, 1.0f);
 }
 

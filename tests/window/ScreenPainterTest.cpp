@@ -41,21 +41,23 @@ TEST(ScreenPainter, AClickPressesReleasesAndClicksOnce) {
   EXPECT_EQ(s.calls, (std::vector<std::string>{"play:press", "play:release", "play:click"}));
 }
 
-TEST(ScreenPainter, AHeldButtonStaysPressedAndIsReleasedWhenItsScreenGoes) {
+TEST(ScreenPainter, AHeldButtonIsFoundWhereDrawnAndLeftToTheWindowsInput) {
   test::ImGuiHarness h;
   Screens s;
   Widget& match = s.Panel("match", {{"anchor", "fill"}, {"bg", "none"}});
   s.Button("leftBat", "match", {{"hold", "1"}});
   h.Settle(s.ui);
   const glm::vec2 at = h.Centre("leftBat");
+  EXPECT_EQ(h.painter.HoldButtonAt(at), "leftBat");
+  EXPECT_EQ(h.painter.HoldButtonAt({at.x, at.y - 300.0f}), "");
   h.Frame(s.ui, at, false);
   for (int i = 0; i < 5; ++i) h.Frame(s.ui, at, true);
-  EXPECT_EQ(s.calls, (std::vector<std::string>{"leftBat:press"})) << "held, not clicked";
-
-  match.shown = false;  // the innings ends under the player's finger
-  h.Frame(s.ui, at, true);
   h.Frame(s.ui, at, false);
-  EXPECT_EQ(s.calls, (std::vector<std::string>{"leftBat:press", "leftBat:release"}));
+  EXPECT_TRUE(s.calls.empty()) << "the touch's own time presses it, not the drawing";
+
+  match.shown = false;
+  h.Settle(s.ui);
+  EXPECT_EQ(h.painter.HoldButtonAt(at), "") << "a hidden button takes no touch";
 }
 
 TEST(ScreenPainter, AQuestionTakesEveryClickUntilAnswered) {

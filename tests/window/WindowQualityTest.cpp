@@ -29,5 +29,27 @@ TEST(WindowQuality, CheapChangesApplyAtOnceAndExpensiveOnesOnlyWhenAsked) {
   }
 }
 
+TEST(WindowQuality, ASoftwareRendererStartsAtTheCheapestLevelAndSaysSo) {
+  const struct {
+    const char* renderer;
+    bool software;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Google SwiftShader", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.renderer);
+    WindowQuality q;
+    q.ChooseFor(c.renderer);
+    EXPECT_EQ(q.level(), c.software ? 0 : 2);
+    EXPECT_EQ(q.sceneScale(), c.software ? WindowQuality::Levels()[0].sceneScale : 1.0f);
+    EXPECT_EQ(q.startNote().empty(), !c.software);
+  }
+}
+
 }  // namespace
 }  // namespace fc

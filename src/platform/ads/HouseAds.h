@@ -48,6 +48,7 @@ class HouseAds : public AdsSdk {
   bool IsInterstitialLoaded() const override { return interstitial_.loaded(); }
   void ShowInterstitial(const std::string& placement = "") override;
   bool IsRewardedLoaded() const override { return rewarded_.loaded(); }
+  bool IsFullScreenShowing() const override { return interstitial_.showing() || rewarded_.showing(); }
   void ShowRewarded(const std::string& placement = "") override;
 
   void Poll(double realSeconds) override;

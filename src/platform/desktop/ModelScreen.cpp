@@ -66,7 +66,7 @@ void ModelScreen::DrawScreen(const Widget& panel, std::vector<std::uint8_t>& rgb
     // The panel's own descendants, in the order they were made.
     const Widget* p = w.get();
     while (p && p != &panel && !p->parent().empty()) p = ui_.Find(p->parent());
-    if (p != &panel || w.get() == &panel || !ui_.IsVisible(w->id())) continue;
+    if (p != &panel || w.get() == &panel || !UiModel::IsVisible(*w)) continue;
     const std::string text = Line(*w);
     if (text.empty()) continue;
     const std::uint8_t colour[3] = {static_cast<std::uint8_t>(std::clamp(w->colour.r, 0.0f, 1.0f) * 255.0f),

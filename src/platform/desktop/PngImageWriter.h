@@ -4,9 +4,9 @@
 
 namespace fc {
 
-/// Writes PNG files with stb_image_write. The picture goes to a temporary
-/// file beside the target first and is then renamed over it, so a reader
-/// never sees half a picture and a failed write leaves the last one whole.
+/// Writes PNG files, readable by this user only, the way `FileReplace`
+/// does: whole or not at all, never through a planted link. A missing
+/// folder is made (for this user only, as `DataDir::Create` makes it).
 class PngImageWriter : public ImageWriter {
  public:
   bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,

@@ -1,9 +1,12 @@
 #include "platform/files/DataDir.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -47,9 +50,14 @@ bool DataDir::Create(const std::string& folder, std::string* error) {
     return false;
   };
   if (folder.empty()) return fail("no folder was given (no home folder found)");
+  // Each missing folder is made for this user alone, whatever the umask:
+  // the saves and the shared picture are nobody else's to read or replace.
+  std::filesystem::path made;
+  for (const auto& part : std::filesystem::path(folder)) {
+    made /= part;
+    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return fail(made.string() + ": " + std::strerror(errno));
+  }
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return fail(ec.message());
   if (!std::filesystem::is_directory(folder, ec)) return fail("it exists and is not a folder");
   return true;
 }

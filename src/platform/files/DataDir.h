@@ -22,7 +22,8 @@ class DataDir {
   static std::string DataFolder(const std::string& overrideDir = "");
   /// The cache folder; "" when no home folder can be found.
   static std::string CacheFolder();
-  /// Creates `folder` and its missing parents. False, with the reason in
+  /// Creates `folder` and its missing parents, each readable by this user
+  /// only (0700, whatever the umask). False, with the reason in
   /// `error` (when given), when it cannot be created or is not a folder.
   static bool Create(const std::string& folder, std::string* error = nullptr);
 

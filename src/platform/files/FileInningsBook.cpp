@@ -14,6 +14,10 @@ void FileInningsBook::AddInnings(InningsRecord innings) {
   NotWritten();
 }
 
+void FileInningsBook::Rewrite() {
+  if (!checkpoint_.empty()) pendingCheckpoint_ = checkpoint_;
+}
+
 void FileInningsBook::NotWritten() {
   for (std::size_t i = 0; i < pending_.size(); ++i) pending_[i].id = -static_cast<std::int64_t>(i + 1);
 }

@@ -31,6 +31,8 @@ class FileInningsBook : public InningsBook {
   /// What the next flush writes; `Written` once it is in the file.
   InningsTables::Changes changes();
   void Written();
+  /// The file was made afresh: the checkpoint is written again.
+  void Rewrite();
   /// The flush failed: the innings wait for the next one, with their ids
   /// below 0 again.
   void NotWritten();

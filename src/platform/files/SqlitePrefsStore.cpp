@@ -1,5 +1,6 @@
 #include "platform/files/SqlitePrefsStore.h"
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -125,6 +126,7 @@ void SqlitePrefsStore::Open() {
     return;
   }
   book_.Load();
+  RememberFile();
   if (unreadable > 0)
     Report("prefs: " + std::to_string(unreadable) + " rows of " + path_ +
            " have an unknown type or a value that does not fit it; they read as missing and are left as "
@@ -188,6 +190,7 @@ void SqlitePrefsStore::PutAside(const std::string& why) {
                    std::to_string(kept.size()) + " rows are kept in memory and each save tries again");
     return;
   }
+  RememberFile();
   Report("prefs: " + path_ + " is not a valid store (" + why + "); moved it to " + aside + " and " + keptText);
 }
 
@@ -223,6 +226,7 @@ bool SqlitePrefsStore::Retry() {
     return false;
   }
   mode_ = Mode::Saving;
+  RememberFile();
   Report("prefs: the store " + path_ + " can be written again");
   return true;
 }
@@ -235,6 +239,57 @@ InningsTables::Changes SqlitePrefsStore::InningsChanges() {
     Report("prefs: the innings tables of " + path_ + " cannot be used; innings are kept for this run only");
   toldNoInnings_ = toldNoInnings_ || book_.pending();
   return {};
+}
+
+void SqlitePrefsStore::RememberFile() {
+  struct stat st {};
+  if (stat(path_.c_str(), &st) != 0) return;
+  fileDevice_ = st.st_dev;
+  fileInode_ = st.st_ino;
+}
+
+bool SqlitePrefsStore::FileReplaced() const {
+  struct stat st {};
+  if (stat(path_.c_str(), &st) != 0) return errno == ENOENT;
+  return st.st_dev != fileDevice_ || st.st_ino != fileInode_;
+}
+
+bool SqlitePrefsStore::Recreate() {
+  std::error_code ec;
+  const bool taken = std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
+  // Closing the last connection folds its log into the deleted file and
+  // removes the log, which must never be replayed into the fresh one.
+  file_.Close();
+  std::string what = "was deleted while the game ran";
+  if (taken) {
+    std::string aside, error;
+    if (!FileAside::Move(path_, &aside, &error)) {
+      unavailable_ = path_ + " was replaced by another file that cannot be moved aside: " + error;
+      StopSaving(Mode::Retrying, PlayerReason(SQLITE_CANTOPEN),
+                 "prefs: " + unavailable_ + "; the records stay in memory and each save tries again");
+      return false;
+    }
+    what = "was replaced by another file while the game ran (moved it to " + aside + ")";
+  } else {
+    for (const char* companion : {"-wal", "-shm", "-journal"}) std::filesystem::remove(path_ + companion, ec);
+  }
+  std::string why;
+  StoreFile::Failure failure;
+  if (!DataDir::Create(folder_, &why) ||
+      file_.OpenWritable(path_, busyTimeoutMs_, values_, nullptr, nullptr, &failure) != Opened::Ok) {
+    if (why.empty()) why = failure.text;
+    unavailable_ = path_ + " " + what + " and a fresh one cannot be made: " + why;
+    StopSaving(Mode::Retrying, PlayerReason(failure.code == 0 ? SQLITE_CANTOPEN : failure.code),
+               "prefs: the store " + unavailable_ + "; the records stay in memory and each save tries again");
+    return false;
+  }
+  RememberFile();
+  pending_.clear();  // the fresh file holds every record, pending ones included
+  savesNote_ = "the save file " + std::string(taken ? "was replaced" : "was deleted") +
+               " while the game ran: a new one was written from the records in play";
+  Report("prefs: the store " + path_ + " " + what + "; wrote the " + std::to_string(values_.size()) +
+         " records held in memory to a fresh one");
+  return true;
 }
 
 std::int32_t SqlitePrefsStore::GetInt(const std::string& key) const {
@@ -287,6 +342,11 @@ bool SqlitePrefsStore::Flush() {
       Report("prefs: nothing was saved (" + Changes(pending_.size()) + " kept in memory only): " + unavailable_);
     toldOtherCopy_ = savesOff_ == kOtherCopy;
     return false;
+  }
+  if (FileReplaced()) {
+    if (!Recreate()) return false;
+    // The fresh file holds the records; the innings in play goes into it too.
+    book_.Rewrite();
   }
   const InningsTables::Changes innings = InningsChanges();
   if (pending_.empty() && innings.empty()) return true;

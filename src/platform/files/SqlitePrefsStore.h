@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include <sys/types.h>
+
 #include "engine/PrefsStore.h"
 #include "engine/Services.h"
 #include "platform/files/FileInningsBook.h"
@@ -44,7 +46,10 @@ namespace fc {
 /// - a folder or file that cannot be written (read-only, disk full, still
 ///   locked): the store is read if it can be, the changes are kept in memory
 ///   and every `Flush` tries to write them again;
-/// - a file that exists but cannot even be read: nothing is written over it.
+/// - a file that exists but cannot even be read: nothing is written over it;
+/// - a file deleted or replaced while the game runs (noticed at each flush
+///   by its device and inode): the records held in memory are written to a
+///   fresh file, and what took the name is put aside.
 ///
 /// Rows whose type is unknown, or whose value does not match its type, read
 /// as missing and are left in the file as they are (until the game writes
@@ -73,6 +78,7 @@ class SqlitePrefsStore : public PrefsStore {
   /// The innings and the checkpoint, in the same file and flushed with the
   /// preferences.
   InningsBook& innings() override { return book_; }
+  std::string savesNote() const override { return savesNote_; }
 
   /// The store file's path.
   const std::string& path() const { return path_; }
@@ -97,6 +103,13 @@ class SqlitePrefsStore : public PrefsStore {
   bool Retry();
   /// The innings changes the next write can take.
   InningsTables::Changes InningsChanges();
+  /// Notes which file the connection holds, to notice later that another
+  /// (or none) has taken its name.
+  void RememberFile();
+  bool FileReplaced() const;
+  /// Writes the records held in memory into a fresh file at the store's
+  /// path, putting aside whatever took the name; false when it cannot.
+  bool Recreate();
   void Set(const std::string& key, StoreFile::Value value);
   void Report(const std::string& line) const;
   /// Says, once a key, that a value was read as the other type.
@@ -108,6 +121,9 @@ class SqlitePrefsStore : public PrefsStore {
   int busyTimeoutMs_;
   Mode mode_ = Mode::Saving;
   std::string savesOff_;     ///< for the player; "" while saving
+  std::string savesNote_;    ///< for the player: what happened to the saves that they should know
+  dev_t fileDevice_ = 0;     ///< the file the connection holds
+  ino_t fileInode_ = 0;
   std::string unavailable_;  ///< for the log: why the store is not saving
   bool toldOtherCopy_ = false;
   std::shared_ptr<FolderLock> lock_;

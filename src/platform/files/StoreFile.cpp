@@ -185,6 +185,10 @@ StoreFile::Opened StoreFile::OpenWritable(const std::string& path, int busyTimeo
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
+  // A log left long by an earlier run (one that met a full disk) is folded
+  // into the file and cut first: on a nearly full disk that is the room the
+  // first save needs.
+  Checkpoint();
 
   // Look before touching anything: a file that is not ours must be put
   // aside exactly as it was found. An immediate transaction holds off every
@@ -212,6 +216,9 @@ StoreFile::Opened StoreFile::OpenWritable(const std::string& path, int busyTimeo
   // its rollback journal, which is as safe.
   Failure ignored;
   Run("PRAGMA journal_mode = WAL", &ignored);
+  // The store is a few pages; a log that keeps a thousand pages before it
+  // is folded back (SQLite's default) is what fills a small disk.
+  Run("PRAGMA journal_size_limit = 65536", &ignored);
   if (Opened s = Run("PRAGMA synchronous = FULL", why); s != Opened::Ok) {
     Close();
     return s;
@@ -343,12 +350,36 @@ bool StoreFile::Write(const Changes& changes, const InningsTables::Changes& inni
     }
     return run(commit_, "cannot commit");
   };
-  if (write()) return true;
-  if (sqlite3_get_autocommit(db_) == 0) {
-    rollback_.Step();
-    rollback_.Reset();
+  auto undo = [this] {
+    if (sqlite3_get_autocommit(db_) == 0) {
+      rollback_.Step();
+      rollback_.Reset();
+    }
+  };
+  if (write()) {
+    Checkpoint();
+    return true;
   }
+  undo();
+  if ((why->code & 0xff) != SQLITE_FULL) return false;
+  // The room the log holds is the room this save needs: fold it into the
+  // file, cut it, and try once more.
+  if (!Checkpoint()) return false;
+  if (write()) {
+    Checkpoint();
+    return true;
+  }
+  undo();
   return false;
+}
+
+bool StoreFile::Checkpoint() {
+  // Every flushed change is folded into the file and the log cut to
+  // nothing, so the log never holds more than one save. A reader holding
+  // the log (a second copy reading the records) only delays it to the
+  // next save.
+  return db_ != nullptr &&
+         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
 }  // namespace fc

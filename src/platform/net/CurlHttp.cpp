@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <future>
@@ -84,6 +85,8 @@ struct CurlHttp::Transfer {
   char errorBuffer[CURL_ERROR_SIZE] = {};
   std::string refused;  ///< set when the request was refused before sending
   std::future<Decoded> decoding;
+  /// Set when the program quits: a decode still running stops at once.
+  std::shared_ptr<std::atomic<bool>> abandon = std::make_shared<std::atomic<bool>>(false);
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -108,9 +111,11 @@ struct CurlHttp::Transfer {
 CurlHttp::CurlHttp(Log* log, HttpLimits limits) : log_(log), limits_(limits) {}
 
 CurlHttp::~CurlHttp() {
-  for (auto& t : transfers_)
+  for (auto& t : transfers_) {
+    t->abandon->store(true);
     if (t->easy) curl_multi_remove_handle(Multi(multi_), t->easy);
-  transfers_.clear();  // waits for any picture still being decoded
+  }
+  transfers_.clear();  // a picture still being decoded gives up at its next read
   if (multi_) curl_multi_cleanup(Multi(multi_));
 }
 
@@ -225,9 +230,9 @@ void CurlHttp::Transferred(Transfer& t, int code) {
     return;
   }
   const PictureDecoder decoder(limits_.maxPictureSide, limits_.keepPixels);
-  t.decoding = std::async(std::launch::async, [decoder, bytes = std::move(t.body)] {
+  t.decoding = std::async(std::launch::async, [decoder, bytes = std::move(t.body), abandon = t.abandon] {
     Decoded d;
-    d.image = decoder.Decode(bytes, &d.error);
+    d.image = decoder.Decode(bytes, &d.error, abandon.get());
     return d;
   });
 }

@@ -1,8 +1,13 @@
 #include "platform/net/PictureDecoder.h"
 
+#include <time.h>
+
+#include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "engine/Ui.h"
+#include "platform/net/PictureGuard.h"
 
 // The decoder is compiled here, private to this file, with the formats we
 // accept. The size limit is ours: the header is read first, and a picture
@@ -55,9 +60,55 @@ bool PngChunksFit(std::string_view bytes) {
   return true;
 }
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// The picture's bytes as the decoder reads them, a little at a time: the
+/// read that finds the decode over its time, or abandoned, ends the
+/// picture there, and the decoder stops at the missing data.
+struct Reader {
+  std::string_view bytes;
+  std::size_t at = 0;
+  const std::atomic<bool>* abandon = nullptr;
+  double deadline = 0;
+  bool stopped = false;
+  int reads = 0;
+
+  bool Stop() {
+    if (stopped) return true;
+    // The processor clock costs a system call: look every few reads.
+    stopped = (abandon != nullptr && abandon->load()) || (++reads % 64 == 0 && ThreadCpuSeconds() > deadline);
+    return stopped;
+  }
+  static int Read(void* user, char* data, int size) {
+    auto* r = static_cast<Reader*>(user);
+    if (r->Stop()) return 0;
+    const std::size_t n = std::min(static_cast<std::size_t>(size), r->bytes.size() - r->at);
+    std::memcpy(data, r->bytes.data() + r->at, n);
+    r->at += n;
+    return static_cast<int>(n);
+  }
+  static void Skip(void* user, int n) {
+    auto* r = static_cast<Reader*>(user);
+    if (n < 0) {
+      r->at -= std::min(r->at, static_cast<std::size_t>(-n));
+    } else {
+      r->at += std::min(r->bytes.size() - r->at, static_cast<std::size_t>(n));
+    }
+  }
+  static int Eof(void* user) {
+    auto* r = static_cast<Reader*>(user);
+    return r->stopped || r->at >= r->bytes.size() ? 1 : 0;
+  }
+};
+
 }  // namespace
 
-std::shared_ptr<Image> PictureDecoder::Decode(std::string_view bytes, std::string* error) const {
+std::shared_ptr<Image> PictureDecoder::Decode(std::string_view bytes, std::string* error,
+                                              const std::atomic<bool>* abandon) const {
   if (bytes.empty()) {
     *error = "the answer is empty, not a picture";
     return nullptr;
@@ -82,8 +133,20 @@ std::shared_ptr<Image> PictureDecoder::Decode(std::string_view bytes, std::strin
     *error = "the picture is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " + limit;
     return nullptr;
   }
+  if (!PictureGuard::PngUnpacksToItsSize(bytes, abandon, error) || !PictureGuard::JpegScansFew(bytes, abandon, error))
+    return nullptr;
   const int headerW = w, headerH = h;
-  stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+  Reader reader{bytes, 0, abandon, ThreadCpuSeconds() + kMaxCpuSeconds};
+  const stbi_io_callbacks callbacks{&Reader::Read, &Reader::Skip, &Reader::Eof};
+  stbi_uc* pixels = stbi_load_from_callbacks(&callbacks, &reader, &w, &h, &channels, 4);
+  if (reader.stopped) {
+    stbi_image_free(pixels);
+    *error = abandon != nullptr && abandon->load()
+                 ? "the decoding was abandoned (the program is quitting)"
+                 : "the picture takes more than " + std::to_string(static_cast<int>(kMaxCpuSeconds)) +
+                       " s to decode: refused";
+    return nullptr;
+  }
   if (!pixels) {
     const char* why = stbi_failure_reason();
     *error = std::string("the picture cannot be decoded (") + (why ? why : "unknown") + ")";

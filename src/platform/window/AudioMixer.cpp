@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include <SDL.h>
+#if FC_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "engine/SoundSource.h"
 #include "engine/SceneObject.h"
@@ -18,14 +21,23 @@ void Callback(void* user, Uint8* stream, int bytes) {
   static_cast<AudioMixer*>(user)->Mix(reinterpret_cast<std::int16_t*>(stream), bytes / 2);
 }
 
+#if FC_HAVE_ALSA
+/// ALSA writes every step of a failed device search to standard error
+/// (nine lines on a machine without a sound card); our one log line says it.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 }  // namespace
 
-AudioMixer::AudioMixer() : clips_(SoundSynth::All()) {}
+AudioMixer::AudioMixer() = default;
 
 AudioMixer::~AudioMixer() { CloseDevice(); }
 
 bool AudioMixer::OpenDevice(Log* log) {
   if (device_) return true;
+#if FC_HAVE_ALSA
+  snd_lib_error_set_handler(QuietAlsa);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (log) log->Write(std::string("Audio: no sound system (") + SDL_GetError() + "); the game runs silently");
     return false;
@@ -56,8 +68,7 @@ void AudioMixer::CloseDevice() {
 }
 
 const SoundClip* AudioMixer::Clip(const std::string& name) const {
-  auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : &it->second;
+  return bank_.Ready(name);
 }
 
 std::size_t AudioMixer::voiceCount() const {
@@ -76,7 +87,7 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
     voices_.erase(&s);
   } else if (played) {
     const SoundClip* clip = Clip(s.clip);
-    if (!clip || clip->samples.empty()) {
+    if (!bank_.Knows(s.clip) || (clip && clip->samples.empty())) {
       if (log && reportedMissing_.insert(s.clip).second)
         log->Write("Audio: no sound named '" + s.clip + "'; its sources stay silent");
       voices_.erase(&s);
@@ -86,11 +97,13 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
     Voice& v = voices_[&s];
     v = Voice{};
     v.clip = clip;
+    if (!clip) v.waitingFor = s.clip;
   }
 
   auto it = voices_.find(&s);
   if (it == voices_.end()) return;
   Voice& v = it->second;
+  if (!v.clip) v.clip = Clip(v.waitingFor);
   if (v.finished) {
     voices_.erase(it);
     s.MarkFinished();
@@ -139,7 +152,7 @@ void AudioMixer::MixLocked(std::int16_t* out, int frames) {
   sum_.assign(static_cast<std::size_t>(frames), 0.0f);
   std::vector<float>& sum = sum_;
   for (auto& [source, v] : voices_) {
-    if (v.paused || v.finished) continue;
+    if (v.paused || v.finished || !v.clip) continue;
     const auto& samples = v.clip->samples;
     const float gain = v.volume * master / 32768.0f;
     for (int i = 0; i < frames; ++i) {

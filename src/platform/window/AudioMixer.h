@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/window/SoundSynth.h"
+#include "platform/window/SoundBank.h"
 
 namespace fc {
 
@@ -24,9 +23,13 @@ class Scene;
 /// object's sound holds its place and goes on when it is shown again); a
 /// removed object's sound stops.
 ///
-/// The clips come from `SoundSynth`. Mixing happens on the audio device's
-/// thread (`Mix`); without a device the mixer runs silently, still
-/// advancing the sounds with the frame time so sources finish as they would.
+/// The clips come from a `SoundBank`, made on a worker thread that
+/// `StartMakingClips` starts (the window does once its first frame is
+/// shown). A source played before its clip is made waits, silent and not
+/// advancing, and starts from the top when the clip is there. Mixing happens
+/// on the audio device's thread (`Mix`); without a device the mixer runs
+/// silently, still advancing the sounds with the frame time so sources
+/// finish as they would.
 class AudioMixer {
  public:
   AudioMixer();
@@ -46,8 +49,14 @@ class AudioMixer {
   /// Mixes the next `frames` samples into `out` (mono, 16 bits).
   void Mix(std::int16_t* out, int frames);
 
+  /// Starts making the clips on the worker thread; returns at once.
+  void StartMakingClips() { bank_.Start(); }
+  /// Makes every clip now and returns when they are all there.
+  void WaitForClips() { bank_.WaitForAll(); }
+
   /// Sounds playing now (paused ones of hidden objects included).
   std::size_t voiceCount() const;
+  /// The clip of that name once it is made; null before and for unknown names.
   const SoundClip* Clip(const std::string& name) const;
 
   /// Overall level, 0..1, applied on top of every source's volume.
@@ -55,7 +64,8 @@ class AudioMixer {
 
  private:
   struct Voice {
-    const SoundClip* clip = nullptr;
+    const SoundClip* clip = nullptr;  ///< null while its clip is still being made
+    std::string waitingFor;
     std::size_t position = 0;
     float volume = 1.0f;
     bool loop = false;
@@ -69,7 +79,7 @@ class AudioMixer {
   void MixLocked(std::int16_t* out, int frames);
   void Follow(SoundSource& s, bool active, Log* log);
 
-  const std::map<std::string, SoundClip>& clips_;
+  SoundBank bank_;
   std::unordered_map<const SoundSource*, Seen> seen_;
   std::unordered_map<const SoundSource*, Voice> voices_;  // guarded by mutex_
   std::set<std::string> reportedMissing_;

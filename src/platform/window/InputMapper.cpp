@@ -22,7 +22,7 @@ const KeyBinding kKeys[] = {
     {SDLK_m, Target::RightBat, nullptr},      {SDLK_RIGHT, Target::RightBat, nullptr},
     {SDLK_DOWN, Target::Key, KeyName::Down},      {SDLK_ESCAPE, Target::Key, KeyName::Escape},
     {SDLK_c, Target::Key, KeyName::C},            {SDLK_LALT, Target::Key, KeyName::LeftAlt},
-    {SDLK_RALT, Target::Key, KeyName::RightAlt},
+    {SDLK_RALT, Target::Key, KeyName::RightAlt},  {SDLK_F3, Target::Key, KeyName::F3},
 };
 
 struct PadBinding {
@@ -66,12 +66,41 @@ void InputMapper::OpenGamepads() {
         pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
 }
 
-void InputMapper::Hold(const std::string& source, Bat bat, bool held) {
-  BatState& b = bats_[bat == Bat::Left ? 0 : 1];
-  const bool changed = held ? b.sources.insert(source).second : b.sources.erase(source) > 0;
-  if (!changed) return;
-  b.changed = true;
-  if (held) b.tapped = true;
+void InputMapper::Hold(Input& input, const std::string& source, Bat bat, bool held) {
+  std::set<std::string>& sources = bats_[bat == Bat::Left ? 0 : 1];
+  const bool before = !sources.empty();
+  if (held)
+    sources.insert(source);
+  else
+    sources.erase(source);
+  const bool after = !sources.empty();
+  if (before == after) return;
+  InputEvent e;
+  e.at = at_;
+  e.kind = InputEvent::Kind::Axis;
+  e.name = bat == Bat::Left ? AxisName::LeftBat : AxisName::RightBat;
+  e.value = after ? 1.0f : 0.0f;
+  input.Queue(std::move(e));
+}
+
+void InputMapper::HoldButton(Input& input, const std::string& source, glm::vec2 at, bool down) {
+  std::string id;
+  if (down) {
+    id = holdButtonAt_ ? holdButtonAt_(at) : std::string();
+    if (id.empty()) return;
+    buttonSources_[source] = id;
+  } else {
+    auto it = buttonSources_.find(source);
+    if (it == buttonSources_.end()) return;
+    id = it->second;
+    buttonSources_.erase(it);
+  }
+  InputEvent e;
+  e.at = at_;
+  e.kind = InputEvent::Kind::Control;
+  e.name = id;
+  e.value = down ? 1.0f : 0.0f;
+  input.Queue(std::move(e));
 }
 
 void InputMapper::GameKey(Input& input, const std::string& source, const char* key, bool down) {
@@ -82,12 +111,18 @@ void InputMapper::GameKey(Input& input, const std::string& source, const char* k
   else
     sources.erase(source);
   const bool after = !sources.empty();
-  if (!before && after) input.PressKey(key);
-  if (before && !after) input.ReleaseKey(key);
+  if (before == after) return;
+  InputEvent e;
+  e.at = at_;
+  e.kind = InputEvent::Kind::Key;
+  e.name = key;
+  e.value = after ? 1.0f : 0.0f;
+  input.Queue(std::move(e));
 }
 
 void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard, bool uiWantsMouse,
-                         const HitTest& overUi, glm::vec2 windowSize) {
+                         const HitTest& overUi, glm::vec2 windowSize, double at) {
+  at_ = at;
   input.SetScreenSize(windowSize);
   switch (e.type) {
     case SDL_KEYDOWN:
@@ -100,7 +135,7 @@ void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard,
         if (b.target == Target::Key)
           GameKey(input, source, b.name, down);
         else
-          Hold(source, b.target == Target::LeftBat ? Bat::Left : Bat::Right, down);
+          Hold(input, source, b.target == Target::LeftBat ? Bat::Left : Bat::Right, down);
       }
       break;
     }
@@ -116,33 +151,43 @@ void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard,
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (b < 0) return;
       const glm::vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      if (b == 0) HoldButton(input, "mouse", at, down);
       if (b == 0 && !down && mouseBat_ >= 0) {
-        Hold("mouse", mouseBat_ == 0 ? Bat::Left : Bat::Right, false);
+        Hold(input, "mouse", mouseBat_ == 0 ? Bat::Left : Bat::Right, false);
         mouseBat_ = -1;
       } else if (b == 0 && down && mouseSwings_ && !(overUi && overUi(at))) {
         // Like a finger: the left or the right half of the table.
         const float middle = middleX_ >= 0.0f ? middleX_ : windowSize.x * 0.5f;
         mouseBat_ = at.x < middle ? 0 : 1;
-        Hold("mouse", mouseBat_ == 0 ? Bat::Left : Bat::Right, true);
+        Hold(input, "mouse", mouseBat_ == 0 ? Bat::Left : Bat::Right, true);
       }
       if (down && uiWantsMouse) return;
       input.SetMousePosition({at.x, windowSize.y - at.y});
-      input.SetMouseButton(b, down);
+      InputEvent m;
+      m.at = at_;
+      m.kind = InputEvent::Kind::Mouse;
+      m.button = b;
+      m.value = down ? 1.0f : 0.0f;
+      input.Queue(std::move(m));
       break;
     }
     case SDL_FINGERDOWN: {
       const glm::vec2 at(e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y);
       if (overUi && overUi(at)) return;
+      const std::string source = "finger:" + std::to_string(e.tfinger.fingerId);
+      HoldButton(input, source, at, true);
       const float middle = middleX_ >= 0.0f ? middleX_ : windowSize.x * 0.5f;
       const Bat bat = at.x < middle ? Bat::Left : Bat::Right;
       fingers_[static_cast<long long>(e.tfinger.fingerId)] = bat;
-      Hold("finger:" + std::to_string(e.tfinger.fingerId), bat, true);
+      Hold(input, source, bat, true);
       break;
     }
     case SDL_FINGERUP: {
+      const std::string source = "finger:" + std::to_string(e.tfinger.fingerId);
+      HoldButton(input, source, {}, false);
       auto it = fingers_.find(static_cast<long long>(e.tfinger.fingerId));
       if (it == fingers_.end()) return;
-      Hold("finger:" + std::to_string(e.tfinger.fingerId), it->second, false);
+      Hold(input, source, it->second, false);
       fingers_.erase(it);
       break;
     }
@@ -167,14 +212,14 @@ void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard,
         if (b.target == Target::Key)
           GameKey(input, source, b.name, down);
         else
-          Hold(source, b.target == Target::LeftBat ? Bat::Left : Bat::Right, down);
+          Hold(input, source, b.target == Target::LeftBat ? Bat::Left : Bat::Right, down);
       }
       break;
     }
     case SDL_CONTROLLERAXISMOTION: {
       const bool left = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
       if (!left && e.caxis.axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return;
-      Hold("trigger:" + std::to_string(e.caxis.which) + (left ? ":l" : ":r"), left ? Bat::Left : Bat::Right,
+      Hold(input, "trigger:" + std::to_string(e.caxis.which) + (left ? ":l" : ":r"), left ? Bat::Left : Bat::Right,
            e.caxis.value > kTriggerHeld);
       break;
     }
@@ -182,34 +227,28 @@ void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard,
   }
 }
 
-void InputMapper::Apply(Input& input) {
-  const char* axes[2] = {AxisName::LeftBat, AxisName::RightBat};
+void InputMapper::ReleaseAll(Input& input, double at) {
+  at_ = at;
   for (int i = 0; i < 2; ++i) {
-    BatState& b = bats_[i];
-    if (!b.changed) continue;
-    const bool held = !b.sources.empty();
-    input.SetAxis(axes[i], held || b.tapped ? 1.0f : 0.0f);
-    // A tap let go before this frame is let go in the next one.
-    b.changed = b.tapped && !held;
-    b.tapped = false;
+    const std::set<std::string> sources = bats_[i];
+    for (const std::string& source : sources) Hold(input, source, i == 0 ? Bat::Left : Bat::Right, false);
   }
-}
-
-void InputMapper::ReleaseAll(Input& input) {
-  for (BatState& b : bats_) {
-    if (!b.sources.empty()) b.changed = true;
-    b.sources.clear();
-    b.tapped = false;
-  }
+  const auto buttons = buttonSources_;
+  for (const auto& [source, id] : buttons) HoldButton(input, source, {}, false);
   fingers_.clear();
   mouseBat_ = -1;
-  for (auto& [key, sources] : keySources_)
-    if (!sources.empty()) {
-      sources.clear();
-      input.ReleaseKey(key);
-    }
-  for (int b = 0; b < 3; ++b) input.SetMouseButton(b, false);
-  Apply(input);
+  for (auto& [key, sources] : keySources_) {
+    const std::set<std::string> holding = sources;
+    for (const std::string& source : holding) GameKey(input, source, key.c_str(), false);
+  }
+  for (int b = 0; b < 3; ++b) {
+    InputEvent m;
+    m.at = at;
+    m.kind = InputEvent::Kind::Mouse;
+    m.button = b;
+    m.value = 0.0f;
+    input.Queue(std::move(m));
+  }
 }
 
 }  // namespace fc

@@ -1,9 +1,9 @@
 #include "platform/window/LayoutReport.h"
 
+#include "platform/files/FileReplace.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <vector>
 
 namespace fc {
@@ -36,13 +36,7 @@ bool LayoutReport::Write(glm::ivec2 windowAt, glm::vec2 windowSize, const UiLayo
                          const std::string& focus, const std::unordered_map<std::string, WidgetPainter::Area>& placed) {
   std::string text = Format(windowAt, windowSize, table, focus, placed);
   if (text == last_) return true;
-  const std::string aside = path_ + ".part";
-  {
-    std::ofstream out(aside, std::ios::trunc);
-    out << text;
-    if (!out.flush()) return false;
-  }
-  if (std::rename(aside.c_str(), path_.c_str()) != 0) return false;
+  if (!FileReplace::Write(path_, text, 0644, &error_)) return false;
   last_ = std::move(text);
   return true;
 }

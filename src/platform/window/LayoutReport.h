@@ -21,15 +21,17 @@ namespace fc {
 ///   widget ID X0 Y0 X1 Y1 [TEXT]   every widget drawn (an open list's
 ///                           options: ID#N) and the text it shows
 ///
-/// The file is replaced whole (written aside, then renamed), so a reader
-/// never sees half of it.
+/// The file is replaced whole (`FileReplace`), so a reader never sees half
+/// of it; a path that holds anything but a regular file is never written.
 class LayoutReport {
  public:
   explicit LayoutReport(std::string path) : path_(std::move(path)) {}
 
-  /// Writes the file when what it says changed; false when it cannot be written.
+  /// Writes the file when what it says changed; false when it cannot be
+  /// written, with the reason in `error()`.
   bool Write(glm::ivec2 windowAt, glm::vec2 windowSize, const UiLayout::Rect& table, const std::string& focus,
              const std::unordered_map<std::string, WidgetPainter::Area>& placed);
+  const std::string& error() const { return error_; }
 
   static std::string Format(glm::ivec2 windowAt, glm::vec2 windowSize, const UiLayout::Rect& table,
                             const std::string& focus,
@@ -38,6 +40,7 @@ class LayoutReport {
  private:
   std::string path_;
   std::string last_;
+  std::string error_;
 };
 
 }  // namespace fc

@@ -40,6 +40,12 @@ bool ScreenPainter::IsOverUi(glm::vec2 p) const {
   return false;
 }
 
+std::string ScreenPainter::HoldButtonAt(glm::vec2 p) const {
+  for (const auto& a : lastHoldAreas_)
+    if (p.x >= a.min.x && p.y >= a.min.y && p.x <= a.max.x && p.y <= a.max.y) return a.text;
+  return {};
+}
+
 void ScreenPainter::Draw(UiModel& ui, glm::vec2 display, bool clockRuns) {
   widgets_.BeginFrame(ui);
   coversWindow_ = false;
@@ -86,6 +92,7 @@ void ScreenPainter::Draw(UiModel& ui, glm::vec2 display, bool clockRuns) {
 
   widgets_.EndFrame(ui);
   lastAreas_ = widgets_.areas();
+  lastHoldAreas_ = widgets_.holdAreas();
   lastFocus_ = ImGui::GetCurrentContext()->NavDisableHighlight ? std::string() : widgets_.focused();
   MeasureTable(drawn, display, strip);
 }

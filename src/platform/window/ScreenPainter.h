@@ -54,6 +54,8 @@ class ScreenPainter {
   /// True when the point (window units, origin top-left) was on a control,
   /// an opaque panel, an open list or behind a question in the last frame.
   bool IsOverUi(glm::vec2 p) const;
+  /// The id of the held button (a bat button) drawn at `p` in the last frame, or "".
+  std::string HoldButtonAt(glm::vec2 p) const;
   /// Where a widget was drawn in the last frame (window units); nullptr
   /// when it was not drawn. An open list's options are `ID#N`.
   const WidgetPainter::Area* WhereIs(const std::string& id) const;
@@ -82,6 +84,7 @@ class ScreenPainter {
   UiTheme& theme_;
   WidgetPainter widgets_;
   std::vector<WidgetPainter::Area> lastAreas_;
+  std::vector<WidgetPainter::Area> lastHoldAreas_;
   // Lists of the frame being drawn, kept from frame to frame for their room.
   std::vector<Widget*> screens_;
   std::vector<ImGuiWindow*> order_;

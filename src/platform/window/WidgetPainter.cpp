@@ -84,6 +84,7 @@ void WidgetPainter::BeginFrame(UiModel& ui) {
   for (auto& w : ui.all())
     if (!w->parent().empty()) children_[w->parent()].push_back(w.get());
   areas_.clear();
+  holdAreas_.clear();
   // The places keep their entries, so a widget drawn again costs no new
   // one; those not drawn this frame leave at its end.
   for (auto& entry : placed_) entry.second.drawn = false;
@@ -272,7 +273,11 @@ void WidgetPainter::Button(Widget& w) {
   const bool activated = ImGui::IsItemActivated(), deactivated = ImGui::IsItemDeactivated();
   Focus(w.id());
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-  if (StyleOf(w, "hold") != "1") AddArea({a.x, a.y}, {b.x, b.y});
+  const bool hold = StyleOf(w, "hold") == "1";
+  if (hold && w.interactive)
+    holdAreas_.push_back({{a.x, a.y}, {b.x, b.y}, w.id(), true});
+  else if (!hold)
+    AddArea({a.x, a.y}, {b.x, b.y});
 
   // The caption, shrunk to fit a narrow button and drawn as given (no
   // ImGui label parsing, so any text shows whole).
@@ -293,6 +298,7 @@ void WidgetPainter::Button(Widget& w) {
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor(4);
 
+  if (hold) return;  // pressed by the window's input, at the touch's own time
   if (activated) {
     held_[w.id()] = imguiId;
     if (w.onPress) w.onPress();

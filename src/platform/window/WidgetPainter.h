@@ -38,7 +38,10 @@ class UiTheme;
 /// list scrolls by dragging it, and a drag does not pick the option it
 /// ends on.
 /// A button let go of while hidden (or greyed) gets its `onRelease` all the
-/// same, so a held bat never sticks.
+/// same, so a held bat never sticks. A held button (`hold` = 1, a bat
+/// button) is pressed by the window's input, at the time of the touch or
+/// click and not when the frame is drawn: the painter only reports where
+/// it is (`holdAreas`).
 class WidgetPainter {
  public:
   struct Area {
@@ -59,6 +62,8 @@ class WidgetPainter {
   /// a finger on a bat button also holds that side's bat).
   const std::vector<Area>& areas() const { return areas_; }
   void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max, {}, true}); }
+  /// Where this frame's held buttons are; each area's `text` is the button's id.
+  const std::vector<Area>& holdAreas() const { return holdAreas_; }
   /// Where each widget was drawn this frame, by id (window units); the
   /// options of an open list are `ID#N`.
   const std::unordered_map<std::string, Area>& placed() const { return placed_; }
@@ -94,6 +99,7 @@ class WidgetPainter {
   std::unordered_map<std::string, unsigned> held_;      // button id → its ImGui id while pressed
   std::unordered_map<std::string, float> groupHeight_;  // last frame's, for groups pushed to the bottom
   std::vector<Area> areas_;
+  std::vector<Area> holdAreas_;
   std::unordered_map<std::string, Area> placed_;
   std::string focus_;
   bool inFlow_ = false;  // drawing the children of a flow: each at its own width

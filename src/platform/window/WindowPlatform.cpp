@@ -131,10 +131,12 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   } else {
     SDL_GL_SetSwapInterval(0);
   }
-  if (log) {
+  {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    log->Write(std::string("Window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+    if (log) log->Write(std::string("Window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+    // A processor shading every pixel cannot afford the finer levels.
+    m.quality.ChooseFor(renderer ? renderer : "");
   }
 
   IMGUI_CHECKVERSION();
@@ -156,6 +158,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   m.screen = std::make_unique<WindowScreen>(m.gfx->targets);
   if (!options.dataDir.empty()) m.theme.fontFolders = {options.dataDir + "/fonts"};
   m.painter = std::make_unique<ScreenPainter>(m.theme, m.gfx->images);
+  m.input.SetHoldButtons([&m](glm::vec2 p) { return m.painter ? m.painter->HoldButtonAt(p) : std::string(); });
   const glm::vec2 size = windowSize();
   m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(drawableSize().x) / std::max(size.x, 1.0f));
   if (log && !m.theme.usingDejaVu()) log->Write("Window: DejaVu Sans not found; using the built-in font");
@@ -238,13 +241,14 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
   m.billboards.Draw(*ImGui::GetBackgroundDrawList(), m.theme.font(UiTheme::Font::Huge), m.frame, size,
                     scene.clock().gameSeconds(), m.theme.scale());
   m.painter->Draw(scene.ui(), size, scene.clock().scale > 0.0f);
+  DrawOverlay();
   ImGui::Render();
   if (m.layout) {
     int x = 0, y = 0;
     SDL_GetWindowPosition(m.window, &x, &y);
     if (!m.layout->Write({x, y}, size, m.painter->tableArea(), m.painter->focused(), m.painter->placed()) && m.log &&
         !m.layoutFailed) {
-      m.log->Write("Window: cannot write the layout file");
+      m.log->Write("Window: the layout file is not kept: " + m.layout->error());
       m.layoutFailed = true;
     }
   }
@@ -288,6 +292,8 @@ void WindowPlatform::Present() {
   if (!m.window || !m.drawn || m.skipped) return;
   m.gfx->targets.Present();
   SDL_GL_SwapWindow(m.window);
+  // The sounds are made once the first frame is up, not before it.
+  m.audio.StartMakingClips();
 }
 
 bool WindowPlatform::SaveScreenshot(const std::string& pngPath, std::string* error) {
@@ -296,6 +302,28 @@ bool WindowPlatform::SaveScreenshot(const std::string& pngPath, std::string* err
     return false;
   }
   return impl_->screen->SavePng(pngPath, error);
+}
+
+bool WindowPlatform::frameDrawn() const { return impl_->drawn && !impl_->skipped; }
+
+void WindowPlatform::SetOverlay(std::vector<std::string> lines) { impl_->overlay = std::move(lines); }
+
+void WindowPlatform::DrawOverlay() {
+  Impl& m = *impl_;
+  if (m.overlay.empty()) return;
+  ImFont* font = m.theme.font(UiTheme::Font::Small);
+  const float size = font->FontSize, pad = size * 0.4f;
+  float width = 0.0f;
+  for (const std::string& l : m.overlay) width = std::max(width, font->CalcTextSizeA(size, 1e9f, 0.0f, l.c_str()).x);
+  ImDrawList& draw = *ImGui::GetForegroundDrawList();
+  const ImVec2 at(pad, pad);
+  draw.AddRectFilled(at, ImVec2(at.x + width + 2 * pad, at.y + size * static_cast<float>(m.overlay.size()) + 2 * pad),
+                     IM_COL32(0, 0, 0, 170), pad);
+  float y = at.y + pad;
+  for (const std::string& l : m.overlay) {
+    draw.AddText(font, size, ImVec2(at.x + pad, y), IM_COL32(255, 255, 255, 255), l.c_str());
+    y += size;
+  }
 }
 
 void WindowPlatform::OnBackground(std::function<void()> handler) { impl_->onBackground = std::move(handler); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -74,6 +75,12 @@ class WindowPlatform {
   void BuildDrawLists(Scene& scene);
   /// Shows the drawn frame.
   void Present();
+  /// True when the last frame reached the screen (false when it looked as
+  /// the one before and was not drawn again).
+  bool frameDrawn() const;
+  /// Lines shown over everything at the top left (the performance figures);
+  /// none, nothing is shown.
+  void SetOverlay(std::vector<std::string> lines);
   /// Real seconds since the last call, at most 0.1 (a stall does not turn
   /// into one huge step); 1/60 on the first call.
   float FrameSeconds();
@@ -101,6 +108,8 @@ class WindowPlatform {
  private:
   /// Sets the screens' keyboard and pad walking for the coming frame.
   void NavigationInputs();
+  /// Draws the overlay's lines, if any, over the screens.
+  void DrawOverlay();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

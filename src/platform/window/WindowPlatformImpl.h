@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -48,10 +50,12 @@ struct WindowPlatform::Impl {
   bool layoutFailed = false;
   Log* log = nullptr;
   Uint64 lastCounter = 0;
+  Uint32 lastTicks = 0;  ///< SDL_GetTicks at lastCounter: events are stamped from it
   bool skipped = false;      ///< the last frame looked as the one before: not drawn
   bool lastCovered = false;  ///< the last drawn frame was a full screen
   bool mustDraw = true;      ///< the window was exposed or changed: draw the next frame
   std::uint64_t lastLook = 0;
+  std::vector<std::string> overlay;  ///< the performance figures, when shown
   Uint64 paceCounter = 0;   ///< when the last paced frame ended
   Uint64 lastInput = 0;     ///< when the last input event came
   double refreshHz = 60.0;  ///< the display's refresh rate

@@ -27,8 +27,18 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
   scene.input().SetScreenSize(size);
   const ImGuiIO& io = ImGui::GetIO();
   const InputMapper::HitTest overUi = [&m](glm::vec2 p) { return m.painter->IsOverUi(p); };
+  // Each event is stamped with when it happened on the scene's real clock:
+  // the clock stands at the last frame's measured end, which was read at
+  // lastTicks, so an event that many milliseconds later falls in the frame
+  // about to run, at its own physics step.
+  const double clockAt = scene.clock().realSeconds();
+  const auto stamp = [&m, clockAt](Uint32 ticks) {
+    const double since = m.lastTicks ? static_cast<double>(static_cast<Sint32>(ticks - m.lastTicks)) / 1000.0 : 0.0;
+    return clockAt + std::max(0.0, since);
+  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    const double at = stamp(e.common.timestamp);
     // Tab walks the screens as the arrows do (see BuildDrawLists), so the
     // screens' own Tab (text fields only) does not also move.
     const bool tab = (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_TAB;
@@ -45,7 +55,7 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: m.closed = true; break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
-            m.input.ReleaseAll(scene.input());
+            m.input.ReleaseAll(scene.input(), at);
             m.EnterBackground(scene);
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
@@ -59,10 +69,9 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
     }
     // Only a text field takes the keyboard: a held screen button (which
     // ImGui also counts as wanting it) leaves the bat keys working.
-    m.input.Handle(e, scene.input(), io.WantTextInput, io.WantCaptureMouse, overUi, size);
+    m.input.Handle(e, scene.input(), io.WantTextInput, io.WantCaptureMouse, overUi, size, at);
     if (e.type != SDL_WINDOWEVENT) m.lastInput = SDL_GetPerformanceCounter();
   }
-  m.input.Apply(scene.input());
   return !m.closed;
 }
 
@@ -89,6 +98,7 @@ float WindowPlatform::FrameSeconds() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const Uint64 before = m.lastCounter;
   m.lastCounter = now;
+  m.lastTicks = SDL_GetTicks();
   if (!before) return 1.0f / 60.0f;
   const double seconds = static_cast<double>(now - before) / static_cast<double>(SDL_GetPerformanceFrequency());
   return std::clamp(static_cast<float>(seconds), 0.0f, kLongestFrame);

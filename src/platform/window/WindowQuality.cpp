@@ -26,6 +26,18 @@ void WindowQuality::SetLevel(int index, bool applyExpensiveChanges) {
   }
 }
 
+bool WindowQuality::IsSoftwareRenderer(const std::string& renderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer"})
+    if (renderer.find(name) != std::string::npos) return true;
+  return false;
+}
+
+void WindowQuality::ChooseFor(const std::string& renderer) {
+  if (!IsSoftwareRenderer(renderer)) return;
+  SetLevel(0, true);
+  startNote_ = std::string(Levels()[0].name) + " chosen for the software renderer";
+}
+
 RenderSettings WindowQuality::settings() const {
   const Level& l = Levels()[static_cast<std::size_t>(level_)];
   return {l.shadows, l.highlight};

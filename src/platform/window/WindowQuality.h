@@ -35,6 +35,15 @@ class WindowQuality : public Quality {
   int level() const override { return level_; }
   void SetLevel(int index, bool applyExpensiveChanges) override;
 
+  /// Picks the level for this graphics at start: on a software renderer
+  /// (named by `renderer`, the driver's own name) the cheapest level, and a
+  /// note that says so; on real graphics nothing changes. A level the
+  /// player saved is applied later and wins.
+  void ChooseFor(const std::string& renderer);
+  std::string startNote() const override { return startNote_; }
+  /// True for the driver names of the renderers that shade on the processor.
+  static bool IsSoftwareRenderer(const std::string& renderer);
+
   RenderSettings settings() const;
   float sceneScale() const { return sceneScale_; }
   int samples() const { return samples_; }
@@ -43,6 +52,7 @@ class WindowQuality : public Quality {
   int level_ = 2;
   float sceneScale_ = 1.0f;
   int samples_ = 4;
+  std::string startNote_;
 };
 
 }  // namespace fc

@@ -1,6 +1,6 @@
 #include "platform/window/WindowScreen.h"
 
-#include <stb/stb_image_write.h>
+#include "platform/files/FileReplace.h"
 
 #include "platform/window/RenderTargets.h"
 
@@ -17,11 +17,7 @@ bool WindowScreen::SavePng(const std::string& path, std::string* error) {
     if (error) *error = "no frame has been drawn yet";
     return false;
   }
-  if (!stbi_write_png(path.c_str(), width(), height(), 3, rgb.data(), width() * 3)) {
-    if (error) *error = "cannot write the picture to " + path;
-    return false;
-  }
-  return true;
+  return FileReplace::WritePng(path, width(), height(), rgb, 0644, error);
 }
 
 }  // namespace fc

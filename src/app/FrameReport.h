@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fc {
+
+class Scene;
+
+/// The game's own account of its frames: what the performance overlay
+/// shows and what `--frame-log FILE` writes, one line a frame:
+///
+///   # frame log: seconds since start, frame ms, CPU ms, physics ms, steps, drawn
+///   # started at 1766710000.123456 Unix seconds
+///   0.1042 16.70 9.81 0.42 8 1
+///
+/// "frame ms" is the wall-clock time since the last frame began, "CPU ms"
+/// the processor time the whole process spent in it (every thread: the
+/// software renderer's included), "physics ms" the time of its physics
+/// steps, "drawn" 1 when the frame reached the screen and 0 when it looked
+/// as the one before and was not drawn again.
+class FrameReport {
+ public:
+  FrameReport();
+  ~FrameReport();
+  FrameReport(const FrameReport&) = delete;
+  FrameReport& operator=(const FrameReport&) = delete;
+
+  /// Starts writing the log to `path`. False with the reason on failure.
+  bool OpenLog(const std::string& path, std::string* error);
+  /// Turns the physics timing on in `scene` (the report needs it).
+  void Watch(Scene& scene);
+
+  /// Call once a frame, after it: records it and writes its log line.
+  void FrameDone(const Scene& scene, bool drawn);
+
+  /// The overlay's lines, renewed twice a second (so a resting screen does
+  /// not change every frame); `pressToBatMs` is the input's latency from a
+  /// press to the bat's first move, when it is measured.
+  const std::vector<std::string>& OverlayLines() const { return lines_; }
+  void SetPressToBat(std::optional<double> ms) { pressToBatMs_ = ms; }
+
+  bool overlayShown = false;
+
+ private:
+  struct Sums {
+    int frames = 0;
+    double wall = 0.0, cpu = 0.0, physics = 0.0, worstWall = 0.0;
+  };
+  void RenewLines(double now);
+
+  std::FILE* log_ = nullptr;
+  double startWall_ = 0.0;   ///< steady seconds when the program began
+  double lastWall_ = -1.0;
+  double lastCpu_ = 0.0;
+  double lastPhysics_ = 0.0;
+  std::uint64_t lastSteps_ = 0;
+  double linesRenewed_ = 0.0;
+  Sums sums_;
+  std::optional<double> pressToBatMs_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace fc

@@ -1,0 +1,139 @@
+#include "platform/net/PictureGuard.h"
+
+#include <zlib.h>
+
+#include <array>
+
+namespace fc {
+
+namespace {
+
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+std::uint32_t Big32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+const unsigned char* At(std::string_view bytes, std::size_t at) {
+  return reinterpret_cast<const unsigned char*>(bytes.data() + at);
+}
+
+bool IsPng(std::string_view bytes) {
+  return bytes.size() >= 8 + 8 + 13 &&
+         bytes.compare(0, 8, std::string_view(reinterpret_cast<const char*>(kPngSignature), 8)) == 0 &&
+         bytes.compare(12, 4, "IHDR") == 0;
+}
+
+/// The bytes of unpacked image data a PNG of this header holds: a filter
+/// byte and the packed pixels of each row, of each of the seven passes
+/// when interlaced. 0 for a colour type that does not exist.
+std::uint64_t UnpackedSize(std::uint64_t w, std::uint64_t h, int depth, int colourType, bool interlaced) {
+  static constexpr std::array<int, 7> kChannels = {1, 0, 3, 1, 2, 0, 4};  // by colour type
+  if (colourType < 0 || colourType >= static_cast<int>(kChannels.size()) || kChannels[colourType] == 0) return 0;
+  const std::uint64_t bits = static_cast<std::uint64_t>(kChannels[colourType]) * static_cast<std::uint64_t>(depth);
+  auto rows = [bits](std::uint64_t pw, std::uint64_t ph) { return pw == 0 ? 0 : ph * (1 + (pw * bits + 7) / 8); };
+  if (!interlaced) return rows(w, h);
+  struct Pass {
+    std::uint64_t x, y, dx, dy;
+  };
+  static constexpr std::array<Pass, 7> kPasses = {
+      {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
+  std::uint64_t total = 0;
+  for (const Pass& p : kPasses) {
+    const std::uint64_t pw = w > p.x ? (w - p.x + p.dx - 1) / p.dx : 0;
+    const std::uint64_t ph = h > p.y ? (h - p.y + p.dy - 1) / p.dy : 0;
+    total += rows(pw, ph);
+  }
+  return total;
+}
+
+bool Abandoned(const std::atomic<bool>* abandon) { return abandon != nullptr && abandon->load(); }
+
+}  // namespace
+
+bool PictureGuard::PngSize(std::string_view bytes, std::int64_t* width, std::int64_t* height) {
+  if (!IsPng(bytes)) return false;
+  *width = Big32(At(bytes, 16));
+  *height = Big32(At(bytes, 20));
+  return true;
+}
+
+bool PictureGuard::PngUnpacksToItsSize(std::string_view bytes, const std::atomic<bool>* abandon,
+                                       std::string* error) {
+  if (!IsPng(bytes)) return true;
+  const std::uint64_t w = Big32(At(bytes, 16)), h = Big32(At(bytes, 20));
+  const std::uint64_t needed = UnpackedSize(w, h, *At(bytes, 24), *At(bytes, 25), *At(bytes, 28) != 0);
+  if (needed == 0) return true;  // a header the decoder refuses itself
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return true;
+  std::array<unsigned char, 1 << 16> scratch;
+  std::uint64_t unpacked = 0;
+  bool ended = false, overflow = false;
+  for (std::size_t at = 8; !ended && !overflow && at + 8 <= bytes.size();) {
+    const std::size_t length = Big32(At(bytes, at));
+    if (length > bytes.size() - at - 8) break;
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (type == "IEND") break;
+    if (type == "IDAT") {
+      z.next_in = const_cast<unsigned char*>(At(bytes, at + 8));
+      z.avail_in = static_cast<uInt>(length);
+      while (z.avail_in > 0 && !ended && !overflow) {
+        if (Abandoned(abandon)) break;
+        z.next_out = scratch.data();
+        z.avail_out = static_cast<uInt>(scratch.size());
+        const int rc = inflate(&z, Z_NO_FLUSH);
+        unpacked += scratch.size() - z.avail_out;
+        overflow = unpacked > needed;
+        if (rc == Z_STREAM_END) ended = true;
+        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) ended = true;  // damaged: the decoder says so
+      }
+      if (Abandoned(abandon)) break;
+    }
+    at += 8 + length + 4;
+  }
+  inflateEnd(&z);
+  if (!overflow) return true;
+  *error = "the picture's data unpacks to more than its " + std::to_string(w) + "x" + std::to_string(h) +
+           " size needs (" + std::to_string(needed) + " bytes): refused before decoding";
+  return false;
+}
+
+bool PictureGuard::JpegScansFew(std::string_view bytes, const std::atomic<bool>* abandon, std::string* error) {
+  if (bytes.size() < 4 || *At(bytes, 0) != 0xff || *At(bytes, 1) != 0xd8) return true;
+  int scans = 0;
+  std::size_t at = 2;
+  while (at + 1 < bytes.size()) {
+    if (*At(bytes, at) != 0xff) return true;  // not where a marker belongs: the decoder says so
+    const unsigned marker = *At(bytes, at + 1);
+    at += 2;
+    if (marker == 0xff) {
+      --at;  // fill byte
+      continue;
+    }
+    if (marker == 0xd9) return true;  // the end
+    if (marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;
+    if (at + 2 > bytes.size()) return true;
+    const std::size_t length = (std::size_t{*At(bytes, at)} << 8) | *At(bytes, at + 1);
+    if (length < 2) return true;
+    at += length;
+    if (marker != 0xda) continue;
+    if (++scans > kMaxJpegScans) {
+      *error = "the picture is made of more than " + std::to_string(kMaxJpegScans) +
+               " scans, too many to decode in reasonable time";
+      return false;
+    }
+    if (Abandoned(abandon)) return true;
+    // The scan's coded data runs to the next marker that is neither a
+    // stuffed 0xff nor a restart.
+    while (at + 1 < bytes.size()) {
+      if (*At(bytes, at) == 0xff) {
+        const unsigned next = *At(bytes, at + 1);
+        if (next != 0x00 && next != 0xff && !(next >= 0xd0 && next <= 0xd7)) break;
+      }
+      ++at;
+    }
+  }
+  return true;
+}
+
+}  // namespace fc
