@@ -242,6 +242,8 @@ void BuildScorecard(Layout& l, ScreenWidgets& s) {
   l.Add(s.sbFow, c, "", {{"layout", "grid:5"}});
   for (int n = 1; n <= 10; ++n) l.Add(s.sbfow, n, s.sbFow, "/" + std::to_string(n));
   l.Add(s.sbCloseButton, c, "Close", {{"role", "ghost"}, {"back", "1"}});
+  l.Add(s.wormSeries, c).shown = false;
+  l.Add(s.manhattanSeries, c).shown = false;
 }
 
 void BuildRecords(Layout& l, ScreenWidgets& s) {

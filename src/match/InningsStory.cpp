@@ -7,6 +7,7 @@
 #include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "match/Commentary.h"
+#include "match/InningsCharts.h"
 #include "match/InningsCheckpoint.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
@@ -16,6 +17,11 @@ namespace fc {
 
 InningsStory& InningsStory::Of(Scene& scene) { return scene.Shared<InningsStory>(); }
 
+void InningsStory::ShowCharts(Scene& scene) const {
+  const InningsCharts charts = InningsCharts::Of(rows_, MatchState::Of(scene).targetScore);
+  UIManager::instance(scene).UpdateCharts(charts.WormText(), charts.ManhattanText());
+}
+
 void InningsStory::Start(Scene& scene) {
   rows_.clear();
   open_ = false;
@@ -24,6 +30,7 @@ void InningsStory::Start(Scene& scene) {
   if (!keepCheckpoint_) scene.prefs().innings().SetCheckpoint("");
   keepCheckpoint_ = false;
   UIManager::instance(scene).UpdateCommentary("");
+  ShowCharts(scene);
 }
 
 void InningsStory::Resume(Scene& scene, std::vector<BallRow> rows) {
@@ -32,6 +39,7 @@ void InningsStory::Resume(Scene& scene, std::vector<BallRow> rows) {
   resumed_ = true;
   startSeconds_ = scene.clock().gameSeconds() - (rows_.empty() ? 0.0 : rows_.back().gameSeconds);
   UIManager::instance(scene).UpdateCommentary(rows_.empty() ? "" : rows_.back().commentary);
+  ShowCharts(scene);
 }
 
 void InningsStory::BeginBall(Scene& scene, const std::string& contact, int balls, Striker striker, int credited,
@@ -69,6 +77,7 @@ void InningsStory::Close(Scene& scene, bool over) {
   row.commentary = Commentary::Line(row, state, rows_.empty() ? "" : rows_.back().commentary);
   UIManager::instance(scene).UpdateCommentary(row.commentary);
   rows_.push_back(std::move(row));
+  ShowCharts(scene);
 }
 
 void InningsStory::EndBall(Scene& scene) {

@@ -57,6 +57,7 @@ class InningsStory {
 
  private:
   void Close(Scene& scene, bool over);
+  void ShowCharts(Scene& scene) const;
 
   std::vector<BallRow> rows_;
   bool open_ = false;
