@@ -8,7 +8,7 @@ LSAN_SUPPRESSIONS := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-supp
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build package play test test-asan test-clang bench balance screenshots soak serve-feeds fuzz clean
+.PHONY: deps configure build package coverage format format-check play test test-asan test-clang bench balance screenshots soak serve-feeds fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -40,7 +40,7 @@ test: build
 # programs (the kills, the soak, twenty innings of each format) play the same
 # code as the shorter ones and run in the plain build; here they would only
 # take minutes.
-ASAN_SKIP ?= CrashHarness|Soak\.|AutoplayInnings
+ASAN_SKIP ?= CrashHarness|Soak\.|AutoplayInnings|Balance\.
 SAN_CONFIGURE = cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DFC_SANITIZE=ON -DFC_FUZZ=ON -DFC_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 test-asan: deps
@@ -50,6 +50,30 @@ test-asan: deps
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900 -LE window -E '$(ASAN_SKIP)'
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 900 -L window
+
+# Line and branch coverage of src/ by the tests (GCC and gcovr; the same long
+# runs left out as under the sanitizers): a summary here, every file in
+# $(COVERAGE_BUILD)/coverage/index.html.
+COVERAGE_BUILD ?= build-coverage
+coverage: deps
+	cmake --preset coverage $(CMAKE_FLAGS)
+	cmake --build --preset coverage -j $(JOBS)
+	find $(COVERAGE_BUILD) -name '*.gcda' -delete
+	ctest --preset coverage -j $(JOBS) -E '$(ASAN_SKIP)'
+	mkdir -p $(COVERAGE_BUILD)/coverage
+	gcovr -r . --object-directory $(COVERAGE_BUILD) --filter 'src/' -j $(JOBS) \
+	  --exclude-unreachable-branches --exclude-throw-branches \
+	  --html-details $(COVERAGE_BUILD)/coverage/index.html --print-summary
+
+# The house format (.clang-format) on every C++ file of the repository;
+# format-check lists the files it would change and fails if there are any.
+FORMAT_FILES = git ls-files '*.cpp' '*.h'
+format:
+	$(FORMAT_FILES) | xargs clang-format -i
+format-check:
+	@changed=0; for f in $$($(FORMAT_FILES)); do \
+	  clang-format "$$f" | cmp -s - "$$f" || { echo "$$f"; changed=$$((changed + 1)); }; \
+	done; echo "format-check: $$changed files would change"; [ $$changed -eq 0 ]
 
 # The tests built with clang and optimised, without the sanitizers.
 test-clang: deps

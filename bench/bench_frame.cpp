@@ -11,6 +11,7 @@
 #include "AllocationCounter.h"
 #include "app/AutoplayerRig.h"
 #include "engine/Body.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/Contact.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -54,7 +55,7 @@ BENCHMARK(BM_AutoplayFrame)->Unit(benchmark::kMicrosecond);
 /// time.
 void AutoplayInnings(benchmark::State& state, const char* format, long frameCap) {
   std::uint64_t seed = 1;
-  double gameSeconds = 0.0;
+  double gameSeconds = 0.0, steps = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     fc::AutoplayerRig rig(kData, "default", seed++);
@@ -66,8 +67,11 @@ void AutoplayInnings(benchmark::State& state, const char* format, long frameCap)
       ++frames;
     }
     gameSeconds += frames / 60.0;
+    steps += static_cast<double>(rig.scene().physics().stepsTaken());
   }
   state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  // Physics steps an innings: the time of one over this is the game's time a step.
+  state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
 }
 void BM_AutoplayInningsT20(benchmark::State& state) { AutoplayInnings(state, "T20", 60L * 60 * 20); }
 void BM_AutoplayInningsODI(benchmark::State& state) { AutoplayInnings(state, "ODI", 60L * 60 * 60); }

@@ -13,7 +13,9 @@ namespace fc::fuzz {
 /// A device log that keeps nothing: a fuzz target runs millions of inputs.
 class NullLog : public Log {
  public:
-  void Write(const std::string&) override {}
+
+ protected:
+  void Put(const std::string&) override {}
 };
 
 }  // namespace fc::fuzz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <string>
 
 namespace fc {
@@ -20,11 +21,29 @@ struct LinkSettings {
   }
   std::string GamePage() const { return StorePage(gamePackage); }
   std::string OtherGamePage() const { return StorePage(otherGamePackage); }
-  /// The feedback mail: the subject and the space after it as they stand,
-  /// the body already percent-encoded (a line break, "Nice Game", two line
-  /// breaks, "My Feedback:").
+  /// The feedback mail: the subject and the space after it, and the body
+  /// (a line break, "Nice Game", two line breaks, "My Feedback:"), each
+  /// percent-encoded, so a mail program reads the whole subject (a raw
+  /// space ends the address for some of them).
   std::string FeedbackLink() const {
-    return "mailto:" + feedbackAddress + "?subject=" + mailSubject + " " + "&body=" + "%0DNice Game%0D%0DMy Feedback:";
+    return "mailto:" + feedbackAddress + "?subject=" + PercentEncode(mailSubject + " ") +
+           "&body=" + PercentEncode("\rNice Game\r\rMy Feedback:");
+  }
+
+  /// Every byte but the unreserved ones (letters, digits, - . _ ~) as %XX.
+  static std::string PercentEncode(const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+      if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+        out += static_cast<char>(c);
+      } else {
+        out += '%';
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+      }
+    }
+    return out;
   }
 };
 

@@ -83,7 +83,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
     counts.dead = BallRescue::deadBalls(scene) - deadBefore;
     counts.gameSeconds = scene.clock().gameSeconds() - start;
     total += counts;
-    const bool won = m.gameResult == "Won";
+    const bool won = m.result == MatchState::Result::Won;
     const ScoreManager* sm = SceneSingleton<ScoreManager>::Find(scene);
     const int wickets = sm ? sm->wicket : 0;
     wins += won;
@@ -93,7 +93,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
     out << "innings=" << i << " format=" << options.format << " team=\"" << m.theTeamName << "\""
         << " target=" << target << " score=" << m.score << " wickets=" << wickets
         << " balls=" << m.ball << " result=" << m.gameResult << " margin=\""
-        << m.gameMargin << "\"";
+        << m.gameMargin << "\"" << " dot_balls=" << (sm ? sm->dotBall : 0);
     counts.Write(out, 1);
     out << "\n";
     out.flush();

@@ -32,13 +32,18 @@ std::string Format(const char* fmt, double a) {
   return buf;
 }
 
+std::string PressToBat(const InputLatency::Summary& s) {
+  if (s.count == 0) return "press to bat -";
+  return Format("press to bat %.1f ms", s.median * 1e3) + Format(" (worst %.1f)", s.max * 1e3);
+}
+
 /// When the program began: taken while its statics are made, before main,
 /// so a first frame's time counts the whole start-up but the loading.
 const double kProgramStart = SteadySeconds();
 
 }  // namespace
 
-FrameReport::FrameReport() : startWall_(kProgramStart), lastCpu_(ProcessCpuSeconds()) {}
+FrameReport::FrameReport() : startWall_(kProgramStart) {}
 
 FrameReport::~FrameReport() {
   if (log_) std::fclose(log_);
@@ -85,10 +90,10 @@ void FrameReport::FrameDone(const Scene& scene, bool drawn) {
   sums_.cpu += cpuSeconds;
   sums_.physics += physicsSeconds;
   sums_.worstWall = std::max(sums_.worstWall, wall);
-  if (now - linesRenewed_ >= kRenewSeconds) RenewLines(now);
+  if (now - linesRenewed_ >= kRenewSeconds) RenewLines(now, scene);
 }
 
-void FrameReport::RenewLines(double now) {
+void FrameReport::RenewLines(double now, const Scene& scene) {
   linesRenewed_ = now;
   if (sums_.frames == 0) return;
   const double n = sums_.frames;
@@ -97,7 +102,7 @@ void FrameReport::RenewLines(double now) {
       Format("frame %.1f ms", sums_.wall / n * 1e3) + Format(" (worst %.1f)", sums_.worstWall * 1e3),
       Format("CPU %.1f ms a frame", sums_.cpu / n * 1e3),
       Format("physics %.2f ms a frame", sums_.physics / n * 1e3),
-      pressToBatMs_ ? Format("press to bat %.1f ms", *pressToBatMs_) : std::string("press to bat -"),
+      PressToBat(scene.pressLatency().Summarise()),
   };
   sums_ = Sums{};
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +37,10 @@ class FrameReport {
   void FrameDone(const Scene& scene, bool drawn);
 
   /// The overlay's lines, renewed twice a second (so a resting screen does
-  /// not change every frame); `pressToBatMs` is the input's latency from a
-  /// press to the bat's first move, when it is measured.
+  /// not change every frame). The press-to-bat line is the scene's own
+  /// measure of the last presses (from a press to the step that turns the
+  /// bat): median and worst, or "-" before the first press.
   const std::vector<std::string>& OverlayLines() const { return lines_; }
-  void SetPressToBat(std::optional<double> ms) { pressToBatMs_ = ms; }
 
   bool overlayShown = false;
 
@@ -50,17 +49,16 @@ class FrameReport {
     int frames = 0;
     double wall = 0.0, cpu = 0.0, physics = 0.0, worstWall = 0.0;
   };
-  void RenewLines(double now);
+  void RenewLines(double now, const Scene& scene);
 
   std::FILE* log_ = nullptr;
   double startWall_ = 0.0;   ///< steady seconds when the program began
   double lastWall_ = -1.0;
-  double lastCpu_ = 0.0;
+  double lastCpu_ = 0.0;     ///< the first frame counts the whole start-up
   double lastPhysics_ = 0.0;
   std::uint64_t lastSteps_ = 0;
   double linesRenewed_ = 0.0;
   Sums sums_;
-  std::optional<double> pressToBatMs_;
   std::vector<std::string> lines_;
 };
 

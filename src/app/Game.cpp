@@ -11,11 +11,12 @@
 #include "app/OutreachServices.h"
 #include "app/ProcessApp.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/files/CrashNote.h"
 #include "platform/files/DataDir.h"
 #include "platform/files/FileLog.h"
 #include "platform/files/MemoryPrefsStore.h"
 #include "platform/files/SqlitePrefsStore.h"
-#include "platform/files/StreamLog.h"
+#include "platform/files/StateLog.h"
 #include "assembly/SceneBuilder.h"
 #include "engine/SceneSingleton.h"
 #include "screens/UIManager.h"
@@ -49,7 +50,14 @@ std::string ProgramDataDir() {
 
 bool Game::Init(std::string* error) {
   if (options_.logFile.empty()) {
-    log_ = std::make_unique<StreamLog>(std::cerr);
+    // Standard error as before, and a file a launch from the desktop menu
+    // leaves behind, with a note if the game crashes.
+    auto state = std::make_unique<StateLog>(DataDir::StateFolder(), &std::cerr);
+    if (state->ok())
+      CrashNote::Arm(DataDir::StateFolder(), state->path());
+    else
+      state->Write("log: " + state->error() + "; the log goes to standard error only");
+    log_ = std::move(state);
   } else {
     auto file = std::make_unique<FileLog>(options_.logFile);
     if (!file->ok()) {

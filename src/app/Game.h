@@ -51,8 +51,11 @@ class Game : public ScriptHost {
   /// GameWindow.cpp, the only part of the program that knows the window.
   bool OpenWindow(Services& services, std::string* error);
   void CloseWindow();
-  /// One frame of `seconds` in the window: events, the frame, its drawing.
-  void WindowFrame(float seconds);
+  /// Keeps the window's size, place and full-screen state for the next run.
+  void KeepWindowPlace();
+  /// One frame of `seconds` in the window: its events (pumped once a
+  /// frame, here only), the frame, its drawing. False once the window was closed.
+  bool WindowFrame(float seconds);
   /// Saves the --screenshot picture, if one was asked for; false on failure.
   bool SaveScreenshot();
   /// Shows on the menu why the saves are off, while they are.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -8,6 +9,8 @@
 #include "app/ProcessApp.h"
 #include "app/MenuPilot.h"
 #include "app/OutreachServices.h"
+#include "engine/PrefsStore.h"
+#include "prefs/Keys.h"
 
 #ifdef FC_HAVE_WINDOW
 #include "platform/window/WindowPlatform.h"
@@ -40,6 +43,15 @@ bool Game::OpenWindow(Services& services, std::string* error) {
   w.width = options_.width;
   w.height = options_.height;
   w.fullscreen = options_.fullscreen;
+  // Without options the window opens where the last run left it.
+  PrefsStore& prefs = *services.prefs;
+  if (!options_.windowGiven && prefs.HasKey(keys::WindowWidth) && prefs.HasKey(keys::WindowHeight)) {
+    w.width = std::clamp(prefs.GetInt(keys::WindowWidth), 160, 8192);
+    w.height = std::clamp(prefs.GetInt(keys::WindowHeight), 160, 8192);
+    if (prefs.HasKey(keys::WindowX) && prefs.HasKey(keys::WindowY))
+      w.position = glm::ivec2(prefs.GetInt(keys::WindowX), prefs.GetInt(keys::WindowY));
+    w.fullscreen = prefs.GetInt(keys::WindowFullScreen) != 0;
+  }
   w.dataDir = programDataDir_;
   w.layoutOut = options_.layoutOut;
   if (!window_->Open(w, log_.get(), error)) return false;
@@ -58,12 +70,12 @@ int Game::RunWindow() {
   MenuPilot pilot(options_.format, options_.teamSlot, options_.target);
   const auto start = std::chrono::steady_clock::now();
   int code = 0;
-  while (window_->PumpEvents(*scene_) && !quitRequested()) {
+  for (bool open = true; open && !quitRequested();) {
     if (autoplay_) {
       pilot.Step(*scene_);
       autoplayer_->Step(*scene_);
     }
-    WindowFrame(window_->FrameSeconds());
+    open = WindowFrame(window_->FrameSeconds());
     // A match moves every frame; the other screens rest at a low rate
     // until the player does something.
     window_->Pace(UiModel::IsVisible(*UIManager::instance(*scene_).matchScreen));
@@ -73,19 +85,21 @@ int Game::RunWindow() {
       break;
     }
   }
+  KeepWindowPlace();
   Shutdown();
   window_->Close();
   return code;
 }
 
-void Game::WindowFrame(float seconds) {
-  window_->PumpEvents(*scene_);
+bool Game::WindowFrame(float seconds) {
+  const bool open = window_->PumpEvents(*scene_);
   if (scene_->input().Pressed(KeyName::F3)) report_->overlayShown = !report_->overlayShown;
   window_->SetOverlay(report_->overlayShown ? report_->OverlayLines() : std::vector<std::string>{});
   scene_->Frame(seconds, [this] { window_->Render(*scene_); });
   window_->Present();
   ShowSavesNotice();
   report_->FrameDone(*scene_, window_->frameDrawn());
+  return open;
 }
 
 bool Game::SaveScreenshot() {
@@ -97,6 +111,18 @@ bool Game::SaveScreenshot() {
 }
 
 void Game::CloseWindow() { window_.reset(); }
+
+void Game::KeepWindowPlace() {
+  const WindowPlatform::Place p = window_->place();
+  if (p.size.x <= 0 || p.size.y <= 0) return;
+  PrefsStore& prefs = *prefs_;
+  prefs.SetInt(keys::WindowX, p.position.x);
+  prefs.SetInt(keys::WindowY, p.position.y);
+  prefs.SetInt(keys::WindowWidth, p.size.x);
+  prefs.SetInt(keys::WindowHeight, p.size.y);
+  prefs.SetInt(keys::WindowFullScreen, p.fullscreen ? 1 : 0);
+  prefs.Flush();
+}
 
 #else
 
@@ -111,7 +137,8 @@ int Game::RunWindow() {
 }
 
 void Game::CloseWindow() {}
-void Game::WindowFrame(float) {}
+void Game::KeepWindowPlace() {}
+bool Game::WindowFrame(float) { return false; }
 bool Game::SaveScreenshot() { return false; }
 
 #endif

@@ -119,7 +119,7 @@ OptionTable Table(Options& o) {
          o.seed = static_cast<std::uint64_t>(n);
          return true;
        })},
-      {"--log", "FILE", "device log (default: standard error)", Text(o.logFile)},
+      {"--log", "FILE", "device log (default: standard error and the log file below)", Text(o.logFile)},
       {"--width", "W", "window width (default 540, portrait)", Integer(o.width, 160, 8192)},
       {"--height", "H", "window height (default 960)", Integer(o.height, 160, 8192)},
       {"--script", "FILE|-", "drive the screens by widget id (in the window too)", Text(o.script)},
@@ -162,6 +162,11 @@ void Describe(CLI::App& app, Options& o) {
   app.allow_extras();   // refused below, with our own words
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.get_formatter()->column_width(26);
+  app.footer(
+      "Without --log, the log also goes to $XDG_STATE_HOME/flipper-cricket/flipper-cricket.log\n"
+      "(default ~/.local/state/flipper-cricket/), with the times; the last runs' logs are kept\n"
+      "as flipper-cricket.log.1 to .3, and a crash leaves crash.txt there (the signal and the\n"
+      "last lines of the log).");
   OptionTable t = Table(o);
   for (const FlagOption& f : t.flags) app.add_flag(f.names, *f.field, f.help);
   for (ValueOption& v : t.values) {
@@ -243,6 +248,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     }
   // Pairs that cannot both be meant: one would be silently ignored.
   const bool dataDirGiven = app.count("--data-dir") > 0, screenshotGiven = app.count("--screenshot") > 0;
+  o.windowGiven = app.count("--width") > 0 || app.count("--height") > 0 || app.count("--fullscreen") > 0;
   const struct {
     bool both;
     const char* why;

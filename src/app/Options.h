@@ -36,6 +36,9 @@ struct Options {
   bool fullscreen = false;
   bool perf = false;        ///< show the performance overlay from the start
   std::string frameLog;     ///< write one line a frame here (see FrameReport)
+  /// --width, --height or --fullscreen was given: the window opens as
+  /// asked, not where the last run left it.
+  bool windowGiven = false;
   std::string ads = "on";   ///< house ads: on, no-fill (nothing ever loads) or off
 };
 

@@ -13,6 +13,7 @@
 #include "playfield/CameraSwitch.h"
 #include "screens/DropDownHelp.h"
 #include "screens/GameMusic.h"
+#include "screens/SoundSettings.h"
 #include "screens/MenuScreens.h"
 #include "screens/PauseScript.h"
 #include "screens/SettingsMenu.h"
@@ -169,6 +170,7 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.helpBackButton, o.screens, MenuScreens, Back, s.helpScreen),
       FC_CHOOSE(s.qualityList, o.settings, SettingsMenu, SetQuality),
       FC_SLIDE(s.musicSlider, o.music, GameMusic, SetLevel),
+      FC_SLIDE(s.effectsSlider, o.sound, SoundSettings, SetEffectsLevel),
       FC_CLICK(s.musicOnButton, o.match, MatchFlow, MusicOn),
       FC_CLICK(s.musicOffButton, o.match, MatchFlow, MusicOff),
       FC_CLICK(s.settingsBackButton, o.screens, MenuScreens, Back, s.settingsScreen),

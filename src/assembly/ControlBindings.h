@@ -12,6 +12,7 @@ class Widget;
 class UIManager;
 class GameManager;
 class GameMusic;
+class SoundSettings;
 class PauseScript;
 class CameraSwitch;
 class MatchFlow;
@@ -34,6 +35,7 @@ struct BoundObjects {
   DDEditTeamHandler* slotEdit = nullptr;
   SettingsMenu* settings = nullptr;
   GameMusic* music = nullptr;
+  SoundSettings* sound = nullptr;
   CameraSwitch* camera = nullptr;  ///< may be null (a table without cameras)
 };
 

@@ -20,6 +20,7 @@
 #include "assembly/TableLoader.h"
 #include "screens/DropDownHelp.h"
 #include "screens/GameMusic.h"
+#include "screens/SoundSettings.h"
 #include "screens/HelpPages.h"
 #include "screens/MenuScreens.h"
 #include "screens/PauseScript.h"
@@ -88,6 +89,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   auto& music = gameObject.Attach<SoundSource>();
   music.clip = "menu_music";
   music.loop = true;
+  music.music = true;
   auto& game = gameObject.Attach<GameManager>();
   game.ballTemplate = table.ball;
   game.targetBar = &bar;
@@ -135,6 +137,8 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   pause.gameOverPanel = uiManager.gameOverPanel;
   GameMusic& musicLevel = *gameObject.Find<GameMusic>();
   musicLevel.levelSlider = uiManager.musicSlider;
+  auto& sound = gameObject.Attach<SoundSettings>();
+  sound.effectsSlider = uiManager.effectsSlider;
 
   auto& screens = scene.CreateObject("MenuScreens").Attach<MenuScreens>();
   screens.menu = uiManager.gameOverDisplay;
@@ -152,6 +156,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   auto& gameMusic = matchObject.Attach<SoundSource>();
   gameMusic.clip = "game_music";
   gameMusic.loop = true;
+  gameMusic.music = true;
   auto& match = matchObject.Attach<MatchFlow>();
   match.game = &game;
   match.pause = &pause;
@@ -198,6 +203,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   bound.slotEdit = &slotEdit;
   bound.settings = &settings;
   bound.music = &musicLevel;
+  bound.sound = &sound;
   bound.camera = FindBehaviour<CameraSwitch>(scene);
   BindControls(ControlTable(bound));
   BindBatButtons(scene, table, uiManager);

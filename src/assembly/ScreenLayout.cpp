@@ -1,9 +1,8 @@
 #include "assembly/ScreenLayout.h"
 
-#include <initializer_list>
 #include <string>
-#include <utility>
 
+#include "assembly/LayoutBuilder.h"
 #include "engine/Ui.h"
 #include "screens/ScreenWidgets.h"
 
@@ -11,78 +10,11 @@ namespace fc {
 
 namespace {
 
-using Style = std::initializer_list<std::pair<const char*, const char*>>;
-using Answers = std::initializer_list<std::pair<WidgetSlot<WidgetKind::Button>*, const char*>>;
+using layout::kTop;
+using layout::LayoutBuilder;
+using layout::Parent;
 
-/// Where a widget goes: under a laid-out member, or at the top ("" is the
-/// root of the screens).
-struct Parent {
-  template <WidgetKind K>
-  Parent(const WidgetSlot<K>& member) : id(member.id()) {}  // NOLINT: a member stands for its widget
-  explicit Parent(std::string parent) : id(std::move(parent)) {}
-  std::string id;
-};
-const Parent kTop{std::string()};
-
-/// A small builder so each screen reads as a list of rows. A widget is made
-/// from its member: the member gives the id and the kind.
-class Layout {
- public:
-  explicit Layout(UiModel& ui) : ui_(ui) {}
-
-  template <WidgetKind K>
-  Widget& Add(WidgetSlot<K>& slot, const Parent& parent, const std::string& text = "", Style style = {}) {
-    Widget& w = Make(slot.id(), K, parent, text, style);
-    slot.Take(w);
-    return w;
-  }
-  /// Row n (1..N) of a numbered family.
-  template <WidgetKind K, std::size_t N>
-  Widget& Add(WidgetRows<K, N>& rows, int n, const Parent& parent, const std::string& text = "", Style style = {}) {
-    Widget& w = Make(rows.RowId(n), K, parent, text, style);
-    rows.Take(n, w);
-    return w;
-  }
-  /// A panel whose children sit side by side.
-  Widget& Row(WidgetSlot<WidgetKind::Panel>& slot, const Parent& parent, Style style = {}) {
-    Widget& w = Add(slot, parent, "", style);
-    w.style.emplace("layout", "row");  // a grid or flow given by the caller stays
-    return w;
-  }
-  /// A static caption nobody writes to.
-  void Caption(const Parent& parent, const std::string& text, Style style = {}) {
-    Make(parent.id + "_caption" + std::to_string(++captions_), WidgetKind::Label, parent, text, style);
-  }
-  /// The text of a widget a family made, named after it ("helpPanel3Text").
-  void TextOf(const Widget& parent, const std::string& text, Style style) {
-    Make(parent.id() + "Text", WidgetKind::Label, Parent(parent.id()), text, style);
-  }
-  /// A yes/no question panel: modal, hidden until asked.
-  void Question(WidgetSlot<WidgetKind::Panel>& panel, const std::string& question, Answers answers) {
-    Widget& p = Add(panel, kTop, "", {{"anchor", "center"}, {"width", "0.86"}, {"modal", "1"}});
-    p.shown = false;
-    const std::string id = panel.id();
-    Make(id + "_text", WidgetKind::Label, panel, question, {{"font", "large"}, {"align", "center"}});
-    Widget& row = Make(id + "_answers", WidgetKind::Panel, panel, "", {{"layout", "row"}, {"align", "center"}});
-    for (auto& [button, caption] : answers) {
-      const bool no = std::string(caption) == "No" || std::string(caption) == "Cancel";
-      Widget& b = Add(*button, Parent(row.id()), caption, {{"role", no ? "ghost" : "primary"}});
-      if (no) b.style["back"] = "1";  // Escape and the pad's B answer it
-    }
-  }
-
- private:
-  Widget& Make(const std::string& id, WidgetKind kind, const Parent& parent, const std::string& text, Style style) {
-    Widget& w = ui_.Add(id, kind, parent.id);
-    w.text = text;
-    for (auto& [k, v] : style) w.style[k] = v;
-    return w;
-  }
-  UiModel& ui_;
-  int captions_ = 0;
-};
-
-void BuildMenu(Layout& l, ScreenWidgets& s) {
+void BuildMenu(LayoutBuilder& l, ScreenWidgets& s) {
   auto& m = s.gameOverDisplay;
   l.Add(m, kTop, "", {{"anchor", "fill"}});
   l.Add(s.menuTitle, m, "Flipper Cricket", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
@@ -129,7 +61,7 @@ void BuildMenu(Layout& l, ScreenWidgets& s) {
   l.Add(s.websiteButton, s.linkButtons, "Our website", {{"font", "small"}});
 }
 
-void BuildMatch(Layout& l, ScreenWidgets& s) {
+void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   // The strip over the top of the table: the score and the chase, read at a
   // glance. Labels whose texts join ("Total: 145  for  " then "3") flow on
   // one line.
@@ -196,7 +128,7 @@ void BuildMatch(Layout& l, ScreenWidgets& s) {
   l.Add(s.rightBatButton, s.batButtons, "Right bat", {{"hold", "1"}, {"font", "large"}});
 }
 
-void BuildGameOver(Layout& l, ScreenWidgets& s) {
+void BuildGameOver(LayoutBuilder& l, ScreenWidgets& s) {
   auto& g = s.gameOverPanel;
   l.Add(g, kTop, "", {{"anchor", "center"}, {"width", "0.9"}, {"modal", "1"}}).shown = false;
   l.Add(s.gameOverWonPanel, g).shown = false;
@@ -223,7 +155,7 @@ void BuildGameOver(Layout& l, ScreenWidgets& s) {
   l.Add(s.gameOverScorecardButton, s.gameOverButtons, "Score Card");
 }
 
-void BuildScorecard(Layout& l, ScreenWidgets& s) {
+void BuildScorecard(LayoutBuilder& l, ScreenWidgets& s) {
   auto& c = s.sbPanel;
   l.Add(c, kTop, "", {{"anchor", "center"}, {"width", "0.94"}, {"modal", "1"}}).shown = false;
   l.Add(s.sbBannerText, c, "SCORE BOARD", {{"font", "large"}, {"role", "title"}, {"align", "center"}});
@@ -237,6 +169,8 @@ void BuildScorecard(Layout& l, ScreenWidgets& s) {
     l.Add(s.Batname, n, s.sbCard);
     l.Add(s.Batrun, n, s.sbCard, "0", {{"align", "right"}});
   }
+  l.Add(s.extrasName, s.sbCard, "Extras");
+  l.Add(s.extrasRuns, s.sbCard, "0", {{"align", "right"}});
   l.Add(s.MaxBatRun, c, "Highest Score : 0");
   l.Caption(c, "Fall of wickets", {{"font", "small"}});
   l.Add(s.sbFow, c, "", {{"layout", "grid:5"}});
@@ -246,7 +180,7 @@ void BuildScorecard(Layout& l, ScreenWidgets& s) {
   l.Add(s.manhattanSeries, c).shown = false;
 }
 
-void BuildRecords(Layout& l, ScreenWidgets& s) {
+void BuildRecords(LayoutBuilder& l, ScreenWidgets& s) {
   auto& r = s.recordsScreen;
   l.Add(r, kTop, "", {{"anchor", "fill"}}).shown = false;
   l.Add(s.recordsTitle, r, "Records", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
@@ -282,7 +216,7 @@ void BuildRecords(Layout& l, ScreenWidgets& s) {
              {{&s.resetTablesYesT20, "T20 table"}, {&s.resetTablesYesODI, "ODI table"}, {&s.resetTablesNo, "No"}});
 }
 
-void BuildCareer(Layout& l, ScreenWidgets& s) {
+void BuildCareer(LayoutBuilder& l, ScreenWidgets& s) {
   auto& c = s.achPanel;
   l.Add(c, kTop, "", {{"anchor", "fill"}}).shown = false;
   l.Add(s.careerTitle, c, "Career", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
@@ -300,7 +234,7 @@ void BuildCareer(Layout& l, ScreenWidgets& s) {
   l.Question(s.resetAchPanel, "Reset every career figure to 0?", {{&s.resetAchYes, "Yes"}, {&s.resetAchNo, "No"}});
 }
 
-void BuildTeams(Layout& l, ScreenWidgets& s) {
+void BuildTeams(LayoutBuilder& l, ScreenWidgets& s) {
   auto& t = s.teamsScreen;
   l.Add(t, kTop, "", {{"anchor", "fill"}}).shown = false;
   l.Add(s.teamsTitle, t, "Teams", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
@@ -346,7 +280,7 @@ void BuildTeams(Layout& l, ScreenWidgets& s) {
   l.Question(s.resetTeamPanel, "Delete every team slot?", {{&s.resetTeamsYes, "Yes"}, {&s.resetTeamsNo, "No"}});
 }
 
-void BuildTeamIndex(Layout& l, ScreenWidgets& s) {
+void BuildTeamIndex(LayoutBuilder& l, ScreenWidgets& s) {
   auto& x = s.teamIndexScreen;
   l.Add(x, kTop, "", {{"anchor", "fill"}}).shown = false;
   l.Add(s.teamIndexTitle, x, "Team Index", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
@@ -359,7 +293,7 @@ void BuildTeamIndex(Layout& l, ScreenWidgets& s) {
   l.Add(s.teamIndexBackButton, x, "Back", {{"role", "ghost"}, {"back", "1"}});
 }
 
-void BuildHelp(Layout& l, ScreenWidgets& s, const std::vector<std::string>& pages) {
+void BuildHelp(LayoutBuilder& l, ScreenWidgets& s, const std::vector<std::string>& pages) {
   auto& h = s.helpScreen;
   l.Add(h, kTop, "", {{"anchor", "fill"}}).shown = false;
   l.Add(s.helpDropDown, h, "Game Objective", {{"font", "small"}});
@@ -372,7 +306,7 @@ void BuildHelp(Layout& l, ScreenWidgets& s, const std::vector<std::string>& page
   l.Add(s.helpBackButton, h, "Back", {{"role", "ghost"}, {"back", "1"}});
 }
 
-void BuildSettings(Layout& l, ScreenWidgets& s) {
+void BuildSettings(LayoutBuilder& l, ScreenWidgets& s) {
   auto& c = s.settingsScreen;
   l.Add(c, kTop, "", {{"anchor", "center"}, {"width", "0.86"}}).shown = false;
   l.Add(s.settingsTitle, c, "Settings", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
@@ -383,6 +317,12 @@ void BuildSettings(Layout& l, ScreenWidgets& s) {
   music.sliderMax = 1.0f;
   music.sliderValue = 0.5f;
   music.style["value"] = "percent";
+  Widget& effects = l.Add(s.effectsSlider, c);
+  effects.caption = "Sound effects";
+  effects.sliderMin = 0.0f;
+  effects.sliderMax = 1.0f;
+  effects.sliderValue = 1.0f;
+  effects.style["value"] = "percent";
   l.Add(s.musicState, c, "", {{"font", "small"}});
   l.Row(s.musicButtons, c);
   l.Add(s.musicOnButton, s.musicButtons, "Music on");
@@ -395,7 +335,7 @@ void BuildSettings(Layout& l, ScreenWidgets& s) {
 }  // namespace
 
 void BuildScreens(UiModel& ui, const std::vector<std::string>& helpPages) {
-  Layout l(ui);
+  LayoutBuilder l(ui);
   ScreenWidgets s;
   BuildMenu(l, s);
   BuildMatch(l, s);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/SoundLevels.h"
 #include "engine/SoundSource.h"
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
@@ -18,11 +19,12 @@ void ScreenStatus::OnFrame() {
   if (UiModel::IsVisible(*s.settingsScreen)) {
     const bool on = menuMusic && menuMusic->isPlaying();
     const int percent = static_cast<int>(std::lround((music ? music->level() : 0.5f) * 100.0f));
-    const int now = on ? percent : -1 - percent;  // one figure for both
-    if (now != shownMusic_) {
-      shownMusic_ = now;
-      s.musicState->text =
-          std::string("Music is ") + (on ? "on" : "off") + ", level " + std::to_string(percent) + " %";
+    const bool muted = SoundLevels::Of(scene()).muted;
+    const std::string state = std::string("Music is ") + (on ? "on" : "off") + ", level " + std::to_string(percent) +
+                              " %" + (muted ? "; all sound muted (F8)" : "");
+    if (state != shownMusic_) {
+      shownMusic_ = state;
+      s.musicState->text = state;
       s.musicOnButton->style["role"] = on ? "primary" : "";
       s.musicOffButton->style["role"] = on ? "" : "primary";
     }

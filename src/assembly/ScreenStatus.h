@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 
 namespace fc {
@@ -24,7 +26,7 @@ class ScreenStatus : public Behaviour {
     bool operator==(const Final&) const = default;
   };
   Final shownFinal_;  ///< the figures the game-over total shows
-  int shownMusic_ = -1000;  ///< the music state shown: its level, below 0 when off
+  std::string shownMusic_;  ///< the music and mute state shown
 };
 
 }  // namespace fc

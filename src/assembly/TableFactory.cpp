@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "playfield/AxisFlipperBat.h"
 #include "playfield/BallRescue.h"
+#include "playfield/PlayedAndMissed.h"
 #include "playfield/Bot.h"
 #include "playfield/BumperHatScript.h"
 #include "playfield/ButtonFlipperBat.h"
@@ -139,7 +140,8 @@ TableFactory MakeDefault() {
                         {F("wicket", &StumpsScript::wicket), F("ball", &StumpsScript::ball),
                          F("howout", &StumpsScript::howout),
                          F("FlashingTextBowledTemplate", &StumpsScript::FlashingTextBowledTemplate),
-                         F("batOut", &StumpsScript::batOut)},
+                         F("batOut", &StumpsScript::batOut), F("keptOutODI", &StumpsScript::keptOutODI),
+                         F("keptOutText", &StumpsScript::keptOutText)},
                         {PartKind::Shape}));
 
   // Effects, labels and camera.
@@ -176,6 +178,11 @@ TableFactory MakeDefault() {
                        F("freedDistance", &BallRescue::freedDistance), F("deadBallText", &BallRescue::deadBallText),
                        F("FloatingTextTemplate", &BallRescue::FloatingTextTemplate)},
                       {PartKind::Body}));
+  t.Add(K<PlayedAndMissed>("PlayedAndMissed",
+                           {F("reach", &PlayedAndMissed::reach), F("swingSeconds", &PlayedAndMissed::swingSeconds),
+                            F("swungShare", &PlayedAndMissed::swungShare),
+                            F("missedText", &PlayedAndMissed::missedText)},
+                           {PartKind::Body}));
   return t;
 }
 

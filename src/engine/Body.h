@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/ext/quaternion_float.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/Part.h"
@@ -69,6 +70,10 @@ class Body : public Part {
   float builtMass_ = 0.0f, builtLinearDamping_ = 0.0f, builtAngularDamping_ = 0.0f, builtGravityScale_ = 0.0f;
   bool builtBullet_ = false, builtFixedRotation_ = false;
   glm::vec2 lastCopied_{0.0f};
+  // The turn last copied to the object, and the object's rotation it made:
+  // an unchanged turn is not converted again (a sine and a cosine a step).
+  float copiedAngle_ = 0.0f;
+  glm::quat copiedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace fc

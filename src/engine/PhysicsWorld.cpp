@@ -6,6 +6,16 @@
 
 namespace fc {
 
+using physics_detail::kDegToRad;
+using physics_detail::BodyOf;
+using physics_detail::Planar;
+using physics_detail::AsBody;
+using physics_detail::AsFixture;
+using physics_detail::AsJoint;
+using physics_detail::ToB2;
+using physics_detail::Yaw;
+using physics_detail::Erase;
+
 namespace physics_detail {
 extern const bool kPhysicsTimersReplaced;  // engine/PhysicsTimers.cpp
 }
@@ -184,8 +194,14 @@ void PhysicsWorld::StepUntimed(float dt) {
     const b2Vec2 p = b->GetPosition();
     o.position.x = p.x;
     o.position.y = p.y;
-    o.rotation = glm::angleAxis(b->GetAngle(), glm::vec3(0.0f, 0.0f, 1.0f));
     rb->lastCopied_ = {p.x, p.y};
+    // The same turn makes the same rotation: only a new one is converted
+    // (a rotation set by hand since is still put back).
+    const float angle = b->GetAngle();
+    if (angle == rb->copiedAngle_ && o.rotation == rb->copiedRotation_) continue;
+    o.rotation = glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f));
+    rb->copiedAngle_ = angle;
+    rb->copiedRotation_ = o.rotation;
   }
 }
 

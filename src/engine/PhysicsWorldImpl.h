@@ -54,9 +54,6 @@ inline void Erase(std::vector<T*>& v, const T* x) {
 
 }  // namespace physics_detail
 
-// This header is included by the physics sources alone.
-using namespace physics_detail;
-
 struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   b2World world{b2Vec2(0.0f, -9.81f)};
   b2Body* ground = nullptr;
@@ -88,14 +85,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     if (auto* h = reinterpret_cast<Hinge*>(j->GetUserData().pointer)) h->joint_ = nullptr;
   }
   void SayGoodbye(b2Fixture* f) override {
-    if (Shape* c = ShapeOf(f)) c->fixture_ = nullptr;
+    if (Shape* c = physics_detail::ShapeOf(f)) c->fixture_ = nullptr;
   }
 
   void Queue(b2Contact* contact, bool begin) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
-    Shape* ca = ShapeOf(fa);
-    Shape* cb = ShapeOf(fb);
+    Shape* ca = physics_detail::ShapeOf(fa);
+    Shape* cb = physics_detail::ShapeOf(fb);
     if (!ca || !cb) return;
     const bool sensor = fa->IsSensor() || fb->IsSensor();
     // A sensor touch, or a touch that has just ended, may have no points:
@@ -115,7 +112,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
       if (&other->object() != dying) {
         e.contact.object = &other->object();
         e.contact.shape = other;
-        e.contact.body = BodyOf(otherFixture->GetBody());
+        e.contact.body = physics_detail::BodyOf(otherFixture->GetBody());
       } else if (sensor) {
         return;  // a sensor event needs the other shape
       }
@@ -124,7 +121,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
         e.contact.point = {wm.points[0].x, wm.points[0].y};
         e.contact.separation = wm.separations[0];
       } else {
-        e.contact.point = Planar(e.contact.object ? *e.contact.object : receiver);
+        e.contact.point = physics_detail::Planar(e.contact.object ? *e.contact.object : receiver);
       }
       events.push_back(e);
     };

@@ -110,6 +110,7 @@ void Scene::CollectBehaviours(std::vector<Behaviour*>& out) const {
 
 void Scene::DispatchContacts() {
   physics_->TakeEvents(contacts_);
+  tellingContacts_ = true;
   for (const ContactEvent& e : contacts_) {
     if (!e.contact.ownShape) continue;
     SceneObject& self = e.contact.ownShape->object();
@@ -127,11 +128,28 @@ void Scene::DispatchContacts() {
       }
     }
   }
+  tellingContacts_ = false;
+  // What the contacts asked to follow them (a call may ask for another).
+  for (std::size_t i = 0; i < afterStep_.size(); ++i) {
+    auto fn = std::move(afterStep_[i]);
+    fn();
+  }
+  afterStep_.clear();
+}
+
+void Scene::AfterStep(std::function<void()> fn) {
+  if (tellingContacts_) {
+    afterStep_.push_back(std::move(fn));
+  } else {
+    fn();
+  }
 }
 
 void Scene::ApplyControl(const std::string& id, bool pressed) {
+  // A held bat button is timed input, not a control's action: it acts at
+  // its physics step, not at the control point.
   if (pressed) {
-    ui_.Press(id);
+    if (Widget* w = ui_.Find(id); w && UiModel::Usable(*w) && w->onPress) w->onPress();
     return;
   }
   // A release reaches the button even when it was hidden or greyed while
@@ -155,6 +173,11 @@ void Scene::ApplyInputBefore(double stepStart, double realStart, const std::vect
 }
 
 void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
+  // The control point: the actions of the screens' controls used since the
+  // last frame run first, before anything moves (see UiModel::QueueAction).
+  // From here to the frame's end, new ones wait for the next frame.
+  ui_.RunActions();
+  ui_.HoldActions(true);
   Settle();
   const double realStart = clock_.realSeconds();
   clock_.Advance(realSeconds);
@@ -245,6 +268,7 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
 
   FreeRemoved();
   input_.EndFrame();
+  ui_.HoldActions(false);
 }
 
 void Scene::FreeRemoved() {

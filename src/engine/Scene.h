@@ -30,7 +30,8 @@ class Behaviour;
 /// the input state, the physics world and the random generator, and runs
 /// the frame.
 ///
-/// A frame (`Frame`) runs, in order: wake new objects (OnCreated, OnShown);
+/// A frame (`Frame`) runs, in order: the control point (the actions of the
+/// controls used since the last frame: UiModel::RunActions); wake new objects (OnCreated, OnShown);
 /// advance the clock; poll HTTP and the ad SDK; OnFirstFrame for behaviours not yet started;
 /// the contact ends that happened outside a step (objects hidden or removed
 /// since); fixed physics steps for the scaled time, each followed by its
@@ -77,6 +78,11 @@ class Scene {
   /// Called after every physics step with the game seconds of the step's
   /// start from the frame's start (for measuring, like the press-to-bat bench).
   void SetStepWatcher(std::function<void(double stepStart)> fn) { stepWatcher_ = std::move(fn); }
+  /// Runs `fn` once the contacts being told (those of a physics step) have
+  /// all been told, before anything else moves; at once when no contacts
+  /// are being told. A decision several contacts of one step ask for (the
+  /// winning run and the last ball) is so taken once, outside the physics.
+  void AfterStep(std::function<void()> fn);
 
   // --- delayed calls and routines (normally through Behaviour) ---
   void CallLater(const Behaviour* owner, float seconds, std::function<void()> fn);
@@ -143,6 +149,8 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Behaviour*> frameBehaviours_;  ///< reused every frame
   std::vector<ContactEvent> contacts_;       ///< the step's contacts being told; reused
+  std::vector<std::function<void()>> afterStep_;  ///< see AfterStep
+  bool tellingContacts_ = false;
   std::vector<SceneObject*> unsettled_;
   float physicsAccumulator_ = 0.0f;
 

@@ -3,19 +3,34 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/LogLine.h"
 #include "engine/PrefsStore.h"
 #include "engine/Ui.h"
 
 namespace fc {
 
-/// The device log: one line a call.
+/// The device log: one line a call. Every line is made safe in one place,
+/// here, whatever the back-end (`LogLine::Clean`: control characters
+/// escaped, credentials masked), so no text from outside forges a line,
+/// drives the terminal or leaves a password behind.
 class Log {
  public:
   virtual ~Log() = default;
-  virtual void Write(const std::string& line) = 0;
+  void Write(const std::string& line) { Put(LogLine::Clean(line)); }
+  /// True the first time `topic` is asked about: a fault met at every frame
+  /// or contact is said once a run, not once each time.
+  bool FirstTime(const std::string& topic) { return said_.insert(topic).second; }
+
+ protected:
+  /// The back-end's writing of one line, already made safe.
+  virtual void Put(const std::string& line) = 0;
+
+ private:
+  std::set<std::string> said_;
 };
 
 /// One HTTP GET in flight. The back-end completes it between frames.

@@ -15,6 +15,7 @@ class SoundSource : public Part {
   float volume = 1.0f;
   bool loop = false;
   bool playOnCreate = false;  ///< starts playing when its object is woken, if active
+  bool music = false;         ///< music (its volume is the music level), not a sound effect
 
   void Play() {
     playing_ = true;

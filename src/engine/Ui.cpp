@@ -86,30 +86,55 @@ std::vector<Widget*> UiModel::Children(const std::string& parent) {
   return out;
 }
 
+void UiModel::QueueAction(std::function<void()> action) {
+  actions_.push_back(std::move(action));
+  if (!holdActions_ && !runningActions_) RunActions();
+}
+
+void UiModel::RunActions() {
+  // An action may use a control in turn (a handler that chooses in another
+  // list): that one queues behind and runs in this same pass.
+  runningActions_ = true;
+  for (std::size_t i = 0; i < actions_.size(); ++i) {
+    auto action = std::move(actions_[i]);
+    action();
+  }
+  actions_.clear();
+  runningActions_ = false;
+}
+
 bool UiModel::Press(Widget& w) {
   if (!Usable(w)) return false;
-  if (w.onPress) w.onPress();
+  QueueAction([&w] {
+    if (w.onPress) w.onPress();
+  });
   return true;
 }
 
 bool UiModel::Release(Widget& w) {
   if (!Usable(w)) return false;
-  if (w.onRelease) w.onRelease();
+  QueueAction([&w] {
+    if (w.onRelease) w.onRelease();
+  });
   return true;
 }
 
 bool UiModel::Click(Widget& w) {
   if (!Usable(w)) return false;
-  if (w.onPress) w.onPress();
-  if (w.onRelease) w.onRelease();
-  if (w.onClick) w.onClick();
+  QueueAction([&w] {
+    if (w.onPress) w.onPress();
+    if (w.onRelease) w.onRelease();
+    if (w.onClick) w.onClick();
+  });
   return true;
 }
 
 bool UiModel::Type(Widget& w, const std::string& text) {
   if (!Usable(w) || w.kind() != WidgetKind::InputField) return false;
-  w.text = text;
-  if (w.onEndEdit) w.onEndEdit(text);
+  w.text = text;  // the field shows what was typed at once; ending the edit is the action
+  QueueAction([&w, text] {
+    if (w.onEndEdit) w.onEndEdit(text);
+  });
   return true;
 }
 
@@ -118,11 +143,13 @@ bool UiModel::Choose(Widget& w, int index) {
   if (w.kind() == WidgetKind::Slider) {
     // A slider cannot be pulled past its ends.
     w.sliderValue = std::clamp(static_cast<float>(index), w.sliderMin, w.sliderMax);
-    if (w.onSliderChanged) w.onSliderChanged(w.sliderValue);
+    QueueAction([&w, value = w.sliderValue] {
+      if (w.onSliderChanged) w.onSliderChanged(value);
+    });
     return true;
   }
   if (w.kind() != WidgetKind::DropDown && w.kind() != WidgetKind::RichDropDown) return false;
-  w.SetValue(index);
+  QueueAction([&w, index] { w.SetValue(index); });
   return true;
 }
 

@@ -120,7 +120,23 @@ class UiModel {
   std::vector<Widget*> Children(const std::string& parent);
   const std::vector<std::unique_ptr<Widget>>& all() const { return widgets_; }
 
-  // --- input, as a person gives it; these check visibility and interactivity ---
+  // --- the control point ---
+  // What a control does when used (a click, a choice, an edit ended) is an
+  // action, and every action runs at one point of the frame: its start
+  // (see Scene::Frame). An action given while a frame runs (the window sees
+  // clicks as it draws) waits there for the next frame's start; one given
+  // between frames (a script, a test, the autoplay's menu pilot) runs at
+  // once, which is that same moment. So the window and a script see the
+  // same order of events.
+  /// Queues a control's action; see above.
+  void QueueAction(std::function<void()> action);
+  /// Runs the actions queued, in the order they came (the frame's control point).
+  void RunActions();
+  /// Held while a frame runs: actions wait for the next control point.
+  void HoldActions(bool held) { holdActions_ = held; }
+
+  // --- input, as a person gives it; these check visibility and interactivity
+  // now and queue the control's action ---
   /// Clicks a button: press, release, click. False when it cannot be clicked.
   bool Click(Widget& w);
   bool Press(Widget& w);
@@ -133,11 +149,15 @@ class UiModel {
   bool Release(const std::string& id);
   bool Type(const std::string& id, const std::string& text);
   bool Choose(const std::string& id, int index);
+  /// A person can use it now: shown (with its parents) and interactive.
+  static bool Usable(const Widget& w) { return IsVisible(w) && w.interactive; }
 
  private:
-  static bool Usable(const Widget& w) { return IsVisible(w) && w.interactive; }
   std::vector<std::unique_ptr<Widget>> widgets_;
   std::map<std::string, Widget*> byId_;
+  std::vector<std::function<void()>> actions_;
+  bool holdActions_ = false;
+  bool runningActions_ = false;
 };
 
 }  // namespace fc

@@ -160,18 +160,34 @@ void MatchFlow::OnFrame() {
 }
 
 void MatchFlow::FollowMusic() {
-  if (!gameMusic) return;
-  // The match music follows the player's music level (0 keeps it silent)
-  // and the music buttons.
+  // The match music plays during an innings and the menu music on the menu
+  // and its screens, each at the player's music level (0 keeps it silent)
+  // unless the player switched the music off: the menu music comes back
+  // after a match.
   const float level = music ? music->level() : 0.5f;
-  gameMusic->volume = level;
-  const bool wanted = Playing() && level > 0.0f && !musicSwitchedOff_;
-  if (wanted == musicOn_) return;
-  musicOn_ = wanted;
-  if (wanted)
-    gameMusic->Play();
-  else
-    gameMusic->Stop();
+  const bool on = level > 0.0f && !musicSwitchedOff_;
+  if (gameMusic) {
+    gameMusic->volume = level;
+    const bool wanted = Playing() && on;
+    if (wanted != musicOn_) {
+      musicOn_ = wanted;
+      if (wanted)
+        gameMusic->Play();
+      else
+        gameMusic->Stop();
+    }
+  }
+  SoundSource* menuMusic = game ? game->audioData : nullptr;
+  if (!menuMusic) return;
+  const bool onMenu = !(matchTop && scene().ui().IsVisible(matchTop->id()));
+  const bool wanted = onMenu && on;
+  if (wanted != menuMusicOn_) {
+    menuMusicOn_ = wanted;
+    if (wanted && !menuMusic->isPlaying())
+      menuMusic->Play();
+    else if (!wanted && menuMusic->isPlaying())
+      menuMusic->Stop();
+  }
 }
 
 }  // namespace fc

@@ -16,8 +16,9 @@ class Widget;
 /// the match set-up of `GameManager` together with the screens it leaves
 /// for, the pause state, the table's format label and the one rewarded six
 /// an innings. While an innings is being played it keeps the pause, resume
-/// and leave buttons in step with the pause state (Escape pauses too) and
-/// plays the match music at the player's music level.
+/// and leave buttons in step with the pause state (Escape pauses too); it
+/// plays the match music in an innings and the menu music on the menu, at
+/// the player's music level.
 ///
 /// The scene sets every field; `six`, `formatLabel`, `gameMusic`, `music`
 /// and `rewardAdButton` may be left null and are then skipped.
@@ -93,6 +94,7 @@ class MatchFlow : public Behaviour {
   void FollowMusic();
 
   bool musicOn_ = false;
+  bool menuMusicOn_ = true;  ///< the menu music starts with the program (GameMusic)
   bool musicSwitchedOff_ = false;  ///< the player chose Music off
 };
 

@@ -358,6 +358,8 @@ void GameManager::ResetScoreBoard() {
   ShowBattingPair(ui, m);
 
   m.gameResult = "";
+  m.result = MatchState::Result::Playing;
+  m.lastBat = MatchState::LastBat::Left;
   m.matchResult = "Result";
   m.matchScore = "0-0";
   ui.UpdateSBMatchResult(m.matchResult);

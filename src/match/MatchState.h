@@ -20,6 +20,9 @@ struct MatchState {
 
   // ---------------------------------------------------------- the innings
   int score = 0;          ///< runs in the innings
+  /// Of `score`, the runs the batsmen made; the rest are extras (bumpers,
+  /// wides, a ball no bat touched, the rewarded six).
+  int batsmenRuns = 0;
   int ball = 0;           ///< balls counted in the innings
   int ballsRemain = 120;  ///< targetBalls - ball
   /// "T20", "ODI" or "" (none yet). The format of the innings for the
@@ -34,6 +37,14 @@ struct MatchState {
 
   // ------------------------------------------------- the result and card
   std::string gameResult;   ///< "" while played, then "Won" / "Lost"
+  /// The result as the match engine decides by it, set with `gameResult`
+  /// (whose text is for the screens and the tables).
+  enum class Result { Playing, Won, Lost };
+  Result result = Result::Playing;
+  /// The side of the bat that hit a ball last this innings (the card is
+  /// closed through it): set by the bats as they mark the ball.
+  enum class LastBat { Left, Right };
+  LastBat lastBat = LastBat::Left;
   std::string theTeamName;  ///< the playing team's name
   int gameScore = 0;        ///< the final score, for the tables
   std::string gameMargin;   ///< "12 runs" or "4 wkts"

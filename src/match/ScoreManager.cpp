@@ -139,6 +139,7 @@ void ScoreManager::LoadCareer() {
 
 void ScoreManager::ResetScore() {
   match().score = 0;
+  match().batsmenRuns = 0;
   ui().UpdateScoreText(0);
 }
 

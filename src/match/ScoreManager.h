@@ -133,7 +133,10 @@ class ScoreManager : public Behaviour {
   /// Decides the innings once: lost when short of the target with ten
   /// wickets down or no balls left, won when the target is reached. Stops
   /// the game, shows the result, counts the game, closes the card, enters
-  /// the innings in its format's table and flushes the store.
+  /// the innings in its format's table and flushes the store. Asked for
+  /// from a contact (a run, a wicket, the last ball), the decision is taken
+  /// once after the physics step, however many contacts of the step asked;
+  /// asked for elsewhere, at once.
   void GameOver();
   // Outcomes of a rewarded video: each writes one log line.
   void SuccessRuns();
@@ -168,7 +171,10 @@ class ScoreManager : public Behaviour {
 
   UIManager& ui();
   /// True once the innings-end check has decided the innings.
-  bool Decided() { return match().gameResult == "Won" || match().gameResult == "Lost"; }
+  bool Decided() { return match().result != MatchState::Result::Playing; }
+  /// The decision GameOver asks for, taken once after the step.
+  void DecideInnings();
+  bool endAsked_ = false;
 
   /// Set when the card of the decided innings has been closed; a later
   /// dismissal in the same innings then writes nothing.

@@ -43,12 +43,14 @@ void WriteCard(PrefsStore& prefs, int no, int runs) {  // callers then say CardC
 void ScoreManager::AddScoreRightBat(int amount) {
   MatchState& m = match();
   m.rightBatScore = SaturatingAdd(m.rightBatScore, amount, scene().services().log, "the right batsman's runs");
+  m.batsmenRuns = SaturatingAdd(m.batsmenRuns, amount, scene().services().log, "the batsmen's runs");
   ui().UpdateRBRuns(m.rightBatScore);
 }
 
 void ScoreManager::AddScoreLeftBat(int amount) {
   MatchState& m = match();
   m.leftBatScore = SaturatingAdd(m.leftBatScore, amount, scene().services().log, "the left batsman's runs");
+  m.batsmenRuns = SaturatingAdd(m.batsmenRuns, amount, scene().services().log, "the batsmen's runs");
   ui().UpdateLBRuns(m.leftBatScore);
 }
 
@@ -154,6 +156,8 @@ void ScoreManager::UpdateScoreBoard() {
     }
   }
 
+  // The batsmen's rows and the extras make the total.
+  ui.UpdateExtras(SaturatingSub(m.score, m.batsmenRuns));
   m.matchScore = std::to_string(m.score) + " - " + std::to_string(wicket);
   ui.UpdateSBMatchScore(m.matchScore);
   // Not clamped: once the target is passed the difference is negative.

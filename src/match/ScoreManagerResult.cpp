@@ -76,10 +76,18 @@ void ShowColumn(UIManager& ui, const HighScoreTable::Rows& rows, T HighScoreRow:
 }  // namespace
 
 void ScoreManager::GameOver() {
+  if (endAsked_) return;
+  endAsked_ = true;
+  scene().AfterStep([this] {
+    endAsked_ = false;
+    DecideInnings();
+  });
+}
+
+void ScoreManager::DecideInnings() {
   MatchState& m = match();
-  // One decision per innings: when the winning runs or the tenth wicket
-  // come off the last ball the check runs twice for one event, and the
-  // innings must be counted once.
+  // One decision per innings: the winning runs or the tenth wicket off the
+  // last ball ask twice, in steps apart or outside the physics.
   if (Decided()) return;
   if (m.score < m.targetScore && (wicket == targetWickets || m.ballsRemain == 0))
     DecideLost();
@@ -167,13 +175,14 @@ void ScoreManager::FinishInnings(const char* result, const char* by, int margin,
   m.theTeamName = prefs.GetString(keys::TeamName);
   m.gameScore = m.score;
   m.gameResult = result;
+  m.result = m.gameResult == "Won" ? MatchState::Result::Won : MatchState::Result::Lost;
   m.matchResult = m.theTeamName + by + std::to_string(margin) + unit;
   ui.UpdateSBMatchResult(m.matchResult);
   m.matchScore = std::to_string(m.score) + " - " + std::to_string(wicket);
   ui.UpdateSBMatchScore(m.matchScore);
   // Close the card through the side of the bat that hit the ball last.
   cardClosed_ = false;
-  if (scene().FirstTagged("RightBat"))
+  if (m.lastBat == MatchState::LastBat::Right)
     RightBatOut();
   else
     LeftBatOut();

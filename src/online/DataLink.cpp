@@ -28,7 +28,7 @@ Routine DataLink::GetData(std::string address) {
 
   Data data;
   if (!data.Map(request->body)) {
-    scene().Log("Team feed " + address + ": the answer is not a JSON object; the list keeps its teams");
+    scene().Log("Team feed " + address + ": " + WhyNotAJsonObject(request->body) + "; the list keeps its teams");
     co_return;
   }
   entries_.Refill(*list, kSelectTeam, {data.Team.begin(), data.Team.end()}, [this] { DropdownItemSelected(*list); });

@@ -30,7 +30,8 @@ Routine DataLinkTeamIndex::GetData(std::string address) {
   }
   DataTeamIndex index;
   if (!index.Map(request->body)) {
-    scene().Log("Team index " + address + ": the answer is not a JSON object; the screen keeps what it shows");
+    scene().Log("Team index " + address + ": " + WhyNotAJsonObject(request->body) +
+                "; the screen keeps what it shows");
     co_return;
   }
   entries_.Refill(*list, kSelectMatch, {index.Match.begin(), index.Match.end()}, [this] { DropdownItemSelected(*list); });

@@ -14,6 +14,7 @@
 #include "match/ScoreManager.h"
 #include "playfield/Bot.h"
 #include "playfield/FlipperBat.h"
+#include "playfield/PlayedAndMissed.h"
 #include "playfield/PlungerBowlScript.h"
 
 namespace fc {
@@ -93,14 +94,14 @@ void BallRescue::Nudge() {
   scene().Log("Ball nudged after resting " + std::to_string(static_cast<int>(stillSeconds)) + " s");
 }
 
-void BallRescue::CallDead() {
+void BallRescue::CallDead(const std::string& text) {
   stillFor_ = 0.0f;
   circleFor_ = 0.0f;
   nudgesHere_ = 0;
   ++deadBalls(scene());
   if (FloatingTextTemplate) {
-    SceneObject& text = scene().Spawn(*FloatingTextTemplate, object().position);
-    if (auto* t = text.Find<Text3D>()) t->text = deadBallText;
+    SceneObject& shown = scene().Spawn(*FloatingTextTemplate, object().position);
+    if (auto* t = shown.Find<Text3D>()) t->text = text.empty() ? deadBallText : text;
   }
   // Back to the bowler, as a new ball comes: at a run-up point, at rest.
   const std::vector<SceneObject*> runups = scene().AllTagged("Runup");
@@ -114,6 +115,9 @@ void BallRescue::CallDead() {
   }
   bats_.clear();
   restPlace_ = circlePlace_ = here();
+  // A new delivery: no bat has touched it, nobody has played a shot at it.
+  object().SetTag("Ball");
+  if (auto* played = object().Find<PlayedAndMissed>()) played->Forget();
   scene().Log("Dead ball: back to the bowler, counted as a dot ball");
   // Last, since the ball may be the innings' last and end it.
   if (ScoreManager* sm = SceneSingleton<ScoreManager>::Find(scene())) {

@@ -52,6 +52,9 @@ class BallRescue : public Behaviour {
   void OnContactEnd(const Contact& contact) override;
 
   bool onBowler() const { return !bowlers_.empty(); }
+  /// Calls the ball dead: shows `text` (or `deadBallText`) where it lies,
+  /// puts it back on a run-up point at rest and counts the dot ball.
+  void CallDead(const std::string& text = "");
   bool onBat() const { return !bats_.empty(); }
 
  private:
@@ -61,9 +64,6 @@ class BallRescue : public Behaviour {
   };
   glm::vec2 here() const;
   void Nudge();
-  /// Shows the text, puts the ball back on a run-up point at rest and
-  /// counts the dot ball.
-  void CallDead();
   glm::vec2 restPlace_{0.0f};
   float stillFor_ = 0.0f;
   glm::vec2 circlePlace_{0.0f};  ///< where the ball's current small circle is centred

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "match/ScoreManager.h"
+
 namespace fc {
 
 void BumperHatScript::OnContactBegin(const Contact& contact) {
-  ScoreContact(contact, explosionStrength, ScoringRow(score, ball).Is("bumper").Shows(FloatingTextTemplate, std::to_string(score)));
+  ScoringRow row(score, ball);
+  row.Is("bumper");
+  if (score == 0) row.Counts(&ScoreManager::AddDotBall, 1);
+  ScoreContact(contact, explosionStrength, row.Shows(FloatingTextTemplate, std::to_string(score)));
 }
 
 }  // namespace fc

@@ -6,6 +6,7 @@
 namespace fc {
 
 /// A bumper: its runs go to the total only, with no tally and no batsman.
+/// A bumper that pays no run (`score` 0) counts its ball as a dot ball.
 class BumperHatScript : public TargetScript {
  public:
   float explosionStrength = 30.0f;

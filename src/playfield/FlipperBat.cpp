@@ -6,6 +6,7 @@
 #include "engine/Contact.h"
 #include "engine/SceneObject.h"
 #include "engine/Hinge.h"
+#include "match/MatchState.h"
 
 namespace fc {
 
@@ -60,7 +61,11 @@ void FlipperBat::OnContactBegin(const Contact& contact) {
   bool counts = false;
   for (const char* t : rule.counts) counts = counts || (t && tag == t);
   if (!counts) return;
-  if (rule.sets) contact.object->SetTag(rule.sets);
+  if (rule.sets) {
+    contact.object->SetTag(rule.sets);
+    MatchState::Of(scene()).lastBat =
+        kind_.mark == BatMark::Right ? MatchState::LastBat::Right : MatchState::LastBat::Left;
+  }
   if (audio) audio->Play();
 }
 

@@ -79,6 +79,15 @@ inline constexpr const char* CameraPosition = "CameraPosition";
 
 // --- settings of this game's own (not part of the match records) ---
 inline constexpr const char* MusicLevel = "fc.MusicLevel";
+inline constexpr const char* EffectsLevel = "fc.EffectsLevel";
+inline constexpr const char* SoundMuted = "fc.SoundMuted";
 inline constexpr const char* QualityLevel = "fc.QualityLevel";
+/// The window's place when the last run ended: windowed top-left and size,
+/// and 1 when it was full screen.
+inline constexpr const char* WindowX = "fc.WindowX";
+inline constexpr const char* WindowY = "fc.WindowY";
+inline constexpr const char* WindowWidth = "fc.WindowWidth";
+inline constexpr const char* WindowHeight = "fc.WindowHeight";
+inline constexpr const char* WindowFullScreen = "fc.WindowFullScreen";
 
 }  // namespace fc::keys

@@ -12,9 +12,6 @@ namespace fc {
 /// so exactly one page is visible.
 class DropDownHelp : public Behaviour {
  public:
-  /// Declared for the help screen's callers; nothing sets or reads it.
-  static inline DropDownHelp* const instance = nullptr;
-
   /// One row of the topic list: the text shown, and the help page (1-based)
   /// its choice shows.
   struct Topic {

@@ -5,7 +5,8 @@
 
 namespace fc {
 
-/// The scorecard: result, score, the eleven batsmen and the fall of wickets.
+/// The scorecard: result, score, the eleven batsmen, the extras and the fall
+/// of wickets.
 struct ScorecardWidgets : ScreenDecl {
   FC_WIDGET(Panel, sbPanel);
   FC_WIDGET(RichLabel, sbBannerText);
@@ -18,6 +19,8 @@ struct ScorecardWidgets : ScreenDecl {
   /// "Bat1name" … "Bat11name": the number sits inside the id.
   WidgetRows<WidgetKind::RichLabel, 11> Batname{*this, "Bat", "name"};
   FC_WIDGET_ROWS(RichLabel, Batrun, 11);
+  FC_WIDGET(RichLabel, extrasName);  ///< "Extras", a row under the batsmen's
+  FC_WIDGET(RichLabel, extrasRuns);
   FC_WIDGET(RichLabel, MaxBatRun);
   FC_WIDGET(Panel, sbFow);
   FC_WIDGET_ROWS(RichLabel, sbfow, 10);

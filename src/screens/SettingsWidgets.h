@@ -5,12 +5,14 @@
 
 namespace fc {
 
-/// Settings: graphics quality and the music, and the quit question.
+/// Settings: graphics quality, the music and sound-effects levels, and the
+/// quit question.
 struct SettingsWidgets : ScreenDecl {
   FC_WIDGET(Panel, settingsScreen);
   FC_WIDGET(Label, settingsTitle);
   FC_WIDGET(DropDown, qualityList);
   FC_WIDGET(Slider, musicSlider);
+  FC_WIDGET(Slider, effectsSlider);
   FC_WIDGET(RichLabel, musicState);
   FC_WIDGET(Panel, musicButtons);
   FC_WIDGET(Button, musicOnButton);

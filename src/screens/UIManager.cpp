@@ -107,6 +107,7 @@ void UIManager::ShowInningsPanels(bool on) {
 void UIManager::UpdateBatname(int n, const std::string& name) { SetRowText(Batname, n, "UpdateBatname", name); }
 void UIManager::UpdateBatrun(int n, int amount) { SetRowText(Batrun, n, "UpdateBatrun", Dec(amount)); }
 void UIManager::UpdateMaxBatRun(int runs) { MaxBatRun->text = "Highest Score : " + Dec(runs); }
+void UIManager::UpdateExtras(int runs) { extrasRuns->text = Dec(runs); }
 void UIManager::UpdateSBMatchScore(const std::string& score) {
   matchScore->text = "Score : " + score;
   runsWkts->text = score;

@@ -183,7 +183,8 @@ TEST(Links, TheFeedbackMailKeepsTheSpaceBeforeTheBody) {
   EndInnings(s);
   ASSERT_TRUE(s.Visible("feedbackButton")) << "under the game-over screen's invitation";
   ASSERT_TRUE(s.f.ui().Click("feedbackButton"));
-  EXPECT_EQ(s.f.log.lines.back(), "open: mailto:feedback@example.org?subject=Flipper Cricket &body=%0DNice Game%0D%0DMy Feedback:");
+  EXPECT_EQ(s.f.log.lines.back(),
+            "open: mailto:feedback@example.org?subject=Flipper%20Cricket%20&body=%0DNice%20Game%0D%0DMy%20Feedback%3A");
 }
 
 TEST(Share, TwoSharesInARowOverwriteOneFileEachWithItsOwnFrame) {

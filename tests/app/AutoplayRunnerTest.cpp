@@ -28,7 +28,7 @@ std::map<std::string, long> Counts(const std::string& line) {
 // exactly what the score manager saw: its balls, wickets and runs, and its
 // one, two, four, six and dot tallies. The table's values: ones 1 run,
 // twos 2 (4 in the power play, tallied as a four), fours 4, sixes 6,
-// bumpers and wides 1, dots 0; a wide counts no ball; a dropped catch is
+// wides 1, bumpers and dots 0; a wide counts no ball; a dropped catch is
 // 2 runs in T20; a dead ball is a dot ball.
 TEST(AutoplayRunner, AnInningsLineCountsTheContactsTheScoreManagerSaw) {
   for (const char* strategy : {"watch", "flap:12"}) {
@@ -58,7 +58,10 @@ TEST(AutoplayRunner, AnInningsLineCountsTheContactsTheScoreManagerSaw) {
 
     EXPECT_EQ(c["ones"], sm.oneRun);
     EXPECT_EQ(c["sixes"], sm.sixRun);
-    EXPECT_EQ(c["dots"] + c["dead"], sm.dotBall);
+    // The tables' bumpers pay nothing: their balls are dots, as dead balls
+    // (played and missed, kept out) are.
+    EXPECT_EQ(c["dots"] + c["dead"] + c["bumpers"], sm.dotBall);
+    EXPECT_EQ(c["dot_balls"], sm.dotBall);
     EXPECT_EQ(c["twos"] + c["fours"], sm.twoRun + sm.fourRun) << "power-play twos are tallied as fours";
     EXPECT_EQ(c["caught"] + c["bowled"], sm.wicket);
     EXPECT_EQ(c["ones"] + c["twos"] + c["fours"] + c["sixes"] + c["bumpers"] + c["dots"] + c["caught"] +
@@ -66,8 +69,8 @@ TEST(AutoplayRunner, AnInningsLineCountsTheContactsTheScoreManagerSaw) {
               m.ball)
         << "every contact but a wide is a ball";
     const long powerPlayTwos = c["twos"] - sm.twoRun;
-    EXPECT_EQ(c["ones"] + 2 * sm.twoRun + 4 * powerPlayTwos + 4 * c["fours"] + 6 * c["sixes"] + c["bumpers"] +
-                  c["wides"] + 2 * c["dropped"],
+    EXPECT_EQ(c["ones"] + 2 * sm.twoRun + 4 * powerPlayTwos + 4 * c["fours"] + 6 * c["sixes"] + c["wides"] +
+                  2 * c["dropped"],
               m.score);
     EXPECT_GT(c["ones"] + c["fours"] + c["sixes"], 0) << "an innings of real play";
     std::smatch seconds;

@@ -84,5 +84,17 @@ TEST(FrameReport, TheOverlaySaysEveryFigureAndWhenTheLatencyIsNotMeasured) {
   }
 }
 
+TEST(FrameReport, TheOverlayShowsTheMeasuredPressToBatDelay) {
+  test::SceneFixture f;
+  f.scene().pressLatency().Record(0.001);
+  f.scene().pressLatency().Record(0.002);
+  f.scene().pressLatency().Record(0.004);
+  FrameReport report;
+  report.Watch(f.scene());
+  f.Frames(1);
+  report.FrameDone(f.scene(), true);
+  EXPECT_EQ(report.OverlayLines().back(), "press to bat 2.0 ms (worst 4.0)");
+}
+
 }  // namespace
 }  // namespace fc

@@ -93,8 +93,8 @@ TEST(ScriptRunner, BadLinesStopWithTheirNumberAndMessage) {
       {"axis LeftBat 2", "bad axis value '2' (from -1 to 1)"},
       {"key sideways Down", "usage: key down|up NAME"},
       // A misspelt key or axis would otherwise run on doing nothing.
-      {"key down Dwon", "no key named 'Dwon' (keys: Down, Escape, C, LeftAlt, RightAlt, F3)"},
-      {"key up escape", "no key named 'escape' (keys: Down, Escape, C, LeftAlt, RightAlt, F3)"},
+      {"key down Dwon", "no key named 'Dwon' (keys: Down, Escape, C, LeftAlt, RightAlt, F3, Mute)"},
+      {"key up escape", "no key named 'escape' (keys: Down, Escape, C, LeftAlt, RightAlt, F3, Mute)"},
       {"axis LeftBatt 1", "no axis named 'LeftBatt' (axes: LeftBat, RightBat)"},
       {"until-shown result 0.1", "'result' was not shown within 0.1 s"},
       {"print", "usage: print ID"},

@@ -112,6 +112,7 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"helpBackButton", "MenuScreens.Back(helpScreen)"},
       {"qualityList", "SettingsMenu.SetQuality"},
       {"musicSlider", "GameMusic.SetLevel"},
+      {"effectsSlider", "SoundSettings.SetEffectsLevel"},
       {"musicOnButton", "MatchFlow.MusicOn"},
       {"musicOffButton", "MatchFlow.MusicOff"},
       {"settingsBackButton", "MenuScreens.Back(settingsScreen)"},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Behaviour.h"
 #include "engine/PhysicsScenario.h"
 #include "support/SceneFixture.h"
 
@@ -20,6 +21,34 @@ struct Drop {
   ContactLog& ballLog = ball.Attach<ContactLog>();
   Drop() { f.scene().physics().SetGravity({0, -10}); }
 };
+
+// What a contact asks to follow it runs once every contact of the step has
+// been told (the innings is decided there, once, whichever contacts asked),
+// and at once when asked outside the physics.
+TEST(PhysicsContacts, WhatAContactAsksAfterTheStepRunsWhenAllAreTold) {
+  struct Asker : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void OnContactBegin(const Contact& c) override {
+      const std::string who = object().name();
+      log->push_back("enter:" + c.object->name());
+      scene().AfterStep([this, who] { log->push_back("after:" + who); });
+    }
+  };
+  test::SceneFixture f;
+  f.scene().physics().SetGravity({0, -10});
+  SceneObject& ground = test::MakeBox(f.scene(), "ground", {0, 0}, {3, 0.5f});
+  SceneObject& ball = test::MakeBall(f.scene(), {0, 2});
+  std::vector<std::string> log;
+  ground.Attach<Asker>().log = &log;
+  ball.Attach<Asker>().log = &log;
+  f.Frames(60);
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(Strings(log.begin(), log.begin() + 2), (Strings{"enter:ground", "enter:ball"}));
+  EXPECT_EQ(Strings(log.begin() + 2, log.end()), (Strings{"after:ball", "after:ground"}));
+
+  f.scene().AfterStep([&] { log.push_back("outside"); });
+  EXPECT_EQ(log.back(), "outside") << "no contacts being told: at once";
+}
 
 TEST(PhysicsContacts, ADroppedBallTouchesOnceAndLeavesOnce) {
   Drop d;

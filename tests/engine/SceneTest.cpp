@@ -232,6 +232,34 @@ TEST(UiModel, VisibilityFollowsParentsAndInputNeedsVisibleInteractiveWidgets) {
   EXPECT_EQ(slid, (std::vector<float>{1.0f, 0.0f})) << "a slider cannot be pulled past its ends";
 }
 
+// A control used while a frame is drawn (as the window sees clicks) acts at
+// the start of the next frame, before anything moves; one used between
+// frames (a script) acts at once, which is that same moment.
+TEST(UiModel, ControlActionsRunAtTheFramesControlPoint) {
+  struct Recorder : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void OnFrame() override { log->push_back("frame"); }
+  };
+  test::SceneFixture f;
+  std::vector<std::string> log;
+  f.scene().CreateObject("Recorder").Attach<Recorder>().log = &log;
+  f.scene().Settle();
+  Widget& play = f.ui().Add("play", WidgetKind::Button);
+  play.onClick = [&] { log.push_back("click"); };
+
+  f.ui().Click(play);
+  EXPECT_EQ(log, std::vector<std::string>{"click"}) << "between frames: at once";
+
+  log.clear();
+  f.scene().Frame(1.0f / 60.0f, [&] {
+    f.ui().Click(play);
+    log.push_back("drawn");
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"frame", "drawn"})) << "while drawn: waits";
+  f.scene().Frame(1.0f / 60.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"frame", "drawn", "click", "frame"})) << "first in the next frame";
+}
+
 TEST(Random, RangesKeepTheirBounds) {
   Random r(7);
   for (int i = 0; i < 2000; ++i) {

@@ -83,7 +83,7 @@ TEST(JourneyScripts, AKeyOrAxisTheGameDoesNotReadStopsTheRun) {
     const char* line;
     const char* message;
   } cases[] = {
-      {"key down Dwon", "stdin:2: no key named 'Dwon' (keys: Down, Escape, C, LeftAlt, RightAlt, F3)\n"},
+      {"key down Dwon", "stdin:2: no key named 'Dwon' (keys: Down, Escape, C, LeftAlt, RightAlt, F3, Mute)\n"},
       {"axis LeftBatt 1", "stdin:2: no axis named 'LeftBatt' (axes: LeftBat, RightBat)\n"},
   };
   for (const Case& c : cases) {

@@ -143,7 +143,7 @@ std::vector<Journey> MatchJourneys() {
        {{{"choose teamSelectList 2", "choose formatSelectList 1", "click playT20Button", "frames 120",
           "key down Down", "frames 30", "click pauseButton", "key up Down", "frames 1", Tap("Down"),
           "click resumeButton", "frames 600", Show("ballAmountText", "Balls:  0  /  "), "key down Down",
-          "frames 30", "key up Down", "frames 600", Print("ballAmountText")},
+          "frames 60", "key up Down", "frames 1200", Print("ballAmountText")},
          RunEnd::Quit,
          {},
          {"--table", "plunger"},

@@ -44,6 +44,7 @@ class ScoreFixture : public ScreensFixture {
     m.rightBatName = prefs.GetString(keys::BatNname(1));
     m.leftBatName = prefs.GetString(keys::BatNname(2));
     m.gameResult = "";
+    m.result = MatchState::Result::Playing;
     m.currentFormat = format;
     m.targetBalls = m.ballsRemain = format == "ODI" ? 300 : 120;
     m.targetScore = target;

@@ -11,12 +11,13 @@
 namespace fc {
 namespace {
 
-// Each line is written exactly as given, then one newline.
+// Each call is one line: the text as given, but a line break or another
+// control character in it written as a visible escape, then one newline.
 using namespace std::string_literals;
 const std::vector<std::string> kLines = {"prefs: saved", "", "two\nlines", "nul\0byte"s, "last"};
-const std::string kWritten = "prefs: saved\n\ntwo\nlines\nnul\0byte\nlast\n"s;
+const std::string kWritten = "prefs: saved\n\ntwo\\nlines\nnul\\x00byte\nlast\n"s;
 
-TEST(Logs, AStreamLogWritesEachTextAsGivenThenANewline) {
+TEST(Logs, AStreamLogWritesEachTextAsOneLineThenANewline) {
   std::ostringstream out;
   StreamLog log(out);
   for (const auto& line : kLines) log.Write(line);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "playfield/BallRescue.h"
+#include "playfield/BumperHatScript.h"
 #include "playfield/CatchPowerPlayScript.h"
+#include "playfield/PlayedAndMissed.h"
 #include "playfield/CatchScript.h"
 #include "playfield/StumpsScript.h"
 #include "TargetFixture.h"
@@ -80,6 +83,49 @@ TEST(TargetWicketTest, WicketDismissesTheBatsmanNamedByTheTag) {
       EXPECT_EQ(t.screens.prefs.GetInt(keys::BatNoScore(2)), tag.leftNo == 3 ? 7 : 0);
       EXPECT_EQ(t.Texts(), std::vector<std::string>{kind.howout});
     }
+}
+
+// In an ODI a ball the batsman played a shot at last that runs into the
+// stumps is kept out: a dot ball, back to the bowler, no wicket. A ball no
+// shot touched, or any ball in a T20, is bowled.
+TEST(TargetWicketTest, InAnODIAShotThatRunsBackIsKeptOut) {
+  struct Case {
+    const char* format;
+    bool shot;
+    bool keptOut;
+  };
+  for (const Case c : {Case{"ODI", true, true}, Case{"ODI", false, false}, Case{"T20", true, false}}) {
+    SCOPED_TRACE(std::string(c.format) + (c.shot ? ", after a shot" : ", no shot"));
+    TargetFixture t;
+    t.Innings(c.format, 300, 20);
+    auto& stumps = t.Target<StumpsScript>();
+    stumps.wicket = 1, stumps.ball = 1, stumps.howout = "Bowled!", stumps.keptOutODI = true;
+    SceneObject& ball = t.Ball("LeftBat");
+    ball.Attach<BallRescue>().FloatingTextTemplate = t.Floating;
+    ball.Attach<PlayedAndMissed>().NoteTouch(c.shot);
+    t.screens.Frames(1);
+    const int dots = t.scoreManager->dotBall;
+    stumps.OnSensorEnter(*ball.Find<Shape>());
+    EXPECT_EQ(t.scoreManager->wicket, c.keptOut ? 0 : 1);
+    EXPECT_EQ(t.match().ball, 21);
+    EXPECT_EQ(t.scoreManager->dotBall, dots + (c.keptOut ? 1 : 0));
+    EXPECT_EQ(ball.removed(), !c.keptOut) << "a kept-out ball goes back to the bowler";
+    if (c.keptOut) {
+      EXPECT_EQ(t.Texts().back(), "Kept out");
+    }
+  }
+}
+
+// A bumper that pays nothing counts its ball as a dot ball.
+TEST(TargetWicketTest, ABumperOfNoRunsIsADotBall) {
+  TargetFixture t;
+  t.Innings("T20", 150, 10);
+  auto& bumper = t.Target<BumperHatScript>();
+  bumper.score = 0, bumper.ball = 1;
+  bumper.OnContactBegin(t.Touch(t.Ball("RightBat")));
+  EXPECT_EQ(t.scoreManager->dotBall, 1);
+  EXPECT_EQ(t.match().ball, 11);
+  EXPECT_EQ(t.match().score, 0);
 }
 
 TEST(TargetWicketTest, OneBallTakesOneWicket) {

@@ -14,8 +14,10 @@ namespace fc::test {
 /// A log that keeps its lines, for assertions.
 class CapturingLog : public Log {
  public:
-  void Write(const std::string& line) override { lines.push_back(line); }
   std::vector<std::string> lines;
+
+ protected:
+  void Put(const std::string& line) override { lines.push_back(line); }
 };
 
 /// A headless scene over an in-memory store and a capturing log:

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/SoundLevels.h"
 #include "engine/SoundSource.h"
 #include "platform/window/AudioMixer.h"
 #include "support/SceneFixture.h"
@@ -139,6 +140,36 @@ TEST(AudioMixerStart, ASoundAskedForBeforeItsClipIsMadeWaitsAndThenPlaysFromTheT
   const auto late = first(mixer);
   EXPECT_EQ(late, first(ready)) << "the waiting sound starts from its top";
   EXPECT_NE(late, std::vector<std::int16_t>(2000, 0));
+}
+
+}  // namespace
+}  // namespace fc
+
+namespace fc {
+namespace {
+
+// The player's effects level and mute reach the device; the music keeps
+// its own level (its source's volume) under the effects level.
+TEST_F(AudioMixerTest, TheEffectsLevelAndTheMuteApplyOnTopOfEachSource) {
+  SoundSource& bat = Source("bat");
+  SoundSource& music = Source("menu_music");
+  music.music = true;
+  music.loop = true;
+  bat.loop = true;
+  bat.Play();
+  const int full = Loudest(0.05);
+  SoundLevels& levels = SoundLevels::Of(f.scene());
+  levels.effects = 0.5f;
+  bat.Play();  // from the top again, as loud as the first time but for the level
+  EXPECT_NEAR(Loudest(0.05), full / 2, full / 10);
+  bat.Stop();
+  music.Play();
+  const int musicAlone = Loudest(0.2);
+  EXPECT_GT(musicAlone, 0);
+  levels.effects = 0.0f;
+  EXPECT_GT(Loudest(0.2), 0) << "the effects level does not silence the music";
+  levels.muted = true;
+  EXPECT_EQ(Loudest(0.2), 0);
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ void ExpectBannerCoversNothing(UiModel& ui, glm::vec2 display, const std::string
   EXPECT_NEAR(bmax.y, display.y, 0.5f) << where;
   EXPECT_NEAR(bmax.y - bmin.y, strip, 0.5f) << where;
   EXPECT_NEAR(bmax.x - bmin.x, display.x, 0.5f) << where << ": the strip spans the window";
+  // Its button lies inside the strip: it reached 4 to 6 px past the
+  // window's bottom edge.
+  const auto* get = h.painter.WhereIs("adBannerGet");
+  ASSERT_TRUE(get) << where;
+  EXPECT_GE(get->min.y, bmin.y - 0.5f) << where;
+  EXPECT_LE(get->max.y, display.y + 0.5f) << where << ": the banner's button is clipped by the window's edge";
   int screens = 0;
   for (auto& w : ui.all()) {
     if (!w->parent().empty() || w->kind() != WidgetKind::Panel || !w->shown || w->id() == "adBanner") continue;

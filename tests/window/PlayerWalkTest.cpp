@@ -170,7 +170,7 @@ std::string PlayerWalk::why_;
 TEST_F(PlayerWalk, WithTheMouseFromTheMenuToAPausedMatch) {
   Layout menu = Drawn("teamSelectList");
   hand_.Click(menu.OnScreen("teamSelectList"));
-  ClickOption("teamSelectList", "Copper Foxes");
+  ASSERT_NO_FATAL_FAILURE(ClickOption("teamSelectList", "Copper Foxes"));
   auto picked = game_.WaitFor([](const Layout& l) {
     return l.Has("teamSelectList") && l.widgets.at("teamSelectList").text == "Copper Foxes" &&
            !l.Has("teamSelectList#0");
@@ -178,33 +178,33 @@ TEST_F(PlayerWalk, WithTheMouseFromTheMenuToAPausedMatch) {
   ASSERT_TRUE(picked) << "the team list did not take the pick\n" << Output();
 
   hand_.Click(picked->OnScreen("formatSelectList"));
-  ClickOption("formatSelectList", "T20");
+  ASSERT_NO_FATAL_FAILURE(ClickOption("formatSelectList", "T20"));
   const Layout ready = Drawn("playT20Button");
   hand_.Click(ready.OnScreen("playT20Button"));
-  MouseBats();
-  BatAndPause();
+  ASSERT_NO_FATAL_FAILURE(MouseBats());
+  ASSERT_NO_FATAL_FAILURE(BatAndPause());
 }
 
 TEST_F(PlayerWalk, WithTheKeyboardOnlyFromTheMenuToAPausedMatch) {
   auto opened = [](const std::string& list) { return [list](const Layout& l) { return l.Has(list + "#1"); }; };
-  FocusWith("Tab", "teamSelectList");
-  TapUntil("Return", opened("teamSelectList"), "opened the team list");
-  FocusWith("Down", "teamSelectList", "Copper Foxes");
-  TapUntil(
+  ASSERT_NO_FATAL_FAILURE(FocusWith("Tab", "teamSelectList"));
+  ASSERT_NO_FATAL_FAILURE(TapUntil("Return", opened("teamSelectList"), "opened the team list"));
+  ASSERT_NO_FATAL_FAILURE(FocusWith("Down", "teamSelectList", "Copper Foxes"));
+  ASSERT_NO_FATAL_FAILURE((TapUntil(
       "Return",
       [](const Layout& l) {
         return l.Has("teamSelectList") && l.widgets.at("teamSelectList").text == "Copper Foxes" &&
                !l.Has("teamSelectList#1");
       },
-      "picked the team");
+      "picked the team")));
 
-  FocusWith("Tab", "formatSelectList");
-  TapUntil("Return", opened("formatSelectList"), "opened the format list");
-  FocusWith("Down", "formatSelectList", "T20");
+  ASSERT_NO_FATAL_FAILURE(FocusWith("Tab", "formatSelectList"));
+  ASSERT_NO_FATAL_FAILURE(TapUntil("Return", opened("formatSelectList"), "opened the format list"));
+  ASSERT_NO_FATAL_FAILURE(FocusWith("Down", "formatSelectList", "T20"));
   TapUntil("Return", [](const Layout& l) { return l.Has("playT20Button"); }, "picked T20");
-  FocusWith("Tab", "playT20Button");
+  ASSERT_NO_FATAL_FAILURE(FocusWith("Tab", "playT20Button"));
   TapUntil("Return", [](const Layout& l) { return l.Has("pauseButton"); }, "started the match");
-  BatAndPause();
+  ASSERT_NO_FATAL_FAILURE(BatAndPause());
 }
 
 }  // namespace

@@ -143,10 +143,19 @@ TEST_F(TableViewTest, StumpsTakeTheirOwnSizeNotTheirTriggers) {
   }
 }
 
-TEST_F(TableViewTest, SeeThroughColoursAreDrawnAfterTheRest) {
-  Thing("Glass", {0, 0, 0}, "box", {0.5f, 0.8f, 1.0f, 0.3f});
+TEST_F(TableViewTest, SeeThroughColoursAreDrawnAfterTheRestTheFarthestFirst) {
+  const Colour glass{0.5f, 0.8f, 1.0f, 0.3f};
+  Thing("Post", {0, 2, 0}, "cylinder");
+  for (float y : {4.0f, 12.0f, 8.0f}) Thing("Glass", {0, y, 0}, "box", glass);
   const FrameView frame = Build();
-  EXPECT_EQ(frame.transparent.size(), 1u);
+  // The opaque post is in the first pass, every glass in the second.
+  for (const DrawItem& item : frame.opaque) EXPECT_EQ(item.colour.a, 1.0f);
+  ASSERT_EQ(frame.transparent.size(), 3u);
+  const std::vector<const DrawItem*> order = frame.SeeThroughOrder();
+  ASSERT_EQ(order.size(), 3u);
+  auto distance = [&](const DrawItem* i) { return glm::length(glm::vec3(i->model[3]) - frame.camera.eye); };
+  EXPECT_GT(distance(order[0]), distance(order[1]));
+  EXPECT_GT(distance(order[1]), distance(order[2]));
 }
 
 TEST_F(TableViewTest, TheFirstShownCameraGivesTheView) {

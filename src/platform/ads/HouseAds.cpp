@@ -72,7 +72,7 @@ void HouseAds::BuildWidgets() {
   // The whole banner is one button, so it fits the strip in any window.
   Widget& get = ui_.Add("adBannerGet", WidgetKind::Button, "adBanner");
   get.text = "Ad   " + settings_.game + ", new from " + settings_.maker + "  -  Get it";
-  get.style = {{"role", "primary"}, {"font", "small"}};
+  get.style = {{"role", "primary"}, {"font", "small"}, {"height", "fill"}};
   get.operation = "open the banner's ad";
   get.onClick = [this] {
     std::shared_ptr<HouseBannerView> shown;

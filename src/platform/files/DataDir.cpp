@@ -44,6 +44,8 @@ std::string DataDir::DataFolder(const std::string& overrideDir) {
 
 std::string DataDir::CacheFolder() { return Resolve("XDG_CACHE_HOME", ".cache"); }
 
+std::string DataDir::StateFolder() { return Resolve("XDG_STATE_HOME", ".local/state"); }
+
 bool DataDir::Create(const std::string& folder, std::string* error) {
   auto fail = [error](const std::string& why) {
     if (error != nullptr) *error = why;

@@ -15,7 +15,7 @@ FileLog::~FileLog() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-void FileLog::Write(const std::string& line) {
+void FileLog::Put(const std::string& line) {
   std::FILE* out = file_ != nullptr ? file_ : stderr;
   std::fwrite(line.data(), 1, line.size(), out);
   std::fputc('\n', out);

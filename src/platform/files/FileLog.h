@@ -8,7 +8,7 @@
 namespace fc {
 
 /// The device log in a file (`--log FILE`): opened for appending, so earlier
-/// runs stay; each call writes the line's text exactly as given, then one
+/// runs stay; each call writes the line (made safe by `Log`), then one
 /// newline, and flushes it.
 ///
 /// When the file cannot be opened, `ok()` is false, `error()` says why, and
@@ -24,7 +24,9 @@ class FileLog : public Log {
   const std::string& error() const { return error_; }
   const std::string& path() const { return path_; }
 
-  void Write(const std::string& line) override;
+
+ protected:
+  void Put(const std::string& line) override;
 
  private:
   std::string path_;

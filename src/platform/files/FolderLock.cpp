@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,9 +57,15 @@ std::shared_ptr<FolderLock> FolderLock::Acquire(const std::string& folder, std::
     if (err == EWOULDBLOCK) return refuse(Refused::OtherOwner, "another copy of the game is using " + folder);
     return refuse(Refused::NoLockFile, "cannot lock " + path + ": " + std::strerror(err));
   }
-  std::shared_ptr<FolderLock> lock(new FolderLock(fd, key));
+  std::shared_ptr<FolderLock> lock(new FolderLock(fd, key, path));
   Held()[key] = lock;
   return lock;
+}
+
+bool FolderLock::StillHeld() const {
+  struct stat held {}, there {};
+  if (fstat(fd_, &held) != 0 || stat(path_.c_str(), &there) != 0) return false;
+  return held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 FolderLock::~FolderLock() {

@@ -27,14 +27,20 @@ class FolderLock {
   static std::shared_ptr<FolderLock> Acquire(const std::string& folder, std::string* why,
                                              Refused* refused = nullptr);
 
+  /// False when the lock file at the folder's path is no longer the one
+  /// this handle locked (deleted, replaced): another copy may then lock
+  /// the new one while this one believes it owns the folder.
+  bool StillHeld() const;
+
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
  private:
-  FolderLock(int fd, std::string key) : fd_(fd), key_(std::move(key)) {}
+  FolderLock(int fd, std::string key, std::string path) : fd_(fd), key_(std::move(key)), path_(std::move(path)) {}
   int fd_;
   std::string key_;
+  std::string path_;
 };
 
 }  // namespace fc

@@ -108,6 +108,18 @@ void SqlitePrefsStore::Open() {
     ReadOnlyFallback(PlayerReason(SQLITE_CANTOPEN), why);
     return;
   }
+  if (struct stat st {}; lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // The folder lock guards this folder, not where the link leads: two
+    // copies would write one file.
+    StoreFile::Failure ignored;
+    std::size_t unreadable = 0;
+    StoreFile::ReadOnly(path_, busyTimeoutMs_, &values_, &unreadable, &ignored);
+    unavailable_ = path_ + " is a link to another file";
+    StopSaving(Mode::Off, "the save file is a link to another file: nothing will be kept",
+               "prefs: the store " + path_ + " is a link to another file, which this folder's lock cannot guard; "
+               "its records are read and this copy saves nothing");
+    return;
+  }
   std::size_t unreadable = 0;
   StoreFile::Failure failure;
   const Opened opened = file_.OpenWritable(path_, busyTimeoutMs_, {}, &values_, &unreadable, &failure);
@@ -248,6 +260,28 @@ void SqlitePrefsStore::RememberFile() {
   fileInode_ = st.st_ino;
 }
 
+bool SqlitePrefsStore::KeepLock() {
+  if (!lock_ || lock_->StillHeld()) return true;
+  lock_.reset();
+  std::string why;
+  FolderLock::Refused refused = FolderLock::Refused::None;
+  if (DataDir::Create(folder_, &why)) lock_ = FolderLock::Acquire(folder_, &why, &refused);
+  if (lock_) {
+    // With the whole folder gone, the store's own line says it all.
+    if (!FileReplaced())
+      Report("prefs: the lock file of " + folder_ + " was deleted or replaced while the game ran; locked it again");
+    return true;
+  }
+  unavailable_ = why;
+  toldOtherCopy_ = true;
+  const bool other = refused == FolderLock::Refused::OtherOwner;
+  StopSaving(other ? Mode::Off : Mode::Retrying, other ? kOtherCopy : PlayerReason(SQLITE_CANTOPEN),
+             "prefs: the lock file of " + folder_ + " was deleted or replaced while the game ran, and " +
+                 (other ? "another copy of the game holds the new one; this copy saves nothing more"
+                        : "cannot be locked again (" + why + "); the changes stay in memory"));
+  return false;
+}
+
 bool SqlitePrefsStore::FileReplaced() const {
   struct stat st {};
   if (stat(path_.c_str(), &st) != 0) return errno == ENOENT;
@@ -343,6 +377,7 @@ bool SqlitePrefsStore::Flush() {
     toldOtherCopy_ = savesOff_ == kOtherCopy;
     return false;
   }
+  if (!KeepLock()) return false;
   if (FileReplaced()) {
     if (!Recreate()) return false;
     // The fresh file holds the records; the innings in play goes into it too.

@@ -47,6 +47,11 @@ namespace fc {
 ///   locked): the store is read if it can be, the changes are kept in memory
 ///   and every `Flush` tries to write them again;
 /// - a file that exists but cannot even be read: nothing is written over it;
+/// - a store file that is a link (to another folder's store, which that
+///   folder's copy owns): its records are read and nothing is written;
+/// - a lock file deleted or replaced while the game runs: the folder is
+///   locked again, and when another copy got there first this one stops
+///   saving;
 /// - a file deleted or replaced while the game runs (noticed at each flush
 ///   by its device and inode): the records held in memory are written to a
 ///   fresh file, and what took the name is put aside.
@@ -107,6 +112,9 @@ class SqlitePrefsStore : public PrefsStore {
   /// (or none) has taken its name.
   void RememberFile();
   bool FileReplaced() const;
+  /// Locks the folder again when its lock file is no longer the one held;
+  /// false (saves off) when another copy holds the new one.
+  bool KeepLock();
   /// Writes the records held in memory into a fresh file at the store's
   /// path, putting aside whatever took the name; false when it cannot.
   bool Recreate();

@@ -1,6 +1,9 @@
 #include "platform/net/CurlHttp.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+
+#include <string_view>
 
 #include <algorithm>
 #include <atomic>
@@ -31,18 +34,6 @@ bool StartsWithNoCase(const std::string& s, const char* prefix) {
   return true;
 }
 
-/// The address as the log shows it: a user name or password in it is
-/// replaced, so no credential reaches the log.
-std::string ForLog(const std::string& url) {
-  const auto scheme = url.find("://");
-  if (scheme == std::string::npos) return url;
-  const auto hostStart = scheme + 3;
-  const auto hostEnd = url.find_first_of("/?#", hostStart);
-  const auto at = url.rfind('@', hostEnd == std::string::npos ? url.size() : hostEnd);
-  if (at == std::string::npos || at < hostStart) return url;
-  return url.substr(0, hostStart) + "***" + url.substr(at);
-}
-
 /// True when the address's host is under the reserved top-level name
 /// ".invalid" (the game's neutral default feed addresses are).
 bool NamesReservedHost(const std::string& url) {
@@ -68,6 +59,30 @@ std::string Bytes(std::size_t n) {
   return std::to_string(n) + " bytes";
 }
 
+/// Whether an address reaches this machine or its own network: loopback,
+/// link-local, private (IPv4 and IPv6, and IPv4 written as IPv6).
+bool InsideAddress(const char* ip) {
+  unsigned char a[16] = {};
+  if (inet_pton(AF_INET, ip, a) != 1) {
+    if (inet_pton(AF_INET6, ip, a) != 1) return false;
+    static constexpr unsigned char kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    if (std::equal(kMapped, kMapped + 12, a)) {
+      std::copy(a + 12, a + 16, a);
+    } else {
+      static constexpr unsigned char kLoopback[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+      return std::equal(kLoopback, kLoopback + 16, a) || (a[0] == 0xfe && (a[1] & 0xc0) == 0x80) ||
+             (a[0] & 0xfe) == 0xfc;
+    }
+  }
+  return a[0] == 127 || a[0] == 0 || a[0] == 10 || (a[0] == 169 && a[1] == 254) ||
+         (a[0] == 172 && (a[1] & 0xf0) == 16) || (a[0] == 192 && a[1] == 168);
+}
+
+bool LoopbackAddress(const char* ip) {
+  return std::string_view(ip).rfind("127.", 0) == 0 || std::string_view(ip) == "::1" ||
+         std::string_view(ip).rfind("::ffff:127.", 0) == 0;
+}
+
 struct Decoded {
   std::shared_ptr<Image> image;
   std::string error;
@@ -84,6 +99,24 @@ struct CurlHttp::Transfer {
   bool overCap = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   std::string refused;  ///< set when the request was refused before sending
+  std::string origin;   ///< the address the first request went to
+  std::string redirectRefused;  ///< set when a redirect was refused
+
+  /// Before each request, the first and every redirect: a feed on another
+  /// host must not lead into this machine or its network (a feed option
+  /// that names such an address itself, as the sample server's does, is
+  /// the player's own choice and stays allowed).
+  static int BeforeRequest(void* user, char* ip, char*, int, int) {
+    auto* t = static_cast<Transfer*>(user);
+    if (t->origin.empty()) {
+      t->origin = ip;
+      return CURL_PREREQFUNC_OK;
+    }
+    if (LoopbackAddress(t->origin.c_str()) || t->origin == ip || !InsideAddress(ip)) return CURL_PREREQFUNC_OK;
+    t->redirectRefused = std::string("a redirect from ") + t->origin + " into this machine or its network (" + ip +
+                         ") is refused";
+    return CURL_PREREQFUNC_ABORT;
+  }
   std::future<Decoded> decoding;
   /// Set when the program quits: a decode still running stops at once.
   std::shared_ptr<std::atomic<bool>> abandon = std::make_shared<std::atomic<bool>>(false);
@@ -168,6 +201,8 @@ bool CurlHttp::Start(Transfer& t, std::string* error) {
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+  curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Transfer::BeforeRequest);
+  curl_easy_setopt(e, CURLOPT_PREREQDATA, &t);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
@@ -214,7 +249,9 @@ void CurlHttp::Transferred(Transfer& t, int code) {
   const auto result = static_cast<CURLcode>(code);
   if (result != CURLE_OK) {
     std::string reason;
-    if (t.overCap || result == CURLE_FILESIZE_EXCEEDED) {
+    if (!t.redirectRefused.empty()) {
+      reason = t.redirectRefused;
+    } else if (t.overCap || result == CURLE_FILESIZE_EXCEEDED) {
       reason = "the answer is larger than the " + Bytes(t.cap) + " allowed";
     } else if (t.errorBuffer[0]) {
       reason = t.errorBuffer;
@@ -258,7 +295,7 @@ void CurlHttp::Fail(Transfer& t, const std::string& reason, bool network) {
   t.request->networkError = network;
   t.request->error = reason;
   t.request->done = true;
-  if (log_) log_->Write("HTTP GET " + ForLog(t.request->url) + ": " + reason);
+  if (log_) log_->Write("HTTP GET " + t.request->url + ": " + reason);  // the log masks its password
 }
 
 }  // namespace fc

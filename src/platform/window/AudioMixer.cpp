@@ -8,6 +8,7 @@
 #include <alsa/asoundlib.h>
 #endif
 
+#include "engine/SoundLevels.h"
 #include "engine/SoundSource.h"
 #include "engine/SceneObject.h"
 #include "engine/Scene.h"
@@ -76,7 +77,7 @@ std::size_t AudioMixer::voiceCount() const {
   return voices_.size();
 }
 
-void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
+void AudioMixer::Follow(SoundSource& s, bool active, float gain, Log* log) {
   Seen& seen = seen_[&s];
   const bool played = s.playCount() != seen.plays;
   const bool stopped = s.stopCount() != seen.stops;
@@ -109,7 +110,7 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
     s.MarkFinished();
     return;
   }
-  v.volume = std::clamp(s.volume, 0.0f, 1.0f);
+  v.volume = std::clamp(s.volume, 0.0f, 1.0f) * gain;
   v.loop = s.loop;
   v.paused = !active;
 }
@@ -117,12 +118,13 @@ void AudioMixer::Follow(SoundSource& s, bool active, Log* log) {
 void AudioMixer::Update(Scene& scene, float realSeconds) {
   std::lock_guard<std::mutex> lock(mutex_);
   std::set<const SoundSource*> present;
+  const SoundLevels& levels = SoundLevels::Of(scene);
   for (const auto& owned : scene.objects()) {
     SceneObject& o = *owned;
     const bool active = o.shown() && !o.removed();
     for (SoundSource* s : o.FindAll<SoundSource>()) {
       present.insert(s);
-      Follow(*s, active, scene.services().log);
+      Follow(*s, active, levels.Gain(*s), scene.services().log);
     }
   }
   // Sources that left the scene: forget them and stop their sounds.

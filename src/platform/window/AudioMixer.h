@@ -19,7 +19,8 @@ class Scene;
 /// `SoundSource` of the scene: a grown `playCount()` (re)starts its clip
 /// from the beginning, a grown `stopCount()` stops it; `loop` and `volume`
 /// are followed while it sounds; a one-shot clip that has run out is marked
-/// finished on its source. Only sources on active objects sound (a hidden
+/// finished on its source. The player's effects level and mute
+/// (`SoundLevels`) apply on top of each source's volume. Only sources on active objects sound (a hidden
 /// object's sound holds its place and goes on when it is shown again); a
 /// removed object's sound stops.
 ///
@@ -77,7 +78,8 @@ class AudioMixer {
     long stops = 0;
   };
   void MixLocked(std::int16_t* out, int frames);
-  void Follow(SoundSource& s, bool active, Log* log);
+  /// `gain`: the player's level and mute for this source (`SoundLevels`).
+  void Follow(SoundSource& s, bool active, float gain, Log* log);
 
   SoundBank bank_;
   std::unordered_map<const SoundSource*, Seen> seen_;

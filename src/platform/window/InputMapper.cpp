@@ -23,6 +23,7 @@ const KeyBinding kKeys[] = {
     {SDLK_DOWN, Target::Key, KeyName::Down},      {SDLK_ESCAPE, Target::Key, KeyName::Escape},
     {SDLK_c, Target::Key, KeyName::C},            {SDLK_LALT, Target::Key, KeyName::LeftAlt},
     {SDLK_RALT, Target::Key, KeyName::RightAlt},  {SDLK_F3, Target::Key, KeyName::F3},
+    {SDLK_F8, Target::Key, KeyName::Mute},
 };
 
 struct PadBinding {

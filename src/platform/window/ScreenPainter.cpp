@@ -116,7 +116,7 @@ void ScreenPainter::GoBack(UiModel& ui, const Widget& screen) {
   for (auto& w : ui.all()) {
     if (w->kind() != WidgetKind::Button || UiLayout::Get(w->style, "back") != "1") continue;
     const Widget* up = w.get();
-    while (up && !up->parent().empty()) up = ui.Find(up->parent());
+    while (up && up->parentWidget()) up = up->parentWidget();
     if (up == &screen && ui.Click(w->id())) return;
   }
 }

@@ -120,13 +120,7 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
   if (settings.shadows)
     for (const DrawItem& item : frame.shadows) draw(item, 1);
 
-  // See-through items, the farthest first.
-  std::vector<const DrawItem*> order;
-  for (const DrawItem& item : frame.transparent) order.push_back(&item);
-  const glm::vec3 eye = frame.camera.eye;
-  auto distance = [&](const DrawItem* i) { return glm::length(glm::vec3(i->model[3]) - eye); };
-  std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
-  for (const DrawItem* item : order) draw(*item, 0);
+  for (const DrawItem* item : frame.SeeThroughOrder()) draw(*item, 0);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

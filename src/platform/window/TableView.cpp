@@ -313,4 +313,12 @@ void TableView::Build(const Scene& scene, float aspect, TableArea area, FrameVie
   view.projection = Move({shift, 0.0f}) * Scale({scale, 1.0f}) * view.projection;
 }
 
+std::vector<const DrawItem*> FrameView::SeeThroughOrder() const {
+  std::vector<const DrawItem*> order;
+  for (const DrawItem& item : transparent) order.push_back(&item);
+  auto distance = [this](const DrawItem* i) { return glm::length(glm::vec3(i->model[3]) - camera.eye); };
+  std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
+  return order;
+}
+
 }  // namespace fc

@@ -78,6 +78,10 @@ struct FrameView {
   std::vector<CapMark> marks;
   CameraView camera;
   glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  ///< of the table's objects, table axes
+
+  /// The see-through items in the order they are drawn, after every opaque
+  /// one: the farthest from the eye first, so nearer glass blends over it.
+  std::vector<const DrawItem*> SeeThroughOrder() const;
 };
 
 /// Turns the scene's objects into draw items. The table lies in the x-y

@@ -4,12 +4,16 @@
 #include <fstream>
 
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui_internal.h>
 
 namespace fc {
 
 namespace {
 
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu";
+/// GNU FreeFont (Debian's fonts-freefont-ttf): the fallback for characters
+/// DejaVu Sans lacks.
+constexpr const char* kFallbackFonts = "/usr/share/fonts/truetype/freefont";
 
 /// Point sizes of the four text sizes at scale 1, and whether each is bold.
 struct FontRow {
@@ -20,6 +24,12 @@ const FontRow kFontRows[4] = {{15.0f, false}, {19.0f, false}, {26.0f, true}, {40
 
 /// Latin with its accents, general punctuation (dashes, quotes, ellipsis) and the euro.
 const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
+
+bool InBase(ImWchar c) {
+  for (int i = 0; kGlyphs[i]; i += 2)
+    if (c >= kGlyphs[i] && c <= kGlyphs[i + 1]) return true;
+  return false;
+}
 
 ImVec4 Rgba(float r, float g, float b, float a = 1.0f) { return ImVec4(r, g, b, a); }
 
@@ -73,9 +83,27 @@ ImVec4 UiTheme::Present(const Colour& c) {
   return Rgba(c.r, c.g, c.b, c.a);
 }
 
+void UiTheme::Cover(const std::string& utf8) {
+  const char* p = utf8.c_str();
+  const char* end = p + utf8.size();
+  while (p < end) {
+    if (static_cast<unsigned char>(*p) < 0x80) {  // the usual case: nothing to decode
+      ++p;
+      continue;
+    }
+    unsigned int c = 0;
+    const int n = ImTextCharFromUtf8(&c, p, end);
+    p += n > 0 ? n : 1;
+    // The atlas holds the basic plane (ImWchar is 16 bits in this build).
+    if (c == 0 || c > 0xFFFF || InBase(static_cast<ImWchar>(c))) continue;
+    if (wanted_.insert(static_cast<ImWchar>(c)).second) coverChanged_ = true;
+  }
+}
+
 std::string UiTheme::FindFont(const char* file) const {
   std::vector<std::string> folders = fontFolders;
   folders.emplace_back(kSystemFonts);
+  folders.emplace_back(kFallbackFonts);
   for (const std::string& folder : folders) {
     const std::string path = folder + "/" + file;
     if (std::ifstream(path).good()) return path;
@@ -87,24 +115,43 @@ void UiTheme::Prepare(float uiScale, float pixelRatio) {
   // Steps of an eighth, so a window dragged wider does not rebuild the
   // fonts on every frame.
   const float scale = std::round(uiScale * 8.0f) / 8.0f;
-  if (scale == scale_ && pixelRatio == pixelRatio_ && fonts_[0]) return;
+  if (scale == scale_ && pixelRatio == pixelRatio_ && fonts_[0] && !coverChanged_) return;
   scale_ = scale;
   pixelRatio_ = pixelRatio;
+  coverChanged_ = false;
+
+  // The base set and every character the texts asked for, as ranges of one.
+  ranges_.assign(std::begin(kGlyphs), std::end(kGlyphs) - 1);
+  for (ImWchar c : wanted_) ranges_.insert(ranges_.end(), {c, c});
+  ranges_.push_back(0);
 
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
   const std::string regular = FindFont("DejaVuSans.ttf");
   const std::string bold = FindFont("DejaVuSans-Bold.ttf");
   dejaVu_ = !regular.empty();
+  // Per character, the first font of the row that has it wins.
+  const std::string regularRow[] = {regular, FindFont("FreeSans.ttf"), FindFont("FreeSerif.ttf")};
+  const std::string boldRow[] = {bold, regular, FindFont("FreeSansBold.ttf"), FindFont("FreeSans.ttf"),
+                                 FindFont("FreeSerif.ttf")};
   for (int i = 0; i < 4; ++i) {
     const float pixels = kFontRows[i].size * scale * pixelRatio;
     ImFontConfig config;
     config.OversampleH = 2;
     config.OversampleV = 1;
-    const std::string& file = kFontRows[i].bold && !bold.empty() ? bold : regular;
-    if (!file.empty()) {
-      fonts_[i] = io.Fonts->AddFontFromFileTTF(file.c_str(), pixels, &config, kGlyphs);
-    } else {
+    fonts_[i] = nullptr;
+    auto add = [&](const std::string& file) {
+      if (file.empty()) return;
+      ImFontConfig c = config;
+      c.MergeMode = fonts_[i] != nullptr;
+      ImFont* f = io.Fonts->AddFontFromFileTTF(file.c_str(), pixels, &c, ranges_.data());
+      if (!fonts_[i]) fonts_[i] = f;
+    };
+    if (kFontRows[i].bold)
+      for (const std::string& file : boldRow) add(file);
+    else
+      for (const std::string& file : regularRow) add(file);
+    if (!fonts_[i]) {
       config.SizePixels = pixels;
       fonts_[i] = io.Fonts->AddFontDefault(&config);
     }

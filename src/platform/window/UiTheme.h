@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ class UiTheme {
   /// a screen of `pixelRatio` pixels per window unit. Call outside an ImGui
   /// frame; cheap when nothing changed.
   void Prepare(float uiScale, float pixelRatio);
+  /// Asks for the characters of `utf8` (a feed's text, a typed name): the
+  /// next `Prepare` adds those the fonts do not have yet. Each text size
+  /// draws a character from the first of its fonts that has it (DejaVu
+  /// Sans, then GNU FreeFont's Sans and Serif), so a "✓" in a downloaded
+  /// schedule is drawn, not "?". Cheap for text already covered.
+  void Cover(const std::string& utf8);
   ImFont* font(Font f) const { return fonts_[static_cast<int>(f)]; }
   float scale() const { return scale_; }
   bool usingDejaVu() const { return dejaVu_; }
@@ -56,6 +63,9 @@ class UiTheme {
   float scale_ = 0.0f;
   float pixelRatio_ = 0.0f;
   bool dejaVu_ = false;
+  std::set<ImWchar> wanted_;    ///< characters beyond the base set the texts use
+  bool coverChanged_ = false;   ///< `wanted_` grew since the fonts were made
+  std::vector<ImWchar> ranges_;  ///< the fonts' ranges; ImGui reads them until the atlas is built
 };
 
 }  // namespace fc

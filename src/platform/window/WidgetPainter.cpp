@@ -77,6 +77,7 @@ float Align(const Widget& w) {
 }  // namespace
 
 void WidgetPainter::BeginFrame(UiModel& ui) {
+  ui_ = &ui;
   // The lists keep their room from frame to frame (a panel that went away
   // keeps an empty one): indexing the model allocates nothing once it has
   // been seen.
@@ -98,7 +99,7 @@ void WidgetPainter::EndFrame(UiModel& ui) {
       ++it;
       continue;
     }
-    if (Widget* w = ui.Find(it->first); w && w->onRelease) w->onRelease();
+    if (Widget* w = ui.Find(it->first); w && w->onRelease) Act(w->onRelease);
     it = held_.erase(it);
   }
 }
@@ -266,7 +267,10 @@ void WidgetPainter::Button(Widget& w) {
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, role.empty() ? 1.0f : 1.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 16.0f * s);
   ImGui::BeginDisabled(!w.interactive);
-  const float height = std::max(50.0f * s, ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y * 1.2f);
+  float height = std::max(50.0f * s, ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y * 1.2f);
+  // A button that fills a strip of fixed height (the banner's) takes the
+  // room it has: the usual height reached past the window's bottom edge.
+  if (StyleOf(w, "height") == "fill") height = std::max(ImGui::GetFontSize(), ImGui::GetContentRegionAvail().y);
   const float width = inFlow_ ? NaturalWidth(w) : -FLT_MIN;
   const bool clicked = ImGui::Button("##button", ImVec2(width, height));
   const ImGuiID imguiId = ImGui::GetItemID();
@@ -301,10 +305,10 @@ void WidgetPainter::Button(Widget& w) {
   if (hold) return;  // pressed by the window's input, at the touch's own time
   if (activated) {
     held_[w.id()] = imguiId;
-    if (w.onPress) w.onPress();
+    if (w.onPress) Act(w.onPress);
   }
-  if (deactivated && held_.erase(w.id()) && w.onRelease) w.onRelease();
-  if (clicked && w.onClick) w.onClick();
+  if (deactivated && held_.erase(w.id()) && w.onRelease) Act(w.onRelease);
+  if (clicked && w.onClick) Act(w.onClick);
 }
 
 void WidgetPainter::Picture(Widget& w) {

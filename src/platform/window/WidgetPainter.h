@@ -88,8 +88,13 @@ class WidgetPainter {
   /// Notes where the item just drawn as `id` lies and what it shows.
   void Place(const std::string& id, const std::string& shows);
 
+  /// A control's action, run at the next frame's control point (see
+  /// UiModel::QueueAction): never while the frame is drawn.
+  void Act(std::function<void()> action) { ui_->QueueAction(std::move(action)); }
+
   UiTheme& theme_;
   ImageTextures& images_;
+  UiModel* ui_ = nullptr;  ///< the model of the frame being drawn
   std::unordered_map<std::string, std::vector<Widget*>> children_;
   // The shown children of each panel being drawn, one list a level of
   // nesting; a deque so that a deeper level never moves a shallower one.

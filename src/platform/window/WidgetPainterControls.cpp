@@ -39,7 +39,7 @@ void WidgetPainter::Input(Widget& w) {
   if (ImGui::InputText("##input", &text)) w.text = text;
   ItemArea();
   Focus(w.id());
-  if (ImGui::IsItemDeactivated() && w.onEndEdit) w.onEndEdit(w.text);
+  if (ImGui::IsItemDeactivated() && w.onEndEdit) Act([&w, text = w.text] { w.onEndEdit(text); });
   ImGui::EndDisabled();
 }
 
@@ -93,7 +93,7 @@ void WidgetPainter::DropDown(Widget& w) {
   }
   if (w.loading > 0) DrawLoadingMark(*frameList, ImVec2(at.x + width - height, at.y + height * 0.5f), height);
   ImGui::EndDisabled();
-  if (chosen >= 0) w.SetValue(chosen);
+  if (chosen >= 0) Act([&w, chosen] { w.SetValue(chosen); });
 }
 
 void WidgetPainter::Slider(Widget& w) {
@@ -118,7 +118,7 @@ void WidgetPainter::Slider(Widget& w) {
   Focus(w.id());
   if (changed) {
     w.sliderValue = v;
-    if (w.onSliderChanged) w.onSliderChanged(v);
+    if (w.onSliderChanged) Act([&w, v] { w.onSliderChanged(v); });
   }
 }
 

@@ -117,7 +117,10 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  m.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  const glm::ivec2 at = OnSomeDisplay(options.position, w, h);
+  m.window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, w, h, flags);
+  m.fullscreen = options.fullscreen;
+  m.windowed = SDL_Rect{at.x, at.y, w, h};
   if (!m.window) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(m.window, 240, 240);
   m.context = SDL_GL_CreateContext(m.window);
@@ -222,6 +225,12 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
   if (!m.window) return;
   const glm::vec2 size = windowSize();
   const glm::ivec2 pixels = drawableSize();
+  // The fonts grow to the characters the screens show (feeds, typed names).
+  for (const auto& w : scene.ui().all()) {
+    m.theme.Cover(w->text);
+    m.theme.Cover(w->caption);
+    for (const std::string& option : w->options) m.theme.Cover(option);
+  }
   m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(pixels.x) / std::max(size.x, 1.0f));
   TableArea area;
   const UiLayout::Rect free = m.painter->tableArea();
@@ -275,13 +284,20 @@ void WindowPlatform::Render(Scene& scene) {
   m.lastCovered = covered;
   m.lastLook = look;
   m.gfx->targets.Ensure(pixels.x, pixels.y, m.quality.sceneScale(), m.quality.samples());
-  m.gfx->targets.BeginScene();
   // Behind a full screen (the menu, records, teams...) the table is not
-  // seen: drawing it would only burn the processor the software renderer
-  // shades it on.
-  if (!covered) m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
-  m.gfx->targets.ResolveScene();
-  m.gfx->targets.BeginOverlay();
+  // seen: drawing it, or copying its picture, would only burn the processor
+  // the software renderer shades it on (and its first copy costs a start-up
+  // its shader's making).
+  if (covered) {
+    m.gfx->targets.BeginOverlay();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    m.gfx->targets.BeginScene();
+    m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
+    m.gfx->targets.ResolveScene();
+    m.gfx->targets.BeginOverlay();
+  }
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   m.drawn = true;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class TableView;
 struct WindowOptions {
   int width = 540;   ///< window units; a portrait phone by default
   int height = 960;
+  /// Where the window's top-left goes on the desktop; left centred when
+  /// unset or off every display (a screen that has since gone).
+  std::optional<glm::ivec2> position;
   bool fullscreen = false;
   bool vsync = true;
   bool hidden = false;     ///< no window on screen (frames are still drawn and captured)
@@ -101,6 +105,17 @@ class WindowPlatform {
   Quality& quality();
   AudioMixer& audio();
   TableView& table();
+  /// F11 and Alt+Enter do this: full screen on the window's display, or
+  /// back to the window as it was.
+  void ToggleFullScreen();
+  /// Where the window is, to open it there the next time: the windowed
+  /// size and place (kept while full screen) and whether it is full screen.
+  struct Place {
+    glm::ivec2 position{0}, size{0};
+    bool fullscreen = false;
+  };
+  Place place() const;
+
   /// Window size in window units and the drawable size in pixels.
   glm::vec2 windowSize() const;
   glm::ivec2 drawableSize() const;

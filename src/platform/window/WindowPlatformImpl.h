@@ -28,6 +28,9 @@
 
 namespace fc {
 
+/// `position` when a display holds it, else centred (SDL's value).
+glm::ivec2 OnSomeDisplay(const std::optional<glm::ivec2>& position, int width, int height);
+
 namespace window_detail {
 
 /// Everything that holds GL objects; goes before the context does.
@@ -59,6 +62,8 @@ struct WindowPlatform::Impl {
   Uint64 paceCounter = 0;   ///< when the last paced frame ended
   Uint64 lastInput = 0;     ///< when the last input event came
   double refreshHz = 60.0;  ///< the display's refresh rate
+  bool fullscreen = false;
+  SDL_Rect windowed{0, 0, 0, 0};  ///< the window's place before it went full screen
 
   std::unique_ptr<window_detail::Graphics> gfx;
   std::unique_ptr<WindowScreen> screen;

@@ -38,6 +38,13 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // The desktop's full-screen keys belong to the window, not to the
+    // screens (Enter would press the focused button) or the game.
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+      ToggleFullScreen();
+      continue;
+    }
     const double at = stamp(e.common.timestamp);
     // Tab walks the screens as the arrows do (see BuildDrawLists), so the
     // screens' own Tab (text fields only) does not also move.

@@ -1,0 +1,64 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Body.h"
+#include "engine/Hinge.h"
+#include "engine/Input.h"
+#include "engine/PhysicsScenario.h"
+#include "engine/SoundSource.h"
+#include "engine/Text3D.h"
+#include "playfield/AxisFlipperBat.h"
+#include "playfield/BallRescue.h"
+#include "playfield/PlayedAndMissed.h"
+#include "support/SceneFixture.h"
+
+namespace fc {
+namespace {
+
+// A bat lying flat from (0, 0) to (2.2, 0) that swings 45 degrees up, and a
+// ball held where it is put (no slope); the press comes a few frames in.
+// Only a swing that misses a ball in reach is played and missed.
+TEST(PlayedAndMissed, ASwingThatMissesABallInReachIsADotBallAndOneThatHitsIsNot) {
+  struct Case {
+    const char* what;
+    glm::vec2 ball;
+    bool missed;
+  };
+  const Case cases[] = {
+      {"the ball just past the tip, in reach: the bat misses it", {2.6f, 0.5f}, true},
+      {"the ball over the face: the bat hits it", {1.5f, 0.6f}, false},
+      {"the ball far up the table: no swing at it", {1.0f, 4.0f}, false},
+      {"the ball below the bat: gone by", {1.5f, -1.5f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::SceneFixture f;
+    f.scene().physics().SetGravity({0.0f, 0.0f});
+    SceneObject& runup = f.scene().CreateObject("Runup1", "Runup");
+    runup.position = {3.0f, 6.0f, 0.0f};
+    SceneObject& batObject = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f);
+    batObject.Attach<SoundSource>();
+    auto& bat = batObject.Attach<LeftFlipperBatScript>();
+    bat.inputName = AxisName::LeftBat;
+    bat.pressedPosition = 45.0f;
+    SceneObject& ball = test::MakeBall(f.scene(), c.ball);
+    ball.Attach<BallRescue>();
+    ball.Attach<PlayedAndMissed>();
+    f.Frames(3);
+    ball.Find<Body>()->SetVelocity({0.0f, -0.01f});  // coming down, barely
+    f.scene().input().SetAxis(AxisName::LeftBat, 1.0f);
+    f.Frames(20);
+    EXPECT_EQ(PlayedAndMissed::misses(f.scene()), c.missed ? 1 : 0);
+    EXPECT_EQ(BallRescue::deadBalls(f.scene()), c.missed ? 1 : 0);
+    if (c.missed) {
+      EXPECT_NEAR(ball.position.x, 3.0f, 0.2f) << "back to the bowler";
+      EXPECT_EQ(ball.tag(), "Ball") << "a new delivery";
+    }
+    EXPECT_EQ(ball.Find<PlayedAndMissed>()->lastTouchWasShot(), !c.missed && c.ball.y > 0.0f && c.ball.y < 1.0f)
+        << "only the swing that met it was a shot";
+  }
+}
+
+}  // namespace
+}  // namespace fc
