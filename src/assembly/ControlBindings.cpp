@@ -179,6 +179,8 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.settingsBackButton, o.screens, MenuScreens, Back, s.settingsScreen),
       FC_CLICK(s.quitYes, o.pause, PauseScript, onUserClickYesNo, 1),
       FC_CLICK(s.quitNo, o.pause, PauseScript, onUserClickYesNo, 0),
+      FC_CLICK(s.resumeYes, o.match, MatchFlow, onUserClickYesNoResume, 1),
+      FC_CLICK(s.resumeNo, o.match, MatchFlow, onUserClickYesNoResume, 0),
   };
   for (Widget* bat : s.inputBat) t.push_back(InputRow(bat, "read by GameManager.EditTeam"));
   if (o.camera) t.push_back(FC_CLICK(s.cameraButton, o.camera, CameraSwitch, cameraPositonM));

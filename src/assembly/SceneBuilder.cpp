@@ -179,6 +179,8 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   match.teamList = uiManager.teamSelectList;
   match.formatList = uiManager.formatSelectList;
   pause.questionPanel = uiManager.leavePanel;
+  match.resumePanel = uiManager.resumePanel;
+  match.resumeQuestion = scene.ui().Find("resumePanel_text");
   auto& status = matchObject.Attach<ScreenStatus>();
   status.music = &musicLevel;
   status.menuMusic = gameObject.Find<SoundSource>();

@@ -48,6 +48,9 @@ class UIManager : public Behaviour, public ScreenWidgets {
   void UpdateStrikeRate(float rate);
   void UpdateCurrentFormat(const std::string& format);
   void UpdatePowerPlay(const std::string& text);
+  void UpdateCommentary(const std::string& line);
+  /// The innings's charts as text: the worm and the Manhattan series.
+  void UpdateCharts(const std::string& worm, const std::string& manhattan);
   void UpdateHighScoreText(int best);
   void UpdateHighScoreODI(int best);
 

@@ -121,6 +121,8 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"settingsBackButton", "MenuScreens.Back(settingsScreen)"},
       {"quitYes", "PauseScript.onUserClickYesNo(1)"},
       {"quitNo", "PauseScript.onUserClickYesNo(0)"},
+      {"resumeYes", "MatchFlow.onUserClickYesNoResume(1)"},
+      {"resumeNo", "MatchFlow.onUserClickYesNoResume(0)"},
       {"rateButton", "RateMore.Rate"},
       {"feedbackButton", "RateMore.Feedback"},
       {"otherGameButton", "RateMore.OpenQuorbit"},
