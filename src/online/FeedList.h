@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/JsonRecord.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
@@ -36,7 +37,7 @@ class FeedList {
   /// refills the list with the placeholder and `names(doc)` and hands the
   /// document to `apply`. A network failure calls `failed` (the HTTP
   /// back-end logged it); a body that is not a JSON object changes nothing
-  /// and writes one log line. Without an HTTP back-end nothing happens.
+  /// and writes one log line saying why. Without an HTTP back-end nothing happens.
   template <class Doc, class Names, class Apply, class Failed>
   Routine Download(Scene& scene, Widget* list, std::string address, FeedText text, Names names,
                    std::function<void()> onChange, Apply apply, Failed failed) {
@@ -51,7 +52,7 @@ class FeedList {
     }
     Doc doc;
     if (!doc.Map(request->body)) {
-      scene.Log(std::string(text.feed) + " " + address + ": the answer is not a JSON object; " + text.keeps);
+      scene.Log(std::string(text.feed) + " " + address + ": " + WhyNotAJsonObject(request->body) + "; " + text.keeps);
       co_return;
     }
     Refill(*list, text.placeholder, names(doc), std::move(onChange));
