@@ -22,8 +22,8 @@ void UIManager::ResetT20HighScores() { OpenQuestion(resetT20HSPanel); }
 
 void UIManager::ClearHighScoreTable(bool odi) {
   const WidgetRows<WidgetKind::RichLabel, 7>* columns[] = {
-      odi ? &OTeamHS : &TTeamHS, odi ? &OHS : &THS, odi ? &OWkHS : &TWkHS, odi ? &OResHS : &TResHS,
-      odi ? &OMarHS : &TMarHS,
+      odi ? &OTeamHS : &TTeamHS, odi ? &OHS : &THS,       odi ? &OWkHS : &TWkHS,
+      odi ? &OResHS : &TResHS,   odi ? &OMarHS : &TMarHS,
   };
   for (const auto* cells : columns)
     for (Widget* cell : *cells) cell->text = "";
