@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "flow/MatchFlow.h"
 #include "match/GameManager.h"
+#include "match/Records.h"
 #include "match/ScoreManager.h"
 #include "match/TargetBar.h"
 #include "online/DataLink.h"
@@ -199,6 +200,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   BoundObjects bound;
   bound.ui = &uiManager;
   bound.game = &game;
+  bound.records = &scene.CreateObject("Records").Attach<Records>();
   bound.pause = &pause;
   bound.match = &match;
   bound.screens = &screens;
