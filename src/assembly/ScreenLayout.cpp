@@ -94,6 +94,7 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.targetScoreText, s.targetRow);
   l.Add(s.wicketRemainText, s.targetRow);
   l.Add(s.targetBar, s.targetPanel).interactive = false;
+  l.Add(s.commentaryText, s.targetPanel, "", {{"font", "small"}, {"role", "accent"}});
   // Shown over the table while the game stands still for the player
   // (Escape, Pause, the reward); the keys stay with the match controls.
   l.Add(s.pausedPanel, kTop, "", {{"anchor", "center"}, {"width", "0.7"}, {"bg", "strip"}, {"keys", "0"}}).shown =
@@ -119,9 +120,14 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   l.Row(s.matchControls, b);
   l.Add(s.pauseButton, s.matchControls, "Pause").shown = false;
   l.Add(s.resumeButton, s.matchControls, "Resume", {{"role", "primary"}}).shown = false;
-  l.Add(s.leaveMatchButton, s.matchControls, "Leave match", {{"role", "danger"}}).shown = false;
   l.Add(s.cameraButton, s.matchControls, "Camera");
   l.Add(s.rewardAdButton, s.matchControls, "+6 reward");
+  // At the far end of the row from Resume, and it asks first: a slip of
+  // the hand must not end an innings that counts in the career figures.
+  l.Add(s.leaveMatchButton, s.matchControls, "Leave match", {{"role", "danger"}}).shown = false;
+  l.Question(s.leavePanel, "Leave this innings?\nIt counts as played.",
+             {{&s.leaveNo, "Keep playing"}, {&s.leaveYes, "Leave"}});
+  s.leaveYes->style["role"] = "danger";
   l.Row(s.batButtons, b, {{"anchor", "bottom"}});
   l.Add(s.leftBatButton, s.batButtons, "Left bat", {{"hold", "1"}, {"font", "large"}});
   l.Add(s.rightBatButton, s.batButtons, "Right bat", {{"hold", "1"}, {"font", "large"}});
@@ -149,7 +155,8 @@ void BuildGameOver(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.feedbackButton, s.feedbackButtons, "Send feedback");
   l.Add(s.shareButton, s.feedbackButtons, "Share my score");
   l.Row(s.gameOverButtons, g, {{"layout", "grid:2"}});
-  l.Add(s.newGameButton, s.gameOverButtons, "New Game", {{"role", "primary"}});
+  l.Add(s.playAgainButton, s.gameOverButtons, "Play again", {{"role", "primary"}});
+  l.Add(s.newGameButton, s.gameOverButtons, "New Game");
   l.Add(s.restartButton, s.gameOverButtons, "Menu");
   l.Add(s.gameOverScorecardButton, s.gameOverButtons, "Score Card");
 }
@@ -175,6 +182,8 @@ void BuildScorecard(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.sbFow, c, "", {{"layout", "grid:5"}});
   for (int n = 1; n <= 10; ++n) l.Add(s.sbfow, n, s.sbFow, "/" + std::to_string(n));
   l.Add(s.sbCloseButton, c, "Close", {{"role", "ghost"}, {"back", "1"}});
+  l.Add(s.wormSeries, c).shown = false;
+  l.Add(s.manhattanSeries, c).shown = false;
 }
 
 void BuildRecords(LayoutBuilder& l, ScreenWidgets& s) {
@@ -326,6 +335,7 @@ void BuildSettings(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.musicOffButton, s.musicButtons, "Music off");
   l.Add(s.settingsBackButton, c, "Back", {{"role", "ghost"}, {"back", "1"}});
   l.Question(s.exitPanel, "Quit Flipper Cricket?", {{&s.quitYes, "Yes"}, {&s.quitNo, "No"}});
+  l.Question(s.resumePanel, "Resume your innings?", {{&s.resumeYes, "Resume"}, {&s.resumeNo, "No"}});
 }
 
 }  // namespace

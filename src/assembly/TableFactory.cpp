@@ -180,7 +180,7 @@ TableFactory MakeDefault() {
                       {PartKind::Body}));
   t.Add(K<PlayedAndMissed>("PlayedAndMissed",
                            {F("reach", &PlayedAndMissed::reach), F("swingSeconds", &PlayedAndMissed::swingSeconds),
-                            F("swungShare", &PlayedAndMissed::swungShare),
+                            F("swungShare", &PlayedAndMissed::swungShare), F("shotSpeed", &PlayedAndMissed::shotSpeed),
                             F("missedText", &PlayedAndMissed::missedText)},
                            {PartKind::Body}));
   return t;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/LogLine.h"
+
 namespace fc {
 
 bool MapJsonText(std::string_view body, const std::vector<JsonTextField>& fields) {
@@ -17,6 +19,10 @@ bool MapJsonText(std::string_view body, const std::vector<JsonTextField>& fields
     }
   }
   return true;
+}
+
+std::string WhyNotAJsonObject(std::string_view body) {
+  return LogLine::IsUtf8(body) ? "the answer is not a JSON object" : "the answer is not UTF-8 text";
 }
 
 }  // namespace fc

@@ -21,4 +21,8 @@ struct JsonTextField {
 /// field as it was. Never throws.
 bool MapJsonText(std::string_view body, const std::vector<JsonTextField>& fields);
 
+/// Why a body `MapJsonText` refused is not a JSON object, for the log: "the
+/// answer is not UTF-8 text", or "the answer is not a JSON object".
+std::string WhyNotAJsonObject(std::string_view body);
+
 }  // namespace fc

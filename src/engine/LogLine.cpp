@@ -24,6 +24,19 @@ std::size_t Utf8Length(std::string_view s, std::size_t at) {
 
 }  // namespace
 
+bool LogLine::IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = Utf8Length(text, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
 std::string LogLine::Clean(std::string_view line) { return EscapeControls(MaskCredentials(line)); }
 
 std::string LogLine::MaskCredentials(std::string_view line) {

@@ -19,6 +19,8 @@ class LogLine {
   static std::string Clean(std::string_view line);
   static std::string MaskCredentials(std::string_view line);
   static std::string EscapeControls(std::string_view line);
+  /// Whether every byte of `text` belongs to a well-formed UTF-8 sequence.
+  static bool IsUtf8(std::string_view text);
 };
 
 }  // namespace fc

@@ -32,11 +32,12 @@ constexpr int SaturatingSub(int a, int b) {
 }
 
 /// The same sum, with one line in `log` (when there is one) naming the
-/// figure whenever it is held.
+/// figure the first time it is held (a capped career figure is held at
+/// every scoring contact after).
 inline int SaturatingAdd(int a, int b, Log* log, const char* figure) {
   bool held = false;
   const int sum = SaturatingAdd(a, b, &held);
-  if (held && log != nullptr)
+  if (held && log != nullptr && log->FirstTime(std::string("held: ") + figure))
     log->Write(std::string(figure) + " is held at " + std::to_string(sum) + ": adding " + std::to_string(b) +
                " to " + std::to_string(a) + " passes the largest figure the game keeps");
   return sum;

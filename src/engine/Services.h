@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,16 @@ class Log {
  public:
   virtual ~Log() = default;
   void Write(const std::string& line) { Put(LogLine::Clean(line)); }
+  /// True the first time `topic` is asked about: a fault met at every frame
+  /// or contact is said once a run, not once each time.
+  bool FirstTime(const std::string& topic) { return said_.insert(topic).second; }
 
  protected:
   /// The back-end's writing of one line, already made safe.
   virtual void Put(const std::string& line) = 0;
+
+ private:
+  std::set<std::string> said_;
 };
 
 /// One HTTP GET in flight. The back-end completes it between frames.

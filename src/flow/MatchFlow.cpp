@@ -3,13 +3,18 @@
 #include <cmath>
 #include <string>
 
+#include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "engine/SoundSource.h"
 #include "engine/Ui.h"
+#include "engine/PrefsStore.h"
 #include "match/GameManager.h"
+#include "match/InningsCheckpoint.h"
+#include "match/InningsStory.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "playfield/GameFormatText.h"
+#include "prefs/Keys.h"
 #include "playfield/SixRunScript.h"
 #include "screens/GameMusic.h"
 #include "screens/PauseScript.h"
@@ -28,6 +33,10 @@ void MatchFlow::PlayT20() { Play(Format::T20); }
 void MatchFlow::PlayODI() { Play(Format::ODI); }
 
 void MatchFlow::Play(Format format) {
+  if (teamList && teamList->value() > 0) {
+    scene().prefs().SetInt(keys::LastTeamSlot, teamList->value());
+    scene().prefs().SetString(keys::LastFormat, format == Format::ODI ? "ODI" : "T20");
+  }
   if (format == Format::ODI)
     game->ResetODIGame();
   else
@@ -41,10 +50,55 @@ void MatchFlow::Play(Format format) {
   if (formatLabel) formatLabel->SetText(format == Format::ODI ? "ODI" : "T20");
 }
 
+void MatchFlow::OfferResume() {
+  const std::string state = scene().prefs().innings().checkpoint();
+  if (state.empty() || !resumePanel) return;
+  const auto summary = InningsCheckpoint::Read(state);
+  if (!summary || (summary->format != "T20" && summary->format != "ODI")) {
+    scene().Log("innings: the innings left in play cannot be read; it is dropped");
+    InningsStory::Of(scene()).Abandon(scene());
+    return;
+  }
+  if (resumeQuestion) resumeQuestion->text = InningsCheckpoint::Question(*summary);
+  resumePanel->shown = true;
+  scene().clock().Stop();
+}
+
+void MatchFlow::onUserClickYesNoResume(int choice) {
+  // Only the question asks: an answer given after it went changes nothing.
+  if (!resumePanel || !resumePanel->shown) return;
+  resumePanel->shown = false;
+  const std::string state = scene().prefs().innings().checkpoint();
+  const auto summary = InningsCheckpoint::Read(state);
+  if (choice != 1 || !summary) {
+    InningsStory::Of(scene()).Abandon(scene());
+    scene().clock().Run();
+    return;
+  }
+  InningsStory::Of(scene()).KeepCheckpointAtStart();
+  Play(summary->format == "ODI" ? Format::ODI : Format::T20);
+  // The start cleared the card; it comes back with the innings, saved again
+  // at once.
+  InningsCheckpoint::Restore(scene(), state);
+  scene().prefs().innings().SetCheckpoint(InningsCheckpoint::Capture(scene()));
+  scene().prefs().Flush();
+}
+
 void MatchFlow::LeaveMatch() {
   pause->Resume();
   game->NewGame();
   ShowMatch(false);
+  ChooseLastTeamAndFormat();
+}
+
+void MatchFlow::AskLeave() {
+  if (!Playing() || !PauseScript::GameisPaused(scene())) return;
+  Show(leavePanel, true);
+}
+
+void MatchFlow::onUserClickYesNoLeave(int choice) {
+  Show(leavePanel, false);
+  if (choice == 1) LeaveMatch();
 }
 
 void MatchFlow::NewGame() {
@@ -78,6 +132,7 @@ void MatchFlow::MusicOff() {
 void MatchFlow::BackToMenu() {
   Show(gameOver, false);
   ShowMatch(false);
+  ChooseLastTeamAndFormat();
 }
 
 void MatchFlow::ShowMatch(bool on) {
@@ -93,6 +148,7 @@ void MatchFlow::ShowPauseControls() {
   if (!Playing()) {
     Show(leaveMatchButton, false);
     Show(pausedPanel, false);
+    Show(leavePanel, false);
     return;
   }
   const bool paused = PauseScript::GameisPaused(scene());
@@ -108,11 +164,34 @@ void MatchFlow::ShowPauseControls() {
         countdown > 0.0f ? std::to_string(static_cast<int>(std::ceil(countdown / PauseScript::kCountdownStep))) : "Paused";
 }
 
+void MatchFlow::ChooseLastTeamAndFormat() {
+  PrefsStore& prefs = scene().prefs();
+  if (!teamList || !formatList || !prefs.HasKey(keys::LastTeamSlot)) return;
+  const int slot = prefs.GetInt(keys::LastTeamSlot);
+  const std::string format = prefs.GetString(keys::LastFormat);
+  const int formatRow = format == "T20" ? 1 : format == "ODI" ? 2 : 0;
+  if (slot < 1 || slot >= static_cast<int>(teamList->options.size()) || formatRow == 0) return;
+  // As the player's own choices: each list's handlers open the way to the
+  // target and Play (from 0, so they run even when the lists still show them).
+  teamList->SetValueWithoutNotify(0);
+  teamList->SetValue(slot);
+  formatList->SetValueWithoutNotify(0);
+  formatList->SetValue(formatRow);
+}
+
+void MatchFlow::PlayAgain() {
+  const Format format = MatchState::Of(scene()).currentFormat == "ODI" ? Format::ODI : Format::T20;
+  NewGame();
+  Play(format);
+}
+
 void MatchFlow::OnFirstFrame() {
+  ChooseLastTeamAndFormat();
   // The match flow lives as long as its scene, as the hooks do.
   scene().AddBackgroundHook([this] {
     if (Playing() && !PauseScript::GameisPaused(scene())) pause->Pause();
   });
+  OfferResume();
 }
 
 void MatchFlow::OnFrame() {

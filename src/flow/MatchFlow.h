@@ -41,12 +41,27 @@ class MatchFlow : public Behaviour {
   Widget* resumeButton = nullptr;
   Widget* leaveMatchButton = nullptr;
   Widget* pausedPanel = nullptr;  ///< says "Paused" over the table
+  // The question put at start when an innings was left in play (the
+  // program was killed in it), and its text.
+  Widget* resumePanel = nullptr;
+  Widget* resumeQuestion = nullptr;
   Widget* pausedText = nullptr;   ///< "Paused", or the count before play goes on
   Widget* pausedHint = nullptr;   ///< how to play on (hidden while counting)
+  Widget* leavePanel = nullptr;   ///< the question before leaving
+  /// The menu's team and format lists: the menu opens on the team and the
+  /// format of the last innings, so Play is one click.
+  Widget* teamList = nullptr;
+  Widget* formatList = nullptr;
 
   /// A running match pauses when the window loses the focus or goes to the
-  /// background: nothing is played while the player looks elsewhere.
+  /// background: nothing is played while the player looks elsewhere. And
+  /// an innings the store holds in play is offered again.
   void OnFirstFrame() override;
+  /// Reopens the menu on the last innings' team and format (the lists are
+  /// made before this behaviour, so they are ready).
+  void ChooseLastTeamAndFormat();
+  /// 1: the innings goes on from its next ball; 0: it is dropped.
+  void onUserClickYesNoResume(int choice);
 
   void OnFrame() override;
 
@@ -57,6 +72,14 @@ class MatchFlow : public Behaviour {
   void PlayODI();
   /// Leaves a paused match for the menu.
   void LeaveMatch();
+  /// The leave button asks first ("Leave this innings? It counts as
+  /// played."); the game stays paused while it asks.
+  void AskLeave();
+  /// 1 leaves the innings; any other answer closes the question, paused.
+  void onUserClickYesNoLeave(int choice);
+  /// From the game-over screen straight into the next innings: the same
+  /// team and format, with a target drawn as the menu draws it.
+  void PlayAgain();
   /// From the game-over screen back to the menu: `GameManager.NewGame` or
   /// `RestartScene`.
   void NewGame();
@@ -82,6 +105,8 @@ class MatchFlow : public Behaviour {
   /// Pause shown while running; resume and leave while paused; no leave
   /// outside a played innings.
   void ShowPauseControls();
+  /// Asks whether to go on with an innings the store holds in play.
+  void OfferResume();
   void FollowMusic();
 
   bool musicOn_ = false;

@@ -75,6 +75,11 @@ inline std::string MyBat(const std::string& typedName, int k) { return typedName
 
 // --- format and view ---
 inline constexpr const char* CurrentFormat = "CurrentFormat";
+/// The team slot (1 .. 8) of the last innings started: the menu opens on it.
+inline constexpr const char* LastTeamSlot = "fc.LastTeamSlot";
+/// "T20" or "ODI", the format of the last innings started ("CurrentFormat"
+/// follows the menu's list, which starts on "Select Format").
+inline constexpr const char* LastFormat = "fc.LastFormat";
 inline constexpr const char* CameraPosition = "CameraPosition";
 
 // --- settings of this game's own (not part of the match records) ---

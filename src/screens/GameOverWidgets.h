@@ -27,6 +27,7 @@ struct GameOverWidgets : ScreenDecl {
   FC_WIDGET(Button, feedbackButton);
   FC_WIDGET(Button, shareButton);
   FC_WIDGET(Panel, gameOverButtons);
+  FC_WIDGET(Button, playAgainButton);  ///< the same team and format, a new target
   FC_WIDGET(Button, newGameButton);
   FC_WIDGET(Button, restartButton);
   FC_WIDGET(Button, gameOverScorecardButton);

@@ -33,9 +33,13 @@ struct MatchWidgets : ScreenDecl {
   FC_WIDGET(Label, targetScoreText);
   FC_WIDGET(Label, wicketRemainText);
   FC_WIDGET(Slider, targetBar);
+  FC_WIDGET(Label, commentaryText);  ///< the line on the ball just played
   FC_WIDGET(Panel, pausedPanel);
   FC_WIDGET(Label, pausedText);
   FC_WIDGET(Label, pausedHint);
+  FC_WIDGET(Panel, resumePanel);  ///< "Resume your innings (92 for 3 after 61 balls)?"
+  FC_WIDGET(Button, resumeYes);
+  FC_WIDGET(Button, resumeNo);
 
   FC_WIDGET(Panel, matchBottom);
   FC_WIDGET(Panel, crease);
@@ -53,6 +57,9 @@ struct MatchWidgets : ScreenDecl {
   FC_WIDGET(Button, leaveMatchButton);
   FC_WIDGET(Button, cameraButton);
   FC_WIDGET(Button, rewardAdButton);
+  FC_WIDGET(Panel, leavePanel);  ///< "Leave this innings? It counts as played."
+  FC_WIDGET(Button, leaveYes);
+  FC_WIDGET(Button, leaveNo);
   FC_WIDGET(Panel, batButtons);
   FC_WIDGET(Button, leftBatButton);
   FC_WIDGET(Button, rightBatButton);

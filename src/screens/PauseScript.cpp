@@ -14,6 +14,7 @@ bool PauseScript::FullScreenAdShowing() const {
 
 void PauseScript::OnFrame() {
   if (!scene().input().Pressed(KeyName::Escape) || FullScreenAdShowing()) return;
+  if (questionPanel && UiModel::IsVisible(*questionPanel)) return;
   if (GameisPaused(scene()))
     Resume();
   else

@@ -23,6 +23,9 @@ class PauseScript : public Behaviour {
 
   /// The question panel that asks whether to quit (set by the scene).
   Widget* exitPanel = nullptr;
+  /// A question asked over the paused match (set by the scene; may be left
+  /// null): while it is up, Escape resumes nothing; the answer does.
+  Widget* questionPanel = nullptr;
   /// The game-over screen (set by the scene; may be left null). While it is
   /// up the innings is over and stays stopped: pausing and resuming do
   /// nothing, so the physics cannot start again under the result.

@@ -66,10 +66,13 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"quitButton", "PauseScript.QuitGame"},
       {"pauseButton", "PauseScript.Pause"},
       {"resumeButton", "PauseScript.Resume"},
-      {"leaveMatchButton", "MatchFlow.LeaveMatch"},
+      {"leaveMatchButton", "MatchFlow.AskLeave"},
+      {"leaveYes", "MatchFlow.onUserClickYesNoLeave(1)"},
+      {"leaveNo", "MatchFlow.onUserClickYesNoLeave(0)"},
       {"cameraButton", "CameraSwitch.cameraPositonM"},
       {"leftBatButton", "hold the LeftBat axis"},
       {"rightBatButton", "hold the RightBat axis"},
+      {"playAgainButton", "MatchFlow.PlayAgain"},
       {"newGameButton", "MatchFlow.NewGame"},
       {"restartButton", "MatchFlow.RestartScene"},
       {"gameOverScorecardButton", "UIManager.ShowSBPanel(true)"},
@@ -77,12 +80,12 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"resetHighScoreButton", "UIManager.ResetHighScore"},
       {"resetT20HSButton", "UIManager.ResetT20HighScores"},
       {"recordsBackButton", "MenuScreens.Back(recordsScreen)"},
-      {"resetHSYesT20", "UIManager.onUserClickYesNo(1)"},
-      {"resetHSYesODI", "UIManager.onUserClickYesNo(2)"},
-      {"resetHSNo", "UIManager.onUserClickYesNo(0)"},
-      {"resetTablesYesT20", "UIManager.onUserClickYesNoT20HS(1)"},
-      {"resetTablesYesODI", "UIManager.onUserClickYesNoT20HS(2)"},
-      {"resetTablesNo", "UIManager.onUserClickYesNoT20HS(0)"},
+      {"resetHSYesT20", "Records.onUserClickYesNo(1)"},
+      {"resetHSYesODI", "Records.onUserClickYesNo(2)"},
+      {"resetHSNo", "Records.onUserClickYesNo(0)"},
+      {"resetTablesYesT20", "Records.onUserClickYesNoT20HS(1)"},
+      {"resetTablesYesODI", "Records.onUserClickYesNoT20HS(2)"},
+      {"resetTablesNo", "Records.onUserClickYesNoT20HS(0)"},
       {"resetAchButton", "UIManager.ResetAchievements"},
       {"careerBackButton", "MenuScreens.Back(achPanel)"},
       {"resetAchYes", "GameManager.onUserClickYesNoAch(1)"},
@@ -97,9 +100,9 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"presetTeamsButton", "UIManager.PresetAllTeams"},
       {"resetTeamsButton", "UIManager.ResetTeams"},
       {"teamsBackButton", "TeamEditorScreen.Back"},
-      {"presetYes", "UIManager.onUserClickYesNoPresetAllTeams(1)"},
-      {"presetDefault", "UIManager.onUserClickYesNoPresetAllTeams(2)"},
-      {"presetNo", "UIManager.onUserClickYesNoPresetAllTeams(0)"},
+      {"presetYes", "TeamEditorScreen.onUserClickYesNoPresetAllTeams(1)"},
+      {"presetDefault", "TeamEditorScreen.onUserClickYesNoPresetAllTeams(2)"},
+      {"presetNo", "TeamEditorScreen.onUserClickYesNoPresetAllTeams(0)"},
       {"resetTeamsYes", "TeamEditorScreen.onUserClickYesNoResetTeams(1)"},
       {"resetTeamsNo", "TeamEditorScreen.onUserClickYesNoResetTeams(0)"},
       {"worldTeamList", "DataLink.DropdownItemSelected"},
@@ -118,6 +121,8 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"settingsBackButton", "MenuScreens.Back(settingsScreen)"},
       {"quitYes", "PauseScript.onUserClickYesNo(1)"},
       {"quitNo", "PauseScript.onUserClickYesNo(0)"},
+      {"resumeYes", "MatchFlow.onUserClickYesNoResume(1)"},
+      {"resumeNo", "MatchFlow.onUserClickYesNoResume(0)"},
       {"rateButton", "RateMore.Rate"},
       {"feedbackButton", "RateMore.Feedback"},
       {"otherGameButton", "RateMore.OpenQuorbit"},
@@ -172,6 +177,21 @@ TEST_F(BuiltScene, AMatchShowsItsScreensAndEscapeOffersResumeAndLeave) {
   EXPECT_TRUE(Visible("resumeButton"));
   EXPECT_TRUE(Visible("leaveMatchButton"));
   ASSERT_TRUE(f.ui().Click("leaveMatchButton"));
+  // It asks first; keeping on leaves the match paused.
+  EXPECT_TRUE(Visible("leavePanel"));
+  EXPECT_EQ(f.ui().Get("leavePanel_text").text, "Leave this innings?\nIt counts as played.");
+  f.scene().input().PressKey(KeyName::Escape);  // Escape answers nothing here
+  f.Frames(1);
+  f.scene().input().ReleaseKey(KeyName::Escape);
+  f.Frames(60);
+  EXPECT_TRUE(Visible("leavePanel"));
+  EXPECT_EQ(f.scene().clock().scale, 0.0f);
+  ASSERT_TRUE(f.ui().Click("leaveNo"));
+  EXPECT_FALSE(Visible("leavePanel"));
+  EXPECT_TRUE(Visible("matchScreen"));
+  EXPECT_TRUE(Visible("resumeButton")) << "still paused";
+  ASSERT_TRUE(f.ui().Click("leaveMatchButton"));
+  ASSERT_TRUE(f.ui().Click("leaveYes"));
   EXPECT_TRUE(Visible("gameOverDisplay"));
   EXPECT_FALSE(Visible("matchScreen"));
   EXPECT_EQ(f.ui().Get("targetT20").text, "Target : 125 in 120 balls") << "the menu offers a target again";
@@ -190,6 +210,7 @@ TEST_F(BuiltScene, MatchMusicFollowsTheMusicLevel) {
   ASSERT_TRUE(f.ui().Click("pauseButton"));
   f.Frames(1);
   ASSERT_TRUE(f.ui().Click("leaveMatchButton"));
+  ASSERT_TRUE(f.ui().Click("leaveYes"));
   f.Frames(1);
   EXPECT_FALSE(MatchMusic().isPlaying()) << "no match music on the menu";
   f.ui().Get("musicSlider").onSliderChanged(0.0f);
@@ -215,6 +236,7 @@ TEST_F(BuiltScene, MusicOffSilencesTheMatchMusicUntilMusicOn) {
     ASSERT_TRUE(f.ui().Click("pauseButton"));
     f.Frames(1);
     ASSERT_TRUE(f.ui().Click("leaveMatchButton"));
+    ASSERT_TRUE(f.ui().Click("leaveYes"));
     f.Frames(1);
   }
 }

@@ -72,6 +72,7 @@ TEST(HeadlessScript, PickATeamAndAFormatPlayAndLeaveForTheMenu) {
                                    "click pauseButton\n"
                                    "frames 1\n"
                                    "click leaveMatchButton\n"
+                                   "click leaveYes\n"
                                    "print gameOverDisplay\n"
                                    "print matchScreen\n"
                                    "print targetT20\n");

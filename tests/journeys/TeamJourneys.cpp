@@ -125,7 +125,7 @@ std::vector<Journey> TeamJourneys() {
       // At start-up the card showed the empty names of no slot.
       {"The score card shows the playing team's names at start",
        {{{"choose teamSelectList 2", "choose formatSelectList 1", "click playT20Button", "frames 5",
-          "click pauseButton", "frames 1", "click leaveMatchButton"}},
+          "click pauseButton", "frames 1", "click leaveMatchButton", "click leaveYes"}},
         {{Show("Bat1name", PresetBat(2, 1)), Show("Bat11name", PresetBat(2, 11)),
           Show("rightBatName", PresetBat(2, 1))}}}},
 

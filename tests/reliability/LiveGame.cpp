@@ -24,6 +24,20 @@ std::optional<uid_t> Nobody() {
   return static_cast<uid_t>(65534);
 }
 
+std::string CannotRunAs(uid_t user) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(2);
+    _exit(access(FC_TEST_BINARY, X_OK) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return "cannot start a process as user " + std::to_string(user);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+  return "user " + std::to_string(user) + " cannot reach the built program " + FC_TEST_BINARY +
+         " (a folder on its path is closed to other users); build the tree where every user can read it to run "
+         "this test";
+}
+
 LiveGame::LiveGame(const std::vector<std::string>& args, std::optional<uid_t> asUser) {
   char pattern[] = "/tmp/fc-live-err-XXXXXX";
   const int err = mkstemp(pattern);

@@ -55,5 +55,8 @@ bool RunningAsRoot();
 /// A user that owns nothing here, for running a copy of the game without
 /// write rights; nullopt when the test does not run as root.
 std::optional<uid_t> Nobody();
+/// "" when `user` can run the built program; else why not (a build tree
+/// inside a folder closed to other users, such as root's own home folder).
+std::string CannotRunAs(uid_t user);
 
 }  // namespace fc::test

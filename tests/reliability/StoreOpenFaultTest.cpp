@@ -118,6 +118,8 @@ TEST(StoreFullDisk, RecordsAreReadAndTheChangesWaitForRoom) {
 }
 
 TEST(StoreReadOnlyFolder, TheRecordsShowAndTheMenuSaysNothingWillBeKept) {
+  if (const auto nobody = test::Nobody())
+    if (const std::string why = test::CannotRunAs(*nobody); !why.empty()) GTEST_SKIP() << why;
   test::TempFolder tmp;
   const std::string saves = tmp / "saves";
   WriteCareer(saves);

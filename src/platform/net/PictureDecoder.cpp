@@ -124,6 +124,12 @@ std::shared_ptr<Image> PictureDecoder::Decode(std::string_view bytes, std::strin
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
   const std::string limit = std::to_string(maxSide_) + "x" + std::to_string(maxSide_);
+  // A PNG too large for the decoder's own count fails its header check; its
+  // size, read here, is the real reason.
+  if (std::int64_t pw = 0, ph = 0; PictureGuard::PngSize(bytes, &pw, &ph) && (pw > maxSide_ || ph > maxSide_)) {
+    *error = "the picture is " + std::to_string(pw) + "x" + std::to_string(ph) + ", larger than " + limit;
+    return nullptr;
+  }
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
     *error = "the answer is not a PNG or JPEG picture";
