@@ -42,7 +42,9 @@ class Behaviour : public Part {
   virtual void OnSensorEnter(const Shape&) {}
   virtual void OnSensorExit(const Shape&) {}
 
-  bool enabled = true;
+  /// An enabled behaviour gets its notifications while its object is shown.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
 
   /// Runs `fn` after `seconds` of scaled game time (a stopped game waits).
   void CallLater(float seconds, std::function<void()> fn);
@@ -57,6 +59,7 @@ class Behaviour : public Part {
   bool created_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;
+  bool enabled_ = true;
 };
 
 }  // namespace fc

@@ -21,6 +21,9 @@ class Part {
   /// Called right before the object is removed from the scene.
   virtual void OnDetached() {}
 
+ protected:
+  bool attached() const { return object_ != nullptr; }
+
  private:
   friend class SceneObject;
   friend class Scene;

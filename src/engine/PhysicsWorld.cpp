@@ -29,6 +29,8 @@ glm::vec2 PhysicsWorld::gravity() const {
   return {g.x, g.y};
 }
 
+void PhysicsWorld::NoteRemoval() { impl_->removalPending = true; }
+
 bool PhysicsWorld::hasEvents() const { return !impl_->events.empty(); }
 
 std::size_t PhysicsWorld::bodyCount() const {
@@ -140,19 +142,6 @@ void PhysicsWorld::Impl::Sync(Body& rb) {
   }
 }
 
-void PhysicsWorld::Impl::Sync(Shape& c) {
-  if (!c.ownBody_) return;
-  SceneObject& o = c.object();
-  if (o.removed()) {
-    if (AsBody(c.ownBody_)->IsEnabled()) AsBody(c.ownBody_)->SetEnabled(false);
-    return;
-  }
-  if (Planar(o) != c.ownBodyPlace_) {
-    AsBody(c.ownBody_)->SetTransform(ToB2(Planar(o)), Yaw(o));
-    c.ownBodyPlace_ = Planar(o);
-  }
-}
-
 void PhysicsWorld::Impl::Drive(Hinge& h) {
   b2RevoluteJoint* j = AsJoint(h.joint_);
   if (!j) return;
@@ -184,7 +173,14 @@ void PhysicsWorld::StepUntimed(float dt) {
   Impl& m = *impl_;
   BuildPending();
   for (Body* rb : m.bodies) m.Sync(*rb);
-  for (Shape* c : m.shapes) m.Sync(*c);
+  // Shapes without a Body never move and are switched off when hidden:
+  // the step only looks at them after a removal, to switch off the removed.
+  if (m.removalPending) {
+    m.removalPending = false;
+    for (Shape* c : m.shapes)
+      if (c->ownBody_ && c->object().removed() && AsBody(c->ownBody_)->IsEnabled())
+        AsBody(c->ownBody_)->SetEnabled(false);
+  }
   for (Hinge* h : m.hinges) m.Drive(*h);
   m.world.Step(dt, velocityIterations, positionIterations);
   for (Body* rb : m.bodies) {

@@ -84,6 +84,9 @@ class PhysicsWorld {
   void Unregister(Hinge& h);
   void SetShown(Body& rb, bool active);
   void SetShown(Shape& c, bool active);
+  /// Called by the scene when an object is removed: its body-less shapes
+  /// are switched off before the next step.
+  void NoteRemoval();
 
  private:
   void StepUntimed(float dt);

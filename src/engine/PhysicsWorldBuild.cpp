@@ -76,7 +76,6 @@ void PhysicsWorld::Impl::BuildFixture(Shape& c) {
     def.angle = Yaw(o);
     def.enabled = o.shown() && !o.removed();
     c.ownBody_ = world.CreateBody(&def);
-    c.ownBodyPlace_ = Planar(o);
     body = AsBody(c.ownBody_);
   }
   if (c.fixture_) return;

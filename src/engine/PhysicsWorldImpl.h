@@ -57,6 +57,7 @@ inline void Erase(std::vector<T*>& v, const T* x) {
 struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   b2World world{b2Vec2(0.0f, -9.81f)};
   b2Body* ground = nullptr;
+  bool removalPending = false;  ///< an object was removed since the last step (NoteRemoval)
   bool timersReplaced = false;  ///< the step reads no clock (engine/PhysicsTimers.cpp)
   std::vector<ContactEvent> events;
   std::vector<Body*> bodies;
@@ -166,7 +167,6 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   /// Passes the body's fields on to Box2D: those changed since, or all.
   void ApplyFields(Body& rb, bool all);
   void Sync(Body& rb);
-  void Sync(Shape& c);
   void Drive(Hinge& h);
 };
 

@@ -22,6 +22,7 @@ Scene::~Scene() {
 
 SceneObject& Scene::CreateObject(const std::string& name, const std::string& tag, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, name, tag));
+  BehavioursChanged();
   SceneObject& o = *objects_.back();
   if (parent) o.SetParent(parent);
   unsettled_.push_back(&o);
@@ -51,6 +52,7 @@ void Scene::Settle() {
       for (std::size_t i = 0; i < o->behaviours_.size(); ++i)
         if (Behaviour* b = o->behaviours_[i]; !b->created_) {
           b->created_ = true;
+          BehavioursChanged();
           b->OnCreated();
         }
     for (SceneObject* o : batch) {
@@ -61,7 +63,7 @@ void Scene::Settle() {
         const bool first = !c->woken_;
         c->woken_ = true;
         if (!shown) continue;
-        if (Behaviour* b = c->behaviour_; b && b->enabled && !b->enabledNotified_) {
+        if (Behaviour* b = c->behaviour_; b && b->enabled_ && !b->enabledNotified_) {
           b->enabledNotified_ = true;
           b->OnShown();
         }
@@ -77,6 +79,8 @@ void Scene::Settle() {
 void Scene::Remove(SceneObject& object) {
   if (object.removed_) return;
   object.removed_ = true;
+  BehavioursChanged();
+  physics_->NoteRemoval();
   for (SceneObject* c : object.children_) Remove(*c);
 }
 
@@ -99,13 +103,17 @@ SceneObject* Scene::FindByName(const std::string& name) const {
   return nullptr;
 }
 
-void Scene::CollectBehaviours(std::vector<Behaviour*>& out) const {
+const std::vector<Behaviour*>& Scene::CollectBehaviours() {
+  std::vector<Behaviour*>& out = frameBehaviours_;
+  if (collectedAt_ == behaviourChanges_) return out;
+  collectedAt_ = behaviourChanges_;
   out.clear();
   for (auto& o : objects_) {
     if (o->removed_ || !o->shown()) continue;
     for (Behaviour* b : o->behaviours_)
-      if (b->created_ && b->enabled) out.push_back(b);
+      if (b->created_ && b->enabled_) out.push_back(b);
   }
+  return out;
 }
 
 void Scene::DispatchContacts() {
@@ -119,7 +127,7 @@ void Scene::DispatchContacts() {
     if (sensor && !e.contact.shape) continue;
     for (std::size_t i = 0; i < self.behaviours_.size(); ++i) {
       Behaviour* b = self.behaviours_[i];
-      if (!b->created_ || !b->enabled) continue;
+      if (!b->created_ || !b->enabled_) continue;
       switch (e.kind) {
         case ContactEvent::Kind::CollisionEnter: b->OnContactBegin(e.contact); break;
         case ContactEvent::Kind::CollisionExit: b->OnContactEnd(e.contact); break;
@@ -169,7 +177,7 @@ void Scene::ApplyInputBefore(double stepStart, double realStart, const std::vect
   };
   if (input_.ApplyDue(until, control, measure) == 0) return;
   for (Behaviour* b : behaviours)
-    if (b->created_ && b->enabled && !b->object().removed_ && b->object().shown()) b->OnInput();
+    if (b->created_ && b->enabled_ && !b->object().removed_ && b->object().shown()) b->OnInput();
 }
 
 void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
@@ -184,9 +192,8 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   if (services_.http) services_.http->Poll();
   if (services_.ads) services_.ads->Poll(clock_.realSeconds());
 
-  std::vector<Behaviour*>& behaviours = frameBehaviours_;
-  CollectBehaviours(behaviours);
-  for (Behaviour* b : behaviours)
+  const std::vector<Behaviour*>* behaviours = &CollectBehaviours();
+  for (Behaviour* b : *behaviours)
     if (!b->started_) {
       b->started_ = true;
       b->OnFirstFrame();
@@ -207,7 +214,7 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   const float step = physics_->fixedTimeStep;
   for (int k = 0; physicsAccumulator_ >= step; ++k) {
     const double stepStart = k * static_cast<double>(step) - carried;
-    ApplyInputBefore(stepStart, realStart, behaviours);
+    ApplyInputBefore(stepStart, realStart, *behaviours);
     physicsAccumulator_ -= step;
     physics_->Step(step);
     if (stepWatcher_) stepWatcher_(stepStart);
@@ -222,13 +229,13 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
     input_.ApplyDue(clock_.realSeconds(), control);
   }
 
-  CollectBehaviours(behaviours);
-  for (Behaviour* b : behaviours) {
+  behaviours = &CollectBehaviours();
+  for (Behaviour* b : *behaviours) {
     if (!b->started_) {  // created by a contact handler in this frame
       b->started_ = true;
       b->OnFirstFrame();
     }
-    if (b->created_ && b->enabled && !b->object().removed_ && b->object().shown()) b->OnFrame();
+    if (b->created_ && b->enabled_ && !b->object().removed_ && b->object().shown()) b->OnFrame();
   }
 
   // Due calls later, earliest first, in the order they were asked for. A
@@ -274,6 +281,7 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
 void Scene::FreeRemoved() {
   bool any = std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; });
   if (!any) return;
+  BehavioursChanged();
   for (auto& o : objects_) {
     if (!o->removed_) continue;
     for (Behaviour* b : o->behaviours_)

@@ -127,13 +127,20 @@ class Scene {
 
  private:
   friend class SceneObject;
+  friend class Behaviour;
+  /// Something the list of active behaviours depends on changed: an object
+  /// made, removed, freed, shown, hidden or moved to another parent, a
+  /// behaviour attached, woken, enabled or disabled.
+  void BehavioursChanged() { ++behaviourChanges_; }
   void DispatchContacts();
   /// Applies the timed input due by a step that starts `stepStart` game
   /// seconds after the frame's start (and tells the behaviours).
   void ApplyInputBefore(double stepStart, double realStart, const std::vector<Behaviour*>& behaviours);
   void ApplyControl(const std::string& id, bool pressed);
   void FreeRemoved();
-  void CollectBehaviours(std::vector<Behaviour*>& out) const;
+  /// The woken, enabled behaviours of shown objects, in the objects' order:
+  /// kept in frameBehaviours_ and made again only after a change.
+  const std::vector<Behaviour*>& CollectBehaviours();
 
   Services services_;
   // Declared early so it outlives the objects: their removal may still
@@ -147,7 +154,9 @@ class Scene {
   Random random_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Behaviour*> frameBehaviours_;  ///< reused every frame
+  std::vector<Behaviour*> frameBehaviours_;  ///< see CollectBehaviours
+  std::uint64_t behaviourChanges_ = 1;       ///< see BehavioursChanged
+  std::uint64_t collectedAt_ = 0;            ///< behaviourChanges_ when frameBehaviours_ was made
   std::vector<ContactEvent> contacts_;       ///< the step's contacts being told; reused
   std::vector<std::function<void()>> afterStep_;  ///< see AfterStep
   bool tellingContacts_ = false;

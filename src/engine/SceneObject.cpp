@@ -24,6 +24,7 @@ void SceneObject::SetShown(bool shown) {
   if (shown == shownSelf_) return;
   bool before = this->shown();
   shownSelf_ = shown;
+  scene_->BehavioursChanged();
   bool after = this->shown();
   if (before != after) NotifyShown(after);
 }
@@ -35,7 +36,7 @@ void SceneObject::NotifyShown(bool shown) {
     c->OnShownChanged(shown);
     if (Behaviour* b = c->behaviour_) {
       if (!b->created_) continue;  // woken later by Scene::Settle
-      if (shown && b->enabled && !b->enabledNotified_) {
+      if (shown && b->enabled_ && !b->enabledNotified_) {
         b->enabledNotified_ = true;
         b->OnShown();
       } else if (!shown && b->enabledNotified_) {
@@ -54,6 +55,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = parent;
+  scene_->BehavioursChanged();
   if (parent_) parent_->children_.push_back(this);
 }
 
@@ -62,7 +64,10 @@ void SceneObject::AttachPart(std::unique_ptr<Part> c) {
   Part* raw = c.get();
   raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
   parts_.push_back(std::move(c));
-  if (raw->behaviour_) behaviours_.push_back(raw->behaviour_);
+  if (raw->behaviour_) {
+    behaviours_.push_back(raw->behaviour_);
+    scene_->BehavioursChanged();
+  }
   raw->OnAttached();
   // A part attached to an object that is already awake is woken at the
   // next settle point, like the object's first parts were.

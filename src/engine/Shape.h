@@ -17,7 +17,10 @@ class PhysicsWorld;
 ///
 /// The fixture is made when the object wakes, on the object's Body, or
 /// on a static body of the shape's own when the object has none. The
-/// shape fields are read then; set them right after attaching.
+/// shape fields are read then; set them right after attaching. A shape
+/// without a Body stays where its object was when it woke (the physics
+/// step never looks at it again): what moves needs a Body, kinematic if
+/// it is moved by hand.
 class Shape : public Part {
  public:
   enum class Form { Circle, Box, Polygon, Chain };
@@ -53,7 +56,6 @@ class Shape : public Part {
   void* fixture() const;
   void* fixture_ = nullptr;
   void* ownBody_ = nullptr;  ///< the static body of a shape without Body
-  glm::vec2 ownBodyPlace_{0.0f};
   bool detached_ = false;
 };
 

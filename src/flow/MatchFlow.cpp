@@ -220,7 +220,7 @@ void MatchFlow::FollowMusic() {
   }
   SoundSource* menuMusic = game ? game->audioData : nullptr;
   if (!menuMusic) return;
-  const bool onMenu = !(matchTop && scene().ui().IsVisible(matchTop->id()));
+  const bool onMenu = !(matchTop && UiModel::IsVisible(*matchTop));
   const bool wanted = onMenu && on;
   if (wanted != menuMusicOn_) {
     menuMusicOn_ = wanted;

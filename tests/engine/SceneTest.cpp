@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,59 @@ TEST(Scene, HiddenObjectsGetNoFrameStepAndComeBackEnabled) {
   f.Frames(1);
   std::vector<std::string> want = {"a:OnHidden", "a:OnShown", "a:OnFrame"};
   EXPECT_EQ(log, want);
+}
+
+// The frame keeps its list of behaviours between frames: every change
+// that adds a behaviour to it or takes one out must show at the next frame.
+TEST(Scene, TheFramesBehavioursFollowEveryChangeMadeBetweenFrames) {
+  struct Case {
+    const char* name;
+    void (*change)(Scene& scene, SceneObject& a, SceneObject& hidden);
+    bool framed;  ///< whether `a` still gets its frame step
+  };
+  const Case cases[] = {
+      {"disabled", [](Scene&, SceneObject& a, SceneObject&) { a.Find<Recorder>()->SetEnabled(false); }, false},
+      {"hidden", [](Scene&, SceneObject& a, SceneObject&) { a.SetShown(false); }, false},
+      {"moved under a hidden parent", [](Scene&, SceneObject& a, SceneObject& hidden) { a.SetParent(&hidden); }, false},
+      {"removed", [](Scene& scene, SceneObject& a, SceneObject&) { scene.Remove(a); }, false},
+      {"disabled for a frame, then enabled",
+       [](Scene& scene, SceneObject& a, SceneObject&) {
+         a.Find<Recorder>()->SetEnabled(false);
+         scene.CreateObject("other");  // the list is made again without `a`
+         scene.Frame(1.0f / 60.0f);
+         a.Find<Recorder>()->SetEnabled(true);
+       },
+       true},
+      {"hidden for a frame, then shown",
+       [](Scene& scene, SceneObject& a, SceneObject&) {
+         a.SetShown(false);
+         scene.Frame(1.0f / 60.0f);
+         a.SetShown(true);
+       },
+       true},
+      {"its hidden parent shown", [](Scene&, SceneObject&, SceneObject& hidden) { hidden.SetShown(true); }, true},
+  };
+  for (const Case& c : cases) {
+    test::SceneFixture f;
+    std::vector<std::string> log;
+    auto& hidden = f.scene().CreateObject("hidden");
+    hidden.SetShown(false);
+    auto& a = f.scene().CreateObject("a", "", std::string(c.name) == "its hidden parent shown" ? &hidden : nullptr);
+    a.Attach<Recorder>(&log);
+    f.Frames(2);
+    c.change(f.scene(), a, hidden);
+    log.clear();
+    f.Frames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:OnFrame"), c.framed ? 1 : 0) << c.name;
+  }
+  // A behaviour attached to an object that is already awake joins the next frame.
+  test::SceneFixture f;
+  std::vector<std::string> log;
+  auto& b = f.scene().CreateObject("b");
+  f.Frames(2);
+  b.Attach<Recorder>(&log);
+  f.Frames(1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b:OnFrame"), 1);
 }
 
 TEST(Scene, FindsByTagAndSpawnsFromTemplates) {

@@ -43,10 +43,10 @@ void RenderTargets::FreeAll() {
   Free(composite_);
 }
 
-void RenderTargets::Ensure(int width, int height, float sceneScale, int samples) {
+bool RenderTargets::Ensure(int width, int height, float sceneScale, int samples) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (width == width_ && height == height_ && sceneScale == scale_ && samples == askedSamples_) return;
+  if (width == width_ && height == height_ && sceneScale == scale_ && samples == askedSamples_) return false;
   FreeAll();
   GLint maxSamples = 1;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -62,6 +62,7 @@ void RenderTargets::Ensure(int width, int height, float sceneScale, int samples)
   if (samples_ > 1 && (sw != width || sh != height)) resolve_ = Make(sw, sh, 0, false);
   composite_ = Make(width, height, 0, false);
   drawn_ = false;
+  return true;
 }
 
 void RenderTargets::BeginScene() {

@@ -19,8 +19,9 @@ class RenderTargets {
   ~RenderTargets();
 
   /// Remakes the targets when the size, scale or samples changed.
-  /// `samples` is clamped to what the driver offers.
-  void Ensure(int width, int height, float sceneScale, int samples);
+  /// `samples` is clamped to what the driver offers. True when they were
+  /// remade (what they held is gone).
+  bool Ensure(int width, int height, float sceneScale, int samples);
   void BeginScene();
   void ResolveScene();
   void BeginOverlay();

@@ -1,5 +1,7 @@
 #include "platform/window/TableRenderer.h"
 
+#include "platform/window/Fingerprint.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -78,6 +80,28 @@ void main() {
 }  // namespace
 
 bool TableRenderer::Init(std::string* error) { return program_.Build(kVertex, kFragment, error); }
+
+std::uint64_t TableRenderer::Look(const FrameView& frame, const RenderSettings& settings, int samples) const {
+  Fingerprint h;
+  for (const auto* items : {&frame.opaque, &frame.transparent, &frame.shadows})
+    for (const DrawItem& item : *items) {
+      h.Mix(item.mesh);
+      h.Mix(item.model);
+      h.Mix(item.colour);
+      h.Mix(item.shine);
+      h.Mix(item.pattern);
+    }
+  // The lists' lengths too: the same items split differently draw differently.
+  for (std::size_t n : {frame.opaque.size(), frame.transparent.size(), frame.shadows.size()}) h.Mix(n);
+  h.Mix(frame.camera.view);
+  h.Mix(frame.camera.projection);
+  h.Mix(frame.camera.eye);
+  h.Mix(settings.shadows);
+  h.Mix(settings.highlight);
+  h.Mix(samples);
+  h.Mix(backdrop);
+  return h.value() == 0 ? 1 : h.value();
+}
 
 void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const RenderSettings& settings) {
   glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -26,6 +27,9 @@ class TableRenderer {
  public:
   bool Init(std::string* error);
   void Draw(const FrameView& frame, const TableView& meshes, const RenderSettings& settings);
+  /// A fingerprint of the picture `Draw` would make (never 0): the same one
+  /// means the same picture.
+  std::uint64_t Look(const FrameView& frame, const RenderSettings& settings, int samples) const;
 
   glm::vec4 backdrop{0.02f, 0.07f, 0.06f, 1.0f};
 

@@ -11,6 +11,7 @@
 #include "platform/window/CapMarks.h"
 #include "platform/window/GlApi.h"
 #include "platform/window/UiLayout.h"
+#include "platform/window/Fingerprint.h"
 #include "platform/window/WindowPlatformImpl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -34,25 +35,21 @@ namespace {
 
 /// A fingerprint of how a frame of the screens looks.
 std::uint64_t DrawDataHash(const ImDrawData& data, glm::ivec2 pixels, float scale) {
-  // FNV-1a over every vertex, index and command of the screens' frame.
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const void* bytes, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(bytes);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  };
-  mix(&pixels, sizeof pixels);
-  mix(&scale, sizeof scale);
+  // Every vertex, index and command of the screens' frame.
+  Fingerprint h;
+  h.Mix(pixels);
+  h.Mix(scale);
   for (int i = 0; i < data.CmdListsCount; ++i) {
     const ImDrawList* list = data.CmdLists[i];
-    mix(list->VtxBuffer.Data, static_cast<std::size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
-    mix(list->IdxBuffer.Data, static_cast<std::size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+    h.Mix(list->VtxBuffer.Data, static_cast<std::size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+    h.Mix(list->IdxBuffer.Data, static_cast<std::size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
     for (const ImDrawCmd& cmd : list->CmdBuffer) {
-      mix(&cmd.ClipRect, sizeof cmd.ClipRect);
-      mix(&cmd.TextureId, sizeof cmd.TextureId);
-      mix(&cmd.ElemCount, sizeof cmd.ElemCount);
+      h.Mix(cmd.ClipRect);
+      h.Mix(cmd.TextureId);
+      h.Mix(cmd.ElemCount);
     }
   }
-  return h;
+  return h.value();
 }
 
 /// In sanitizer builds the GL driver stays loaded to the end: SDL unloads it
@@ -270,12 +267,15 @@ void WindowPlatform::Render(Scene& scene) {
   m.audio.Update(scene, scene.clock().realFrameSeconds());
   BuildDrawLists(scene);
   const glm::ivec2 pixels = drawableSize();
-  // A full screen that looks exactly as in the last frame is not drawn
-  // again: the window still shows it, and the software renderer's shading
-  // is most of what a frame costs.
+  // A frame that looks exactly as the last one (a still screen, a paused
+  // match) is not drawn again: the window still shows it, and the software
+  // renderer's shading is most of what a frame costs. When only the screens
+  // changed, the table's last picture is used again.
   const bool covered = m.painter->coversWindow();
+  const RenderSettings settings = m.quality.settings();
   const std::uint64_t look = DrawDataHash(*ImGui::GetDrawData(), pixels, m.quality.sceneScale());
-  if (covered && m.drawn && m.lastCovered && look == m.lastLook && !m.mustDraw) {
+  const std::uint64_t table = covered ? 0 : m.gfx->renderer.Look(m.frame, settings, m.quality.samples());
+  if (m.drawn && covered == m.lastCovered && look == m.lastLook && table == m.lastTable && !m.mustDraw) {
     m.skipped = true;
     return;
   }
@@ -283,7 +283,8 @@ void WindowPlatform::Render(Scene& scene) {
   m.mustDraw = false;
   m.lastCovered = covered;
   m.lastLook = look;
-  m.gfx->targets.Ensure(pixels.x, pixels.y, m.quality.sceneScale(), m.quality.samples());
+  m.lastTable = table;
+  if (m.gfx->targets.Ensure(pixels.x, pixels.y, m.quality.sceneScale(), m.quality.samples())) m.keptTable = 0;
   // Behind a full screen (the menu, records, teams...) the table is not
   // seen: drawing it, or copying its picture, would only burn the processor
   // the software renderer shades it on (and its first copy costs a start-up
@@ -293,8 +294,11 @@ void WindowPlatform::Render(Scene& scene) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   } else {
-    m.gfx->targets.BeginScene();
-    m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings());
+    if (table != m.keptTable) {
+      m.gfx->targets.BeginScene();
+      m.gfx->renderer.Draw(m.frame, m.table, settings);
+      m.keptTable = table;
+    }
     m.gfx->targets.ResolveScene();
     m.gfx->targets.BeginOverlay();
   }
