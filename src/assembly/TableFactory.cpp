@@ -175,7 +175,8 @@ TableFactory MakeDefault() {
                       {F("stillSeconds", &BallRescue::stillSeconds), F("stillDistance", &BallRescue::stillDistance),
                        F("nudge", &BallRescue::nudge), F("batSeconds", &BallRescue::batSeconds),
                        F("deadAfterNudges", &BallRescue::deadAfterNudges),
-                       F("freedDistance", &BallRescue::freedDistance), F("deadBallText", &BallRescue::deadBallText),
+                       F("freedDistance", &BallRescue::freedDistance),
+                       F("deliverySecondsODI", &BallRescue::deliverySecondsODI), F("deadBallText", &BallRescue::deadBallText),
                        F("FloatingTextTemplate", &BallRescue::FloatingTextTemplate)},
                       {PartKind::Body}));
   t.Add(K<PlayedAndMissed>("PlayedAndMissed",

@@ -11,6 +11,7 @@
 #include "engine/SceneSingleton.h"
 #include "engine/Text3D.h"
 #include "match/InningsStory.h"
+#include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "playfield/Bot.h"
 #include "playfield/FlipperBat.h"
@@ -54,6 +55,12 @@ void BallRescue::OnContactEnd(const Contact& contact) {
 void BallRescue::OnFrame() {
   const float dt = scene().clock().frameSeconds();
   if (dt <= 0.0f || object().removed()) return;
+  inPlayFor_ = onBowler() ? 0.0f : inPlayFor_ + dt;
+  if (deliverySecondsODI > 0.0f && inPlayFor_ >= deliverySecondsODI &&
+      MatchState::Of(scene()).currentFormat == "ODI") {
+    CallDead();
+    return;
+  }
   if (nudgesHere_ > 0 && glm::length(here() - trapPlace_) > freedDistance) nudgesHere_ = 0;
   // A moving ball that keeps to one small circle (a juggle) goes nowhere;
   // a still one is left to the nudges below.
@@ -97,6 +104,7 @@ void BallRescue::Nudge() {
 void BallRescue::CallDead(const std::string& text) {
   stillFor_ = 0.0f;
   circleFor_ = 0.0f;
+  inPlayFor_ = 0.0f;
   nudgesHere_ = 0;
   ++deadBalls(scene());
   if (FloatingTextTemplate) {

@@ -28,6 +28,10 @@ class SceneObject;
 ///   `circleSeconds` of moving (juggled on the spot by a soft bat, rocking
 ///   in a corner), whatever the bats do, is called dead the same way: it
 ///   is going nowhere. A ball on a bowler is never counted.
+/// - In an ODI, a delivery in play for `deliverySecondsODI` of game time
+///   since it left the bowler is called dead the same way: the longer game
+///   is bowled briskly: no rally runs on to score like a T20 one. 0: no
+///   limit.
 class BallRescue : public Behaviour {
  public:
   /// Nudges given in this scene, and balls called dead (for the autoplay
@@ -43,6 +47,7 @@ class BallRescue : public Behaviour {
   float freedDistance = 1.0f;  ///< a nudged ball this far from where it was trapped is free
   float circleRadius = 1.0f;   ///< a ball that stays this close to one place...
   float circleSeconds = 8.0f;  ///< ...for this much game time is dead
+  float deliverySecondsODI = 0.0f;  ///< longest delivery of an ODI, game time; 0: none
   std::string deadBallText = "Dead ball";
   TemplateRef FloatingTextTemplate;  ///< shows `deadBallText`; none: no text
 
@@ -68,6 +73,7 @@ class BallRescue : public Behaviour {
   float stillFor_ = 0.0f;
   glm::vec2 circlePlace_{0.0f};  ///< where the ball's current small circle is centred
   float circleFor_ = 0.0f;
+  float inPlayFor_ = 0.0f;  ///< game time since the ball left a bowler
   glm::vec2 trapPlace_{0.0f};  ///< where the first of the current nudges was given
   int nudgesHere_ = 0;
   std::vector<const SceneObject*> bowlers_;  ///< bowlers the ball touches now

@@ -6,6 +6,7 @@
 #include "engine/Body.h"
 
 #include "engine/PhysicsScenario.h"
+#include "match/MatchState.h"
 #include "playfield/BallRescue.h"
 #include "playfield/PlungerBowlScript.h"
 #include "support/SceneFixture.h"
@@ -84,6 +85,33 @@ TEST(BallRescue, ABallJuggledOnOneSpotIsDeadWhateverTheBatsDo) {
       EXPECT_NEAR(frames, 60 * 8, 3) << "eight seconds of juggling";
     }
     EXPECT_EQ(BallRescue::rescues(f.scene()), 0) << "never still: never nudged";
+  }
+}
+
+// A ball kept moving about the table (never still, never in one small
+// circle) ends its delivery at the limit in an ODI, and plays on in a T20.
+TEST(BallRescue, AnODIDeliveryInPlayTooLongIsDeadAndAT20OnePlaysOn) {
+  struct Case {
+    const char* format;
+    bool dead;
+  };
+  for (const Case c : {Case{"ODI", true}, Case{"T20", false}}) {
+    SCOPED_TRACE(c.format);
+    test::SceneFixture f;
+    MatchState::Of(f.scene()).currentFormat = c.format;
+    SceneObject& ball = test::MakeBall(f.scene(), {0, 0});
+    ball.Attach<BallRescue>().deliverySecondsODI = 2.0f;
+    auto* rb = ball.Find<Body>();
+    int frames = 0;
+    for (; frames < 60 * 4 && BallRescue::deadBalls(f.scene()) == 0; ++frames) {
+      rb->SetPosition({3.0f * std::cos(static_cast<float>(frames) * 0.05f), 0.0f});
+      rb->SetVelocity({0.0f, 0.0f});
+      f.Frames(1);
+    }
+    EXPECT_EQ(BallRescue::deadBalls(f.scene()), c.dead ? 1 : 0);
+    if (c.dead) {
+      EXPECT_NEAR(frames, 60 * 2, 3) << "two seconds in play";
+    }
   }
 }
 
