@@ -32,7 +32,10 @@ class UiTheme;
 /// accent for texts; primary, danger, ghost for buttons), `align` (center,
 /// right), `bg` = strip (a dark band behind a group), `anchor` = bottom
 /// (a group pushed to the bottom of its screen), `hold` = 1 (a button held
-/// down, not only clicked). `caption` is drawn small above its widget.
+/// down, not only clicked), `line` = 1 (a text kept on one line, cut with an
+/// ellipsis; on a flow: the flow never wraps), `room` (a sample text: a
+/// text keeps that width whatever it shows), `size` = compact (a lower
+/// button). `caption` is drawn small above its widget.
 /// Widgets that are not interactive are drawn greyed and take no input.
 /// The control with the keyboard or pad focus gets a gold ring; an open
 /// list scrolls by dragging it, and a drag does not pick the option it
@@ -72,7 +75,7 @@ class WidgetPainter {
 
  private:
   void Draw(Widget& w);
-  void Flow(const std::vector<Widget*>& shown);
+  void Flow(const std::vector<Widget*>& shown, bool oneLine);
   float NaturalWidth(const Widget& w) const;
   void Label(Widget& w);
   void Button(Widget& w);
@@ -108,6 +111,7 @@ class WidgetPainter {
   std::unordered_map<std::string, Area> placed_;
   std::string focus_;
   bool inFlow_ = false;  // drawing the children of a flow: each at its own width
+  float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
 };
 
 }  // namespace fc
