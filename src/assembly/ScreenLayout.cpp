@@ -69,30 +69,35 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   // controls under it; in a wide one they are columns beside it. Neither
   // covers the table: it is drawn in the room they leave.
   auto& m = s.matchScreen;
-  l.Add(m, kTop, "", {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}, {"table", "around"}, {"play", "1"}})
+  // Every text keeps to one line of set room (an ellipsis cuts what does
+  // not fit) and the strips have set heights, so the table's part of the
+  // window is the same from the first ball to the last.
+  l.Add(m, kTop, "",
+        {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}, {"table", "around"}, {"play", "1"},
+         {"tall", "176"}})
       .shown = false;
   l.Add(s.scorePanel, m, "", {{"bg", "strip"}});
   l.Row(s.scoreRow, s.scorePanel);
-  l.Row(s.totalFlow, s.scoreRow, {{"layout", "flow"}});
+  l.Row(s.totalFlow, s.scoreRow, {{"layout", "flow"}, {"line", "1"}});
   l.Add(s.scoreText, s.totalFlow, "", {{"font", "large"}});
   l.Add(s.wicketText, s.totalFlow, "", {{"font", "large"}});
-  l.Row(s.ballsFlow, s.scoreRow, {{"layout", "flow"}});
+  l.Row(s.ballsFlow, s.scoreRow, {{"layout", "flow"}, {"line", "1"}});
   l.Add(s.ballAmountText, s.ballsFlow);
   l.Add(s.targetBallsText, s.ballsFlow);
   l.Row(s.rateRow, s.scorePanel);
-  l.Add(s.strikeRate, s.rateRow);
-  l.Add(s.powerPlayText, s.rateRow, "", {{"role", "accent"}});
-  l.Add(s.currentFormatText, s.rateRow, "", {{"font", "small"}});
+  l.Add(s.strikeRate, s.rateRow, "", {{"font", "small"}, {"line", "1"}});
+  l.Add(s.powerPlayText, s.rateRow, "", {{"font", "small"}, {"role", "accent"}, {"line", "1"}});
+  l.Add(s.currentFormatText, s.rateRow, "", {{"font", "small"}, {"line", "1"}});
   l.Add(s.runText, s.scorePanel, "", {{"hidden-duplicate", "1"}}).shown = false;
   l.Add(s.ballText, s.scorePanel).shown = false;
   l.Add(s.strikeRateText, s.scorePanel).shown = false;
   l.Add(s.targetPanel, m, "", {{"bg", "strip"}});
-  l.Row(s.requiredFlow, s.targetPanel, {{"layout", "flow"}});
+  l.Row(s.requiredFlow, s.targetPanel, {{"layout", "flow"}, {"line", "1"}});
   l.Add(s.runsRequiredText, s.requiredFlow, "", {{"font", "large"}});
   l.Add(s.ballsRemainText, s.requiredFlow, "", {{"font", "large"}});
   l.Row(s.targetRow, s.targetPanel);
-  l.Add(s.targetScoreText, s.targetRow);
-  l.Add(s.wicketRemainText, s.targetRow);
+  l.Add(s.targetScoreText, s.targetRow, "", {{"font", "small"}, {"line", "1"}});
+  l.Add(s.wicketRemainText, s.targetRow, "", {{"font", "small"}, {"line", "1"}});
   l.Add(s.targetBar, s.targetPanel).interactive = false;
   l.Add(s.commentaryText, s.targetPanel, "", {{"font", "small"}, {"role", "accent"}});
   // Shown over the table while the game stands still for the player
@@ -106,31 +111,31 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   auto& b = s.matchBottom;
   l.Add(b, kTop, "",
         {{"anchor", "bottom"}, {"wide-anchor", "right"}, {"bg", "none"}, {"table", "around"}, {"play", "1"},
-         {"keys", "1"}})
+         {"keys", "1"}, {"tall", "170"}})
       .shown = false;
   l.Row(s.crease, b);
-  l.Add(s.leftBatPanel, s.crease, "", {{"bg", "strip"}, {"layout", "flow"}});
-  l.Add(s.leftBatNo, s.leftBatPanel, "", {{"font", "small"}});
-  l.Add(s.leftBatName, s.leftBatPanel);
-  l.Add(s.leftBatRuns, s.leftBatPanel, "", {{"font", "large"}});
-  l.Add(s.rightBatPanel, s.crease, "", {{"bg", "strip"}, {"layout", "flow"}});
-  l.Add(s.rightBatNo, s.rightBatPanel, "", {{"font", "small"}});
-  l.Add(s.rightBatName, s.rightBatPanel);
-  l.Add(s.rightBatRuns, s.rightBatPanel, "", {{"font", "large"}});
+  l.Add(s.leftBatPanel, s.crease, "", {{"bg", "strip"}, {"layout", "flow"}, {"line", "1"}});
+  l.Add(s.leftBatNo, s.leftBatPanel, "", {{"font", "small"}, {"room", "Bat 11"}});
+  l.Add(s.leftBatName, s.leftBatPanel, "", {{"line", "1"}});
+  l.Add(s.leftBatRuns, s.leftBatPanel, "", {{"font", "large"}, {"room", "888"}, {"align", "right"}});
+  l.Add(s.rightBatPanel, s.crease, "", {{"bg", "strip"}, {"layout", "flow"}, {"line", "1"}});
+  l.Add(s.rightBatNo, s.rightBatPanel, "", {{"font", "small"}, {"room", "Bat 11"}});
+  l.Add(s.rightBatName, s.rightBatPanel, "", {{"line", "1"}});
+  l.Add(s.rightBatRuns, s.rightBatPanel, "", {{"font", "large"}, {"room", "888"}, {"align", "right"}});
   l.Row(s.matchControls, b);
-  l.Add(s.pauseButton, s.matchControls, "Pause").shown = false;
-  l.Add(s.resumeButton, s.matchControls, "Resume", {{"role", "primary"}}).shown = false;
-  l.Add(s.cameraButton, s.matchControls, "Camera");
-  l.Add(s.rewardAdButton, s.matchControls, "+6 reward");
+  l.Add(s.pauseButton, s.matchControls, "Pause", {{"size", "compact"}, {"font", "small"}}).shown = false;
+  l.Add(s.resumeButton, s.matchControls, "Resume", {{"role", "primary"}, {"size", "compact"}, {"font", "small"}}).shown = false;
+  l.Add(s.cameraButton, s.matchControls, "Camera", {{"size", "compact"}, {"font", "small"}});
+  l.Add(s.rewardAdButton, s.matchControls, "+6 reward", {{"size", "compact"}, {"font", "small"}});
   // At the far end of the row from Resume, and it asks first: a slip of
   // the hand must not end an innings that counts in the career figures.
-  l.Add(s.leaveMatchButton, s.matchControls, "Leave match", {{"role", "danger"}}).shown = false;
+  l.Add(s.leaveMatchButton, s.matchControls, "Leave match", {{"role", "danger"}, {"size", "compact"}, {"font", "small"}}).shown = false;
   l.Question(s.leavePanel, "Leave this innings?\nIt counts as played.",
              {{&s.leaveNo, "Keep playing"}, {&s.leaveYes, "Leave"}});
   s.leaveYes->style["role"] = "danger";
   l.Row(s.batButtons, b, {{"anchor", "bottom"}});
-  l.Add(s.leftBatButton, s.batButtons, "Left bat", {{"hold", "1"}, {"font", "large"}});
-  l.Add(s.rightBatButton, s.batButtons, "Right bat", {{"hold", "1"}, {"font", "large"}});
+  l.Add(s.leftBatButton, s.batButtons, "Left bat", {{"hold", "1"}, {"size", "compact"}});
+  l.Add(s.rightBatButton, s.batButtons, "Right bat", {{"hold", "1"}, {"size", "compact"}});
 }
 
 void BuildGameOver(LayoutBuilder& l, ScreenWidgets& s) {

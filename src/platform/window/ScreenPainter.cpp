@@ -191,9 +191,17 @@ ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesI
   // edge to edge, square, without a scroll bar.
   const bool bannerStrip = UiLayout::Get(panel.style, "anchor") == "banner";
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, place.fill || bannerStrip ? 0.0f : 18.0f * theme_.scale());
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, bannerStrip ? ImVec2(4.0f * theme_.scale(), 4.0f * theme_.scale())
+  // A strip of set height around the table keeps only the room its bands
+  // reach out into: the rest of it goes to the table.
+  const bool setHeight = !UiLayout::Get(panel.style, "tall").empty() && place.height > 0.0f;
+  const float s = theme_.scale();
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, bannerStrip ? ImVec2(4.0f * s, 4.0f * s)
+                                                   : setHeight ? ImVec2(9.0f * s, 6.0f * s)
                                                                : ImGui::GetStyle().WindowPadding);
-  if (bannerStrip) flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
+  const ImVec2 spacing = ImGui::GetStyle().ItemSpacing;
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, setHeight ? ImVec2(spacing.x, spacing.y * 0.5f) : spacing);
+  if (bannerStrip || !UiLayout::Get(panel.style, "tall").empty())
+    flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
   ImGuiWindow* window = nullptr;
   if (ImGui::Begin(name.c_str(), nullptr, flags)) {
     window = ImGui::GetCurrentWindow();
@@ -218,7 +226,7 @@ ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesI
     window = ImGui::GetCurrentWindow();
   }
   ImGui::End();
-  ImGui::PopStyleVar(3);
+  ImGui::PopStyleVar(4);
   ImGui::PopStyleColor(colours);
   return window;
 }

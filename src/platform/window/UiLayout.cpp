@@ -121,7 +121,12 @@ UiLayout::Placement UiLayout::Place(const Style& style, glm::vec2 display, float
   p.pivot = row->at;
   p.width = f.size.x * Fraction(style, widthKey, spans ? 1.0f : column ? kSideColumn : 0.9f);
   p.height = f.size.y * Fraction(style, "height", 0.0f);
-  p.anchorPoint = f.min + f.size * row->at + row->inset * margin;
+  // A strip of a set height (in units at scale 1) whatever it shows: what
+  // it leaves to the table then depends on the window alone.
+  // It lies against the window's edge: the margin would be taken from the table.
+  const float tall = spans ? std::strtof(Get(style, "tall").c_str(), nullptr) : 0.0f;
+  if (tall > 0.0f) p.height = tall * Scale(display);
+  p.anchorPoint = f.min + f.size * row->at + row->inset * (tall > 0.0f ? 0.0f : margin);
   p.maxHeight = std::max(0.0f, f.size.y - 2.0f * margin);
   if (column || p.height > p.maxHeight) p.height = p.maxHeight;
   return p;

@@ -48,6 +48,8 @@ class UiLayout {
   /// otherwise, a column 0.3 of it, others 0.9. In a window wider than
   /// tall, `wide-anchor` and `wide-width` take the place of `anchor` and
   /// `width` when given (a strip over the table becomes a column beside it).
+  /// `tall`: the height of a panel anchored at the top or bottom, in units
+  /// at scale 1 ("150"), the same whatever it shows.
   static Placement Place(const Style& style, glm::vec2 display, float bannerStrip = 0.0f);
   /// The anchor a panel gets in this window (see `wide-anchor`).
   static std::string AnchorOf(const Style& style, glm::vec2 display);

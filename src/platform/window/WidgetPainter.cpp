@@ -70,6 +70,23 @@ void OneLine(const std::string& text, std::string& out) {
     if (c == '\n' || c == '\r' || c == '\t') c = ' ';
 }
 
+/// Text on one line in a box `width` wide, placed by `align`; what does
+/// not fit ends in an ellipsis. The box is the same whatever the text, so
+/// a growing name or score never moves what is around it.
+void OneLineText(const std::string& text, float width, float align) {
+  const std::size_t end = std::min(text.find('\n'), text.size());
+  const char* b = text.c_str();
+  const char* e = b + end;
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float height = ImGui::GetTextLineHeight();
+  ImGui::Dummy(ImVec2(std::max(width, 1.0f), height));
+  const float textWidth = ImGui::CalcTextSize(b, e).x;
+  const float left = textWidth < width ? at.x + (width - textWidth) * align : at.x;
+  const float rightEdge = at.x + width;
+  ImGui::RenderTextEllipsis(ImGui::GetWindowDrawList(), ImVec2(left, at.y), ImVec2(rightEdge, at.y + height), rightEdge,
+                            rightEdge, b, e, nullptr);
+}
+
 float Align(const Widget& w) {
   const std::string a = StyleOf(w, "align");
   return a == "center" ? 0.5f : a == "right" ? 1.0f : 0.0f;
@@ -149,7 +166,7 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
 
   const std::string layout = StyleOf(panel, "layout");
   if (layout == "flow") {
-    Flow(shown);
+    Flow(shown, StyleOf(panel, "line") == "1");
     return;
   }
   int columns = Hint::GridColumns(layout);
@@ -184,28 +201,37 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
 
 float WidgetPainter::NaturalWidth(const Widget& w) const {
   ImGui::PushFont(theme_.font(UiTheme::FontFor(StyleOf(w, "font"))));
-  float width = ImGui::CalcTextSize(w.text.c_str()).x;
+  const std::string room = StyleOf(w, "room");
+  float width = ImGui::CalcTextSize(room.empty() ? w.text.c_str() : room.c_str()).x;
   if (w.kind() == WidgetKind::Button) width += 2.0f * ImGui::GetStyle().FramePadding.x;
   else if (w.kind() != WidgetKind::Label && w.kind() != WidgetKind::RichLabel) width = kMinCell * theme_.scale();
   ImGui::PopFont();
   return width;
 }
 
-void WidgetPainter::Flow(const std::vector<Widget*>& shown) {
+void WidgetPainter::Flow(const std::vector<Widget*>& shown, bool oneLine) {
   // Each at its own width, on one line while they fit; the texts of a
-  // "Total: 145  for  " and a "3" read as one.
+  // "Total: 145  for  " and a "3" read as one. A flow kept on one line
+  // never wraps: a text of it marked `line` takes the room the others
+  // leave it (their `room` when they have one).
   const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
   const float gap = ImGui::GetStyle().ItemSpacing.x;
   const bool outer = inFlow_;
   inFlow_ = true;
-  bool first = true;
-  for (Widget* c : shown) {
-    if (!first && ImGui::GetItemRectMax().x + gap + NaturalWidth(*c) <= right) ImGui::SameLine();
-    first = false;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    Widget& c = *shown[i];
+    if (i > 0 && (oneLine || ImGui::GetItemRectMax().x + gap + NaturalWidth(c) <= right)) ImGui::SameLine();
+    lineRoom_ = -1.0f;
+    if (oneLine && StyleOf(c, "line") == "1") {
+      float later = 0.0f;
+      for (std::size_t j = i + 1; j < shown.size(); ++j) later += gap + NaturalWidth(*shown[j]);
+      lineRoom_ = std::max(0.0f, right - ImGui::GetCursorScreenPos().x - later);
+    }
     ImGui::BeginGroup();
-    Draw(*c);
+    Draw(c);
     ImGui::EndGroup();
   }
+  lineRoom_ = -1.0f;
   inFlow_ = outer;
 }
 
@@ -242,6 +268,15 @@ void WidgetPainter::Caption(const Widget& w) {
 void WidgetPainter::Label(Widget& w) {
   Caption(w);
   ImGui::PushStyleColor(ImGuiCol_Text, TextColour(w));
+  if (StyleOf(w, "line") == "1" || !StyleOf(w, "room").empty()) {
+    const std::string room = StyleOf(w, "room");
+    const float width = lineRoom_ >= 0.0f   ? lineRoom_
+                        : !room.empty()     ? ImGui::CalcTextSize(room.c_str()).x
+                                            : ImGui::GetContentRegionAvail().x;
+    OneLineText(w.text, width, Align(w));
+    ImGui::PopStyleColor();
+    return;
+  }
   if (StyleOf(w, "role") == "title" && !w.text.empty()) {
     // The title gets a ball either side of it.
     const float size = ImGui::GetFontSize();
@@ -273,7 +308,9 @@ void WidgetPainter::Button(Widget& w) {
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, role.empty() ? 1.0f : 1.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 16.0f * s);
   ImGui::BeginDisabled(!w.interactive);
-  float height = std::max(50.0f * s, ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y * 1.2f);
+  // A compact button (the match's, around the table) gives its height to the table.
+  const float least = StyleOf(w, "size") == "compact" ? 38.0f : 50.0f;
+  float height = std::max(least * s, ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y * 1.2f);
   // A button that fills a strip of fixed height (the banner's) takes the
   // room it has: the usual height reached past the window's bottom edge.
   if (StyleOf(w, "height") == "fill") height = std::max(ImGui::GetFontSize(), ImGui::GetContentRegionAvail().y);

@@ -33,7 +33,10 @@ class UiTheme;
 /// accent for texts; primary, danger, ghost for buttons), `align` (center,
 /// right), `bg` = strip (a dark band behind a group), `anchor` = bottom
 /// (a group pushed to the bottom of its screen), `hold` = 1 (a button held
-/// down, not only clicked). `caption` is drawn small above its widget.
+/// down, not only clicked), `line` = 1 (a text kept on one line, cut with an
+/// ellipsis; on a flow: the flow never wraps), `room` (a sample text: a
+/// text keeps that width whatever it shows), `size` = compact (a lower
+/// button). `caption` is drawn small above its widget.
 /// A label in a cell of a row or grid that is too wide for it is drawn on
 /// one line cut with an ellipsis (a long name keeps its cell).
 /// Widgets that are not interactive are drawn greyed and take no input.
@@ -75,7 +78,7 @@ class WidgetPainter {
 
  private:
   void Draw(Widget& w);
-  void Flow(const std::vector<Widget*>& shown);
+  void Flow(const std::vector<Widget*>& shown, bool oneLine);
   float NaturalWidth(const Widget& w) const;
   void Label(Widget& w);
   void Button(Widget& w);
@@ -111,8 +114,7 @@ class WidgetPainter {
   std::unordered_map<std::string, Area> placed_;
   std::string focus_;
   bool inFlow_ = false;  // drawing the children of a flow: each at its own width
-  bool inCell_ = false;  // drawing in a cell of a row or grid: labels cut to their room
-  EllipsisText fit_;
+  float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
 };
 
 }  // namespace fc
