@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
 #include "engine/Text3D.h"
+#include "playfield/EventCall.h"
 #include "match/ScoreManager.h"
 #include "playfield/Bot.h"
 #include "playfield/FlipperBat.h"
@@ -101,6 +102,7 @@ void BallRescue::CallDead(const std::string& text) {
   if (FloatingTextTemplate) {
     SceneObject& shown = scene().Spawn(*FloatingTextTemplate, object().position);
     if (auto* t = shown.Find<Text3D>()) t->text = text.empty() ? deadBallText : text;
+    EventCall::Show(scene(), text.empty() ? EventCall::Kind::DeadBall : EventCall::Kind::Dot, object().position);
   }
   // Back to the bowler, as a new ball comes: at a run-up point, at rest.
   const std::vector<SceneObject*> runups = scene().AllTagged("Runup");

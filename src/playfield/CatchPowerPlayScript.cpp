@@ -53,10 +53,11 @@ void CatchPowerPlayScript::OnContactBegin(const Contact& contact) {
                      .Counts(&ScoreManager::AddFourRun, fourRun)
                      .Credits()
                      .Plays(powerAudioClip)
-                     .Shows(FloatingTextTemplate, "Dropped " + std::to_string(score)));
+                     .Shows(FloatingTextTemplate, "Dropped " + std::to_string(score))
+                     .Calls(EventCall::Kind::Dropped));
   } else {
     SetColour(Colour::Red());
-    WicketContact(*contact.object, wicket, ball, FloatingTextCaughtTemplate, howout, AudioClip);
+    WicketContact(*contact.object, wicket, ball, FloatingTextCaughtTemplate, howout, EventCall::Kind::Caught, AudioClip);
   }
 }
 

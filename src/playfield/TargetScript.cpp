@@ -54,11 +54,12 @@ void TargetScript::ScoreContact(const Contact& contact, float explosionStrength,
   sm.AddBall(row.balls);
   if (row.tally) (sm.*row.tally)(row.tallyAmount);
   PlaySound(row.clip);
+  FlashCap();
   ShowTexts(row);
 }
 
 void TargetScript::WicketContact(SceneObject& ball, int wickets, int balls, const TemplateRef& howoutTemplate,
-                                 const std::string& howout, const std::string& clip) {
+                                 const std::string& howout, EventCall::Kind call, const std::string& clip) {
   if (TakenOff(&ball)) return;
   // The removal only marks the ball (it goes at the end of the frame); the
   // tag that names the batsman is kept from before anything is counted.
@@ -70,7 +71,9 @@ void TargetScript::WicketContact(SceneObject& ball, int wickets, int balls, cons
   sm.AddWicket(wickets);
   sm.AddBall(balls);
   PlaySound(clip);
+  FlashCap();
   ShowText(howoutTemplate, howout);
+  if (howoutTemplate) EventCall::Show(scene(), call, object().position);
   switch (SideOfTag(tag)) {
     case Side::Right:
       sm.RightBatOut();
@@ -96,6 +99,11 @@ void TargetScript::ShowTexts(const ScoringRow& row) {
   if (!row.floatingTemplate) return;
   ShowText(row.floatingTemplate, row.floatingText);
   if (row.flashingTemplate) ShowText(row.flashingTemplate, row.flashingText);
+  EventCall::Show(scene(), row.call, object().position);
+}
+
+void TargetScript::FlashCap() {
+  if (auto* look = object().Find<Look>()) look->hitAt = scene().clock().gameSeconds();
 }
 
 void TargetScript::ShowText(const TemplateRef& templ, const std::string& text) {
