@@ -231,9 +231,9 @@ void TableView::AddObject(const SceneObject& o, const Look& r, double now, Frame
     for (const Shape* c : shapes) AddShape(*c, model, r.height, colour, list);
     const Shape* c = shapes.front();
     if (r.mesh == "bumper" && c->form == Shape::Form::Circle) {
-      // A mushroom cap over the post, a lighter shade of it.
+      // A mushroom cap over the post, a shade lighter: still its value's colour.
       const float capRadius = c->radius * 1.2f;
-      const glm::vec4 cap(glm::min(glm::vec3(colour) * 1.3f + 0.08f, glm::vec3(1.0f)), colour.a);
+      const glm::vec4 cap(glm::min(glm::vec3(colour) * 1.08f + 0.02f, glm::vec3(1.0f)), colour.a);
       list.push_back({meshkey::Cylinder,
                       model * Move({c->offset, r.height}) * Scale({capRadius, capRadius, r.height * 0.25f}), cap,
                       0.6f});
