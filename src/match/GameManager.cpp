@@ -14,6 +14,7 @@
 #include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
+#include "match/InningsStory.h"
 #include "match/ScoreManager.h"
 #include "match/TakeBallsOff.h"
 #include "match/TargetBar.h"
@@ -242,6 +243,7 @@ void GameManager::StartMatch(Format format) {
   const FormatFacts& f = format == Format::ODI ? kODI : kT20;
   UIManager& ui = Ui();
   ScoreManager& sm = ScoreManager::instance(scene());
+  InningsStory::Of(scene()).Start(scene());
   StoreTeam();
   LoadTeam();
   ResetScoreBoard();
@@ -298,6 +300,8 @@ void GameManager::LeaveMatch(bool sideBalls) {
   ++m.innings;
   scene().clock().Stop();
   GameOver();
+  // An innings left for the menu is over: it is not offered again.
+  InningsStory::Of(scene()).Abandon(scene());
   ClearTable(sideBalls);
   m.activeBallsOnPlayfield = 0;
   m.currentBallAmount = 0;

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "match/GameManager.h"
 #include "match/HighScoreTable.h"
+#include "match/InningsStory.h"
 #include "match/ScoreManager.h"
 #include "match/TakeBallsOff.h"
 #include "prefs/Keys.h"
@@ -194,6 +195,8 @@ void ScoreManager::FinishInnings(const char* result, const char* by, int margin,
     UpdateGameHSODI();
     prefs.SetString(keys::CurrentFormat, "ODI");
   }
+  // The innings and its balls are saved in the flush of its result.
+  InningsStory::Of(scene()).Finish(scene(), m.theTeamName, result, m.gameMargin);
   // A phone kills apps without a quit: the finished innings is saved now.
   prefs.Flush();
 }

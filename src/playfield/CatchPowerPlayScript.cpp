@@ -50,6 +50,7 @@ void CatchPowerPlayScript::OnContactBegin(const Contact& contact) {
     // The batsman who hit the ball earns the runs of the drop.
     ScoreContact(contact, explosionStrength,
                  ScoringRow(score, ball)
+                     .Is("dropped")
                      .Counts(&ScoreManager::AddFourRun, fourRun)
                      .Credits()
                      .Plays(powerAudioClip)
@@ -57,7 +58,8 @@ void CatchPowerPlayScript::OnContactBegin(const Contact& contact) {
                      .Calls(EventCall::Kind::Dropped));
   } else {
     SetColour(Colour::Red());
-    WicketContact(*contact.object, wicket, ball, FloatingTextCaughtTemplate, howout, EventCall::Kind::Caught, AudioClip);
+    WicketContact(*contact.object, "caught", wicket, ball, FloatingTextCaughtTemplate, howout, EventCall::Kind::Caught,
+                  AudioClip);
   }
 }
 

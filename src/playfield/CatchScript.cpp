@@ -5,7 +5,7 @@
 namespace fc {
 
 void CatchScript::OnSensorEnter(const Shape& other) {
-  WicketContact(other.object(), wicket, ball, FloatingTextCaughtTemplate, howout, EventCall::Kind::Caught);
+  WicketContact(other.object(), "caught", wicket, ball, FloatingTextCaughtTemplate, howout, EventCall::Kind::Caught);
 }
 
 }  // namespace fc

@@ -44,6 +44,11 @@ class TargetScript : public Behaviour {
       return *this;
     }
     /// The runs also go to the batsman named by the ball's tag.
+    /// The kind of contact the innings story records ("six", "wide", ...).
+    ScoringRow& Is(const char* kind) {
+      contact = kind;
+      return *this;
+    }
     ScoringRow& Credits() {
       creditBatsman = true;
       return *this;
@@ -77,6 +82,7 @@ class TargetScript : public Behaviour {
     int balls;
     void (ScoreManager::*tally)(int) = nullptr;
     int tallyAmount = 0;
+    const char* contact = "";
     bool creditBatsman = false;
     std::string clip;  ///< empty: the source keeps its own clip
     TemplateRef floatingTemplate;
@@ -99,9 +105,11 @@ class TargetScript : public Behaviour {
   /// balls, plays the sound (with `clip` put on the source first, unless it
   /// is empty), shows `howout` when its template is set, and dismisses the
   /// batsman named by the ball's tag (setting the score manager's `batOut`).
-  /// The big call `call` shows with `howout`.
-  void WicketContact(SceneObject& ball, int wickets, int balls, const TemplateRef& howoutTemplate,
-                     const std::string& howout, EventCall::Kind call, const std::string& clip = "");
+  /// `contact` is the dismissal as the innings story records it; the big
+  /// call `call` shows with `howout`.
+  void WicketContact(SceneObject& ball, const char* contact, int wickets, int balls,
+                     const TemplateRef& howoutTemplate, const std::string& howout, EventCall::Kind call,
+                     const std::string& clip = "");
 
   /// Runs the shared sound and text steps alone (the rewarded six).
   void PlaySound(const std::string& clip);
