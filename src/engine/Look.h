@@ -30,6 +30,9 @@ class Look : public Part {
   };
   std::string mark;
   std::vector<ColourMark> marks;
+  /// When the ball last hit the object, in game seconds (negative: never),
+  /// so its cap can flash.
+  double hitAt = -1.0;
 
   /// The label to show now.
   const std::string& MarkNow() const {

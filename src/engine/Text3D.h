@@ -14,6 +14,8 @@ class Text3D : public Part {
   Colour colour = Colour::White();
   float size = 1.0f;
   bool flashing = false;  ///< drawn blinking (the "flashing" templates)
+  /// An event's big call: drawn large across the table, not at its object.
+  bool call = false;
 };
 
 }  // namespace fc

@@ -12,6 +12,7 @@
 #include "engine/Text3D.h"
 #include "match/InningsStory.h"
 #include "match/MatchState.h"
+#include "playfield/EventCall.h"
 #include "match/ScoreManager.h"
 #include "playfield/Bot.h"
 #include "playfield/FlipperBat.h"
@@ -110,6 +111,7 @@ void BallRescue::CallDead(const std::string& text) {
   if (FloatingTextTemplate) {
     SceneObject& shown = scene().Spawn(*FloatingTextTemplate, object().position);
     if (auto* t = shown.Find<Text3D>()) t->text = text.empty() ? deadBallText : text;
+    EventCall::Show(scene(), text.empty() ? EventCall::Kind::DeadBall : EventCall::Kind::Dot, object().position);
   }
   // Back to the bowler, as a new ball comes: at a run-up point, at rest.
   const std::vector<SceneObject*> runups = scene().AllTagged("Runup");

@@ -54,10 +54,12 @@ void CatchPowerPlayScript::OnContactBegin(const Contact& contact) {
                      .Counts(&ScoreManager::AddFourRun, fourRun)
                      .Credits()
                      .Plays(powerAudioClip)
-                     .Shows(FloatingTextTemplate, "Dropped " + std::to_string(score)));
+                     .Shows(FloatingTextTemplate, "Dropped " + std::to_string(score))
+                     .Calls(EventCall::Kind::Dropped));
   } else {
     SetColour(Colour::Red());
-    WicketContact(*contact.object, "caught", wicket, ball, FloatingTextCaughtTemplate, howout, AudioClip);
+    WicketContact(*contact.object, "caught", wicket, ball, FloatingTextCaughtTemplate, howout, EventCall::Kind::Caught,
+                  AudioClip);
   }
 }
 

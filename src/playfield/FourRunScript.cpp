@@ -10,7 +10,8 @@ void FourRunScript::OnContactBegin(const Contact& contact) {
                    .Counts(&ScoreManager::AddFourRun, fourRun)
                    .Credits()
                    .Shows(FloatingTextTemplate, std::to_string(score))
-                   .ThenShows(FlashingTextTemplate, displayFour));
+                   .ThenShows(FlashingTextTemplate, displayFour)
+                   .Calls(EventCall::Kind::Four));
 }
 
 }  // namespace fc

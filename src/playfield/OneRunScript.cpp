@@ -11,7 +11,8 @@ void OneRunScript::OnContactBegin(const Contact& contact) {
                ScoringRow(score, ball).Is("one")
                    .Counts(&ScoreManager::AddOneRun, oneRun)
                    .Credits()
-                   .Shows(FloatingTextTemplate, std::to_string(score)));
+                   .Shows(FloatingTextTemplate, std::to_string(score))
+                   .Calls(EventCall::Kind::One));
 }
 
 }  // namespace fc

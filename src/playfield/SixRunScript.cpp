@@ -11,7 +11,8 @@ TargetScript::ScoringRow SixRunScript::Row() const {
       .Counts(&ScoreManager::AddSixRun, sixRun)
       .Credits()
       .Shows(FloatingTextTemplate, std::to_string(score))
-      .ThenShows(FlashingTextTemplate, displaySix);
+      .ThenShows(FlashingTextTemplate, displaySix)
+      .Calls(EventCall::Kind::Six);
 }
 
 void SixRunScript::OnContactBegin(const Contact& contact) { ScoreContact(contact, explosionStrength, Row()); }

@@ -70,11 +70,12 @@ void TargetScript::ScoreContact(const Contact& contact, float explosionStrength,
   if (row.tally) (sm.*row.tally)(row.tallyAmount);
   story.EndBall(scene());
   PlaySound(row.clip);
+  FlashCap();
   ShowTexts(row);
 }
 
 void TargetScript::WicketContact(SceneObject& ball, const char* contact, int wickets, int balls,
-                                 const TemplateRef& howoutTemplate, const std::string& howout,
+                                 const TemplateRef& howoutTemplate, const std::string& howout, EventCall::Kind call,
                                  const std::string& clip) {
   if (TakenOff(&ball)) return;
   // The removal only marks the ball (it goes at the end of the frame); the
@@ -89,7 +90,9 @@ void TargetScript::WicketContact(SceneObject& ball, const char* contact, int wic
   sm.AddWicket(wickets);
   sm.AddBall(balls);
   PlaySound(clip);
+  FlashCap();
   ShowText(howoutTemplate, howout);
+  if (howoutTemplate) EventCall::Show(scene(), call, object().position);
   switch (SideOfTag(tag)) {
     case Side::Right:
       sm.RightBatOut();
@@ -116,6 +119,11 @@ void TargetScript::ShowTexts(const ScoringRow& row) {
   if (!row.floatingTemplate) return;
   ShowText(row.floatingTemplate, row.floatingText);
   if (row.flashingTemplate) ShowText(row.flashingTemplate, row.flashingText);
+  EventCall::Show(scene(), row.call, object().position);
+}
+
+void TargetScript::FlashCap() {
+  if (auto* look = object().Find<Look>()) look->hitAt = scene().clock().gameSeconds();
 }
 
 void TargetScript::ShowText(const TemplateRef& templ, const std::string& text) {

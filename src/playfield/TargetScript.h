@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Colour.h"
 #include "engine/ObjectTemplate.h"
+#include "playfield/EventCall.h"
 
 namespace fc {
 
@@ -71,6 +72,12 @@ class TargetScript : public Behaviour {
       return *this;
     }
 
+    /// The big call shown with the texts.
+    ScoringRow& Calls(EventCall::Kind kind) {
+      call = kind;
+      return *this;
+    }
+
     int runs;
     int balls;
     void (ScoreManager::*tally)(int) = nullptr;
@@ -82,6 +89,7 @@ class TargetScript : public Behaviour {
     std::string floatingText;
     TemplateRef flashingTemplate;
     std::string flashingText;
+    EventCall::Kind call = EventCall::Kind::None;
   };
 
   enum class Side { None, Right, Left };
@@ -97,15 +105,19 @@ class TargetScript : public Behaviour {
   /// balls, plays the sound (with `clip` put on the source first, unless it
   /// is empty), shows `howout` when its template is set, and dismisses the
   /// batsman named by the ball's tag (setting the score manager's `batOut`).
-  /// `contact` is the dismissal as the innings story records it.
+  /// `contact` is the dismissal as the innings story records it; the big
+  /// call `call` shows with `howout`.
   void WicketContact(SceneObject& ball, const char* contact, int wickets, int balls,
-                     const TemplateRef& howoutTemplate, const std::string& howout, const std::string& clip = "");
+                     const TemplateRef& howoutTemplate, const std::string& howout, EventCall::Kind call,
+                     const std::string& clip = "");
 
   /// Runs the shared sound and text steps alone (the rewarded six).
   void PlaySound(const std::string& clip);
   void ShowTexts(const ScoringRow& row);
   /// Creates the template at this target's position with the text.
   void ShowText(const TemplateRef& templ, const std::string& text);
+  /// Marks this target's cap as hit now, so it flashes.
+  void FlashCap();
 
   /// The colour targets: the renderer is found and enabled at start.
   void StartColour(Colour colour);

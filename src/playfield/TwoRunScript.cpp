@@ -49,7 +49,8 @@ void TwoRunScript::OnContactBegin(const Contact& contact) {
                    .Counts(power ? &ScoreManager::AddFourRun : &ScoreManager::AddTwoRun, power ? fourRun : twoRun)
                    .Credits()
                    .Plays(power ? powerAudioClip : AudioClip)
-                   .Shows(FloatingTextTemplate, (power ? "Power " : "") + std::to_string(score)));
+                   .Shows(FloatingTextTemplate, (power ? "Power " : "") + std::to_string(score))
+                   .Calls(power ? EventCall::Kind::Four : EventCall::Kind::Two));
 }
 
 void TwoRunScript::OnContactEnd(const Contact&) { ShowPowerPlayState(); }

@@ -3,7 +3,8 @@
 namespace fc {
 
 void WideBallScript::OnContactBegin(const Contact& contact) {
-  ScoreContact(contact, explosionStrength, ScoringRow(score, ball).Is("wide").Shows(FloatingTextTemplate, wideball));
+  ScoreContact(contact, explosionStrength,
+               ScoringRow(score, ball).Is("wide").Shows(FloatingTextTemplate, wideball).Calls(EventCall::Kind::Wide));
 }
 
 }  // namespace fc

@@ -13,6 +13,7 @@
 #include "engine/Look.h"
 #include "engine/Scene.h"
 #include "engine/Text3D.h"
+#include "engine/ValuePalette.h"
 
 namespace fc {
 
@@ -27,6 +28,24 @@ constexpr float kFitMargin = 1.04f;
 constexpr glm::vec4 kShadowColour{0.0f, 0.0f, 0.0f, 0.45f};
 
 glm::vec4 ToVec(Colour c) { return {c.r, c.g, c.b, c.a}; }
+
+/// How long a hit cap flashes, in game seconds.
+constexpr double kFlashSeconds = 0.35;
+
+/// The colour an object is drawn in: its value's when its mark has one
+/// (the stumps are stumps whatever they mean), lit towards white for a
+/// moment after the ball hit it.
+glm::vec4 Presented(const Look& r, const std::string& mark, double now) {
+  glm::vec4 colour = ToVec(r.colour);
+  if (const ValuePalette::Row* row = ValuePalette::Find(mark); row && r.mesh != "stumps")
+    colour = glm::vec4(row->colour.r, row->colour.g, row->colour.b, colour.a);
+  const double since = now - r.hitAt;
+  if (r.hitAt >= 0.0 && since >= 0.0 && since < kFlashSeconds) {
+    const float glow = 0.85f * static_cast<float>(1.0 - since / kFlashSeconds);
+    colour = glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(1.0f), glow), colour.a);
+  }
+  return colour;
+}
 
 /// FNV-1a over the bytes of the geometry that shapes a built mesh.
 class GeometryHash {
@@ -140,7 +159,7 @@ void TableView::AddShape(const Shape& c, const glm::mat4& objectModel, float hei
 }
 
 void TableView::AddMark(const SceneObject& o, const Look& r, const std::vector<Shape*>& shapes,
-                        const std::string& mark, FrameView& out) const {
+                        const std::string& mark, glm::vec4 capColour, FrameView& out) const {
   // The top of the shape: a round post's cap (a bumper's mushroom), the
   // stumps' bails, or the middle of a box.
   glm::vec2 centre(0.0f);
@@ -158,13 +177,14 @@ void TableView::AddMark(const SceneObject& o, const Look& r, const std::vector<S
     radius = std::min(c->halfExtents.x, c->halfExtents.y);
   }
   const glm::mat4 model = tilt() * Move(o.position) * glm::mat4_cast(o.rotation) * Scale(o.scale);
-  out.marks.push_back({glm::vec3(model * glm::vec4(centre, top, 1.0f)), radius * o.scale.x, mark, ToVec(r.colour)});
+  out.marks.push_back({glm::vec3(model * glm::vec4(centre, top, 1.0f)), radius * o.scale.x, mark, capColour});
 }
 
-void TableView::AddObject(const SceneObject& o, const Look& r, FrameView& out, bool& sawFloor) {
+void TableView::AddObject(const SceneObject& o, const Look& r, double now, FrameView& out, bool& sawFloor) {
   const glm::mat4 place = tilt() * Move(o.position) * glm::mat4_cast(o.rotation);
   const glm::mat4 model = place * Scale(o.scale);
-  const glm::vec4 colour = ToVec(r.colour);
+  const std::string& mark = r.MarkNow();
+  const glm::vec4 colour = Presented(r, mark, now);
   auto& list = colour.a < 0.999f ? out.transparent : out.opaque;
   // Both lists are the view's own, kept from frame to frame: drawing the
   // table allocates nothing once they have grown.
@@ -211,9 +231,9 @@ void TableView::AddObject(const SceneObject& o, const Look& r, FrameView& out, b
     for (const Shape* c : shapes) AddShape(*c, model, r.height, colour, list);
     const Shape* c = shapes.front();
     if (r.mesh == "bumper" && c->form == Shape::Form::Circle) {
-      // A mushroom cap over the post, a lighter shade of it.
+      // A mushroom cap over the post, a shade lighter: still its value's colour.
       const float capRadius = c->radius * 1.2f;
-      const glm::vec4 cap(glm::min(glm::vec3(colour) * 1.3f + 0.08f, glm::vec3(1.0f)), colour.a);
+      const glm::vec4 cap(glm::min(glm::vec3(colour) * 1.08f + 0.02f, glm::vec3(1.0f)), colour.a);
       list.push_back({meshkey::Cylinder,
                       model * Move({c->offset, r.height}) * Scale({capRadius, capRadius, r.height * 0.25f}), cap,
                       0.6f});
@@ -224,7 +244,7 @@ void TableView::AddObject(const SceneObject& o, const Look& r, FrameView& out, b
     list.push_back({meshkey::Cube, model * Scale({r.sizeX, r.sizeY, r.height}), colour, 0.1f});
   }
   for (glm::vec2 p : outline) Grow(out, o.position + o.rotation * (o.scale * glm::vec3(p, 0.0f)));
-  if (const std::string& mark = r.MarkNow(); !mark.empty()) AddMark(o, r, shapes, mark, out);
+  if (!mark.empty()) AddMark(o, r, shapes, mark, colour, out);
 }
 
 bool TableView::FitTable(const FrameView& out, const glm::mat4& view, float aspect, float nearPlane, float farPlane,
@@ -257,7 +277,9 @@ void TableView::Build(const Scene& scene, float aspect, TableArea area, FrameVie
   out.texts.clear();
   out.marks.clear();
   out.boundsMin = out.boundsMax = glm::vec3(0.0f);
+  out.area = area;
   haveBounds_ = false;
+  const double now = scene.clock().gameSeconds();
   bool sawFloor = false;
   const SceneObject* cameraObject = nullptr;
   const Camera* camera = nullptr;
@@ -265,10 +287,10 @@ void TableView::Build(const Scene& scene, float aspect, TableArea area, FrameVie
   for (const auto& owned : scene.objects()) {
     const SceneObject& o = *owned;
     if (!o.shown()) continue;
-    if (const auto* r = o.Find<Look>(); r && r->enabled) AddObject(o, *r, out, sawFloor);
+    if (const auto* r = o.Find<Look>(); r && r->enabled) AddObject(o, *r, now, out, sawFloor);
     if (const auto* t = o.Find<Text3D>(); t && !t->text.empty())
       out.texts.push_back({t, glm::vec3(tilt() * glm::vec4(o.position + glm::vec3(0.0f, 0.0f, kTextLift), 1.0f)),
-                           t->text, t->colour, t->size, t->flashing});
+                           t->text, t->colour, t->size, t->flashing, t->call});
     if (!camera)
       if ((camera = o.Find<Camera>())) cameraObject = &o;
   }

@@ -35,6 +35,13 @@ struct DrawItem {
   int pattern = 0;     ///< 1: mown stripes across the table (floors)
 };
 
+/// The part of the window the table is drawn in, as fractions of the
+/// window (origin top-left): the rest is taken by the screens around it.
+struct TableArea {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{1.0f};
+};
+
 /// A 3D text to draw over the table this frame, a little above its object.
 struct Billboard {
   const void* id = nullptr;  ///< identity of its Text3D, only compared, never followed
@@ -43,6 +50,7 @@ struct Billboard {
   Colour colour;
   float size = 1.0f;
   bool flashing = false;
+  bool call = false;  ///< an event's big call, drawn across the table's area
 };
 
 /// A label on a cap (a target's "6"), drawn over the cap's top.
@@ -61,13 +69,6 @@ struct CameraView {
   bool steered = false;    ///< the scene's camera is one the player turns and moves
 };
 
-/// The part of the window the table is drawn in, as fractions of the
-/// window (origin top-left): the rest is taken by the screens around it.
-struct TableArea {
-  glm::vec2 min{0.0f};
-  glm::vec2 max{1.0f};
-};
-
 /// Everything the renderer draws in one frame, built from the scene alone
 /// (no graphics calls), so it can be checked and timed without a window.
 struct FrameView {
@@ -77,6 +78,7 @@ struct FrameView {
   std::vector<Billboard> texts;
   std::vector<CapMark> marks;
   CameraView camera;
+  TableArea area;  ///< where in the window the table is drawn
   glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  ///< of the table's objects, table axes
 
   /// The see-through items in the order they are drawn, after every opaque
@@ -98,7 +100,9 @@ struct FrameView {
 /// and "stumps" (three stumps and bails). Without a shape, `sizeX` ×
 /// `sizeY` is the footprint ("cylinder" and "sphere" use `sizeX` as the
 /// diameter). When no object is a "plane", a floor is laid under the
-/// table's bounds. A look's mark becomes a `CapMark` on the top of its shape.
+/// table's bounds. A look's mark becomes a `CapMark` on the top of its shape,
+/// and a marked object takes its value's colour from `ValuePalette` (the
+/// stumps keep their own); an object just hit flashes towards white.
 ///
 /// The picture goes into the table's area of the window. A scene camera
 /// keeps its place and direction, and its view is widened or narrowed so
@@ -120,9 +124,9 @@ class TableView {
   glm::mat4 tilt() const;
 
  private:
-  void AddObject(const SceneObject& o, const Look& r, FrameView& out, bool& sawFloor);
+  void AddObject(const SceneObject& o, const Look& r, double now, FrameView& out, bool& sawFloor);
   void AddMark(const SceneObject& o, const Look& r, const std::vector<Shape*>& shapes,
-               const std::string& mark, FrameView& out) const;
+               const std::string& mark, glm::vec4 capColour, FrameView& out) const;
   void AddShape(const Shape& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
                    std::vector<DrawItem>& out);
   /// The key of a mesh built once from its geometry.

@@ -114,6 +114,8 @@ class WidgetPainter {
   std::unordered_map<std::string, Area> placed_;
   std::string focus_;
   bool inFlow_ = false;  // drawing the children of a flow: each at its own width
+  bool inCell_ = false;  // drawing in a cell of a row or grid: labels cut to their room
+  EllipsisText fit_;
   float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
 };
 

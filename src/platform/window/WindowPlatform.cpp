@@ -228,6 +228,8 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
     m.theme.Cover(w->caption);
     for (const std::string& option : w->options) m.theme.Cover(option);
   }
+  // The table's texts of the last frame: a new one is covered from its second frame.
+  for (const Billboard& b : m.frame.texts) m.theme.Cover(b.text);
   m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(pixels.x) / std::max(size.x, 1.0f));
   TableArea area;
   const UiLayout::Rect free = m.painter->tableArea();
