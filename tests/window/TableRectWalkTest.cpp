@@ -29,7 +29,7 @@ std::string LongNamesInnings() {
   for (int n = 1; n <= 11; ++n)
     s += "type inputBat" + std::to_string(n) + " WWWWWWWWWWWWWWWWWW" + (n < 10 ? "0" : "") + std::to_string(n) + "\n";
   s += "click saveTeamButton\nclick teamsBackButton\nchoose teamSelectList 1\nchoose formatSelectList 1\n"
-       "type revisedTarget 40\nclick revisedTargetButton\nclick playT20Button\nautoplay on\n"
+       "type revisedTarget 90\nclick revisedTargetButton\nclick playT20Button\nautoplay on\n"
        "until-shown gameOverPanel 600\nseconds 1\nquit\n";
   return s;
 }
