@@ -54,9 +54,17 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
   const UIManager& s = UIManager::instance(scene);
   ui.Choose(*s.teamSelectList, options.teamSlot);
   ui.Choose(*s.formatSelectList, odi ? 2 : 1);
+  // An innings left in play when the program was stopped goes on first, as
+  // a player takes the offer.
+  bool resuming = UiModel::IsVisible(*s.resumePanel);
   for (int i = 1; i <= options.innings; ++i) {
-    if (options.target > 0 && !SetTarget(options.target, out)) return 1;
-    if (!Click(odi ? *s.playODIButton : *s.playT20Button, out)) return 1;
+    if (resuming) {
+      if (!Click(*s.resumeYes, out)) return 1;
+      resuming = false;
+    } else {
+      if (options.target > 0 && !SetTarget(options.target, out)) return 1;
+      if (!Click(odi ? *s.playODIButton : *s.playT20Button, out)) return 1;
+    }
     const int target = m.targetScore;
     const double limit = kMaxInningsSeconds[odi ? 1 : 0];
     const double start = scene.clock().gameSeconds();

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "flow/MatchFlow.h"
 #include "match/GameManager.h"
+#include "match/Records.h"
 #include "online/DataLink.h"
 #include "online/DataLinkTeamIndex.h"
 #include "playfield/ButtonFlipperBat.h"
@@ -129,12 +130,12 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.resetHighScoreButton, o.ui, UIManager, ResetHighScore),
       FC_CLICK(s.resetT20HSButton, o.ui, UIManager, ResetT20HighScores),
       FC_CLICK(s.recordsBackButton, o.screens, MenuScreens, Back, s.recordsScreen),
-      FC_CLICK(s.resetHSYesT20, o.ui, UIManager, onUserClickYesNo, 1),
-      FC_CLICK(s.resetHSYesODI, o.ui, UIManager, onUserClickYesNo, 2),
-      FC_CLICK(s.resetHSNo, o.ui, UIManager, onUserClickYesNo, 0),
-      FC_CLICK(s.resetTablesYesT20, o.ui, UIManager, onUserClickYesNoT20HS, 1),
-      FC_CLICK(s.resetTablesYesODI, o.ui, UIManager, onUserClickYesNoT20HS, 2),
-      FC_CLICK(s.resetTablesNo, o.ui, UIManager, onUserClickYesNoT20HS, 0),
+      FC_CLICK(s.resetHSYesT20, o.records, Records, onUserClickYesNo, 1),
+      FC_CLICK(s.resetHSYesODI, o.records, Records, onUserClickYesNo, 2),
+      FC_CLICK(s.resetHSNo, o.records, Records, onUserClickYesNo, 0),
+      FC_CLICK(s.resetTablesYesT20, o.records, Records, onUserClickYesNoT20HS, 1),
+      FC_CLICK(s.resetTablesYesODI, o.records, Records, onUserClickYesNoT20HS, 2),
+      FC_CLICK(s.resetTablesNo, o.records, Records, onUserClickYesNoT20HS, 0),
 
       // --- career ---
       FC_CLICK(s.resetAchButton, o.ui, UIManager, ResetAchievements),
@@ -153,9 +154,9 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.presetTeamsButton, o.ui, UIManager, PresetAllTeams),
       FC_CLICK(s.resetTeamsButton, o.ui, UIManager, ResetTeams),
       FC_CLICK(s.teamsBackButton, o.teamEditor, TeamEditorScreen, Back),
-      FC_CLICK(s.presetYes, o.ui, UIManager, onUserClickYesNoPresetAllTeams, 1),
-      FC_CLICK(s.presetDefault, o.ui, UIManager, onUserClickYesNoPresetAllTeams, 2),
-      FC_CLICK(s.presetNo, o.ui, UIManager, onUserClickYesNoPresetAllTeams, 0),
+      FC_CLICK(s.presetYes, o.teamEditor, TeamEditorScreen, onUserClickYesNoPresetAllTeams, 1),
+      FC_CLICK(s.presetDefault, o.teamEditor, TeamEditorScreen, onUserClickYesNoPresetAllTeams, 2),
+      FC_CLICK(s.presetNo, o.teamEditor, TeamEditorScreen, onUserClickYesNoPresetAllTeams, 0),
       FC_CLICK(s.resetTeamsYes, o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 1),
       FC_CLICK(s.resetTeamsNo, o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 0),
 
@@ -179,6 +180,8 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.settingsBackButton, o.screens, MenuScreens, Back, s.settingsScreen),
       FC_CLICK(s.quitYes, o.pause, PauseScript, onUserClickYesNo, 1),
       FC_CLICK(s.quitNo, o.pause, PauseScript, onUserClickYesNo, 0),
+      FC_CLICK(s.resumeYes, o.match, MatchFlow, onUserClickYesNoResume, 1),
+      FC_CLICK(s.resumeNo, o.match, MatchFlow, onUserClickYesNoResume, 0),
   };
   for (Widget* bat : s.inputBat) t.push_back(InputRow(bat, "read by GameManager.EditTeam"));
   if (o.camera) t.push_back(FC_CLICK(s.cameraButton, o.camera, CameraSwitch, cameraPositonM));

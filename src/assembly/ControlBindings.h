@@ -11,6 +11,7 @@ class UiModel;
 class Widget;
 class UIManager;
 class GameManager;
+class Records;
 class GameMusic;
 class SoundSettings;
 class PauseScript;
@@ -27,6 +28,7 @@ struct LoadedTable;
 struct BoundObjects {
   UIManager* ui = nullptr;
   GameManager* game = nullptr;
+  Records* records = nullptr;
   PauseScript* pause = nullptr;
   MatchFlow* match = nullptr;
   MenuScreens* screens = nullptr;

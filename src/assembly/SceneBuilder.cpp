@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "flow/MatchFlow.h"
 #include "match/GameManager.h"
+#include "match/Records.h"
 #include "match/ScoreManager.h"
 #include "match/TargetBar.h"
 #include "online/DataLink.h"
@@ -179,6 +180,8 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   match.teamList = uiManager.teamSelectList;
   match.formatList = uiManager.formatSelectList;
   pause.questionPanel = uiManager.leavePanel;
+  match.resumePanel = uiManager.resumePanel;
+  match.resumeQuestion = scene.ui().Find("resumePanel_text");
   auto& status = matchObject.Attach<ScreenStatus>();
   status.music = &musicLevel;
   status.menuMusic = gameObject.Find<SoundSource>();
@@ -197,6 +200,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   BoundObjects bound;
   bound.ui = &uiManager;
   bound.game = &game;
+  bound.records = &scene.CreateObject("Records").Attach<Records>();
   bound.pause = &pause;
   bound.match = &match;
   bound.screens = &screens;

@@ -99,6 +99,7 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.targetScoreText, s.targetRow, "", {{"font", "small"}, {"line", "1"}});
   l.Add(s.wicketRemainText, s.targetRow, "", {{"font", "small"}, {"line", "1"}});
   l.Add(s.targetBar, s.targetPanel).interactive = false;
+  l.Add(s.commentaryText, s.targetPanel, "", {{"font", "small"}, {"role", "accent"}});
   // Shown over the table while the game stands still for the player
   // (Escape, Pause, the reward); the keys stay with the match controls.
   l.Add(s.pausedPanel, kTop, "", {{"anchor", "center"}, {"width", "0.7"}, {"bg", "strip"}, {"keys", "0"}}).shown =
@@ -186,6 +187,8 @@ void BuildScorecard(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.sbFow, c, "", {{"layout", "grid:5"}});
   for (int n = 1; n <= 10; ++n) l.Add(s.sbfow, n, s.sbFow, "/" + std::to_string(n));
   l.Add(s.sbCloseButton, c, "Close", {{"role", "ghost"}, {"back", "1"}});
+  l.Add(s.wormSeries, c).shown = false;
+  l.Add(s.manhattanSeries, c).shown = false;
 }
 
 void BuildRecords(LayoutBuilder& l, ScreenWidgets& s) {
@@ -337,6 +340,7 @@ void BuildSettings(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.musicOffButton, s.musicButtons, "Music off");
   l.Add(s.settingsBackButton, c, "Back", {{"role", "ghost"}, {"back", "1"}});
   l.Question(s.exitPanel, "Quit Flipper Cricket?", {{&s.quitYes, "Yes"}, {&s.quitNo, "No"}});
+  l.Question(s.resumePanel, "Resume your innings?", {{&s.resumeYes, "Resume"}, {&s.resumeNo, "No"}});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/InningsBook.h"
+
 namespace fc {
 
 /// The persistent key-value store of the preferences. Keys are
@@ -28,6 +30,8 @@ class PrefsStore {
   /// Why the changes are not being saved, in words for the player ("the
   /// save folder is read-only: nothing will be kept"); "" while they are.
   virtual std::string savesOff() const { return ""; }
+  /// The innings kept beside the preferences, flushed with them.
+  virtual InningsBook& innings() = 0;
   /// Something the player should know about the saves while they work
   /// ("the save file was deleted while the game ran: ..."); "" when none.
   virtual std::string savesNote() const { return ""; }

@@ -7,7 +7,10 @@
 #include "engine/Scene.h"
 #include "engine/SoundSource.h"
 #include "engine/Ui.h"
+#include "engine/PrefsStore.h"
 #include "match/GameManager.h"
+#include "match/InningsCheckpoint.h"
+#include "match/InningsStory.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "playfield/GameFormatText.h"
@@ -45,6 +48,40 @@ void MatchFlow::Play(Format format) {
   PauseScript::GameisPaused(scene()) = false;
   ShowPauseControls();
   if (formatLabel) formatLabel->SetText(format == Format::ODI ? "ODI" : "T20");
+}
+
+void MatchFlow::OfferResume() {
+  const std::string state = scene().prefs().innings().checkpoint();
+  if (state.empty() || !resumePanel) return;
+  const auto summary = InningsCheckpoint::Read(state);
+  if (!summary || (summary->format != "T20" && summary->format != "ODI")) {
+    scene().Log("innings: the innings left in play cannot be read; it is dropped");
+    InningsStory::Of(scene()).Abandon(scene());
+    return;
+  }
+  if (resumeQuestion) resumeQuestion->text = InningsCheckpoint::Question(*summary);
+  resumePanel->shown = true;
+  scene().clock().Stop();
+}
+
+void MatchFlow::onUserClickYesNoResume(int choice) {
+  // Only the question asks: an answer given after it went changes nothing.
+  if (!resumePanel || !resumePanel->shown) return;
+  resumePanel->shown = false;
+  const std::string state = scene().prefs().innings().checkpoint();
+  const auto summary = InningsCheckpoint::Read(state);
+  if (choice != 1 || !summary) {
+    InningsStory::Of(scene()).Abandon(scene());
+    scene().clock().Run();
+    return;
+  }
+  InningsStory::Of(scene()).KeepCheckpointAtStart();
+  Play(summary->format == "ODI" ? Format::ODI : Format::T20);
+  // The start cleared the card; it comes back with the innings, saved again
+  // at once.
+  InningsCheckpoint::Restore(scene(), state);
+  scene().prefs().innings().SetCheckpoint(InningsCheckpoint::Capture(scene()));
+  scene().prefs().Flush();
 }
 
 void MatchFlow::LeaveMatch() {
@@ -154,6 +191,7 @@ void MatchFlow::OnFirstFrame() {
   scene().AddBackgroundHook([this] {
     if (Playing() && !PauseScript::GameisPaused(scene())) pause->Pause();
   });
+  OfferResume();
 }
 
 void MatchFlow::OnFrame() {

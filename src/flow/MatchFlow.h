@@ -41,6 +41,10 @@ class MatchFlow : public Behaviour {
   Widget* resumeButton = nullptr;
   Widget* leaveMatchButton = nullptr;
   Widget* pausedPanel = nullptr;  ///< says "Paused" over the table
+  // The question put at start when an innings was left in play (the
+  // program was killed in it), and its text.
+  Widget* resumePanel = nullptr;
+  Widget* resumeQuestion = nullptr;
   Widget* pausedText = nullptr;   ///< "Paused", or the count before play goes on
   Widget* pausedHint = nullptr;   ///< how to play on (hidden while counting)
   Widget* leavePanel = nullptr;   ///< the question before leaving
@@ -50,11 +54,14 @@ class MatchFlow : public Behaviour {
   Widget* formatList = nullptr;
 
   /// A running match pauses when the window loses the focus or goes to the
-  /// background: nothing is played while the player looks elsewhere.
+  /// background: nothing is played while the player looks elsewhere. And
+  /// an innings the store holds in play is offered again.
   void OnFirstFrame() override;
   /// Reopens the menu on the last innings' team and format (the lists are
   /// made before this behaviour, so they are ready).
   void ChooseLastTeamAndFormat();
+  /// 1: the innings goes on from its next ball; 0: it is dropped.
+  void onUserClickYesNoResume(int choice);
 
   void OnFrame() override;
 
@@ -98,6 +105,8 @@ class MatchFlow : public Behaviour {
   /// Pause shown while running; resume and leave while paused; no leave
   /// outside a played innings.
   void ShowPauseControls();
+  /// Asks whether to go on with an innings the store holds in play.
+  void OfferResume();
   void FollowMusic();
 
   bool musicOn_ = false;

@@ -8,12 +8,14 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/NameCap.h"
 #include "engine/SoundSource.h"
 #include "engine/SceneObject.h"
 #include "engine/PrefsStore.h"
 #include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
+#include "match/InningsStory.h"
 #include "match/ScoreManager.h"
 #include "match/TakeBallsOff.h"
 #include "match/TargetBar.h"
@@ -124,14 +126,14 @@ void GameManager::OnFirstFrame() {
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = Ui();
   ResetScoreBoard();
-  theTeamName = prefs.GetString(keys::TeamName);
+  theTeamName = ReadName(prefs, keys::TeamName);
   ui.UpdateTeamNameButton("My Team");
   highScore = prefs.GetInt(keys::HighScoreText);
   ui.UpdateHighScoreText(highScore);
   highScoreODI = prefs.GetInt(keys::HighScoreTextODI);
   ui.UpdateHighScoreODI(highScoreODI);
-  rightBatName = prefs.GetString(keys::BatNname(1));
-  leftBatName = prefs.GetString(keys::BatNname(2));
+  rightBatName = ReadName(prefs, keys::BatNname(1));
+  leftBatName = ReadName(prefs, keys::BatNname(2));
   ui.UpdateLBName(leftBatName);
   ui.UpdateRBName(rightBatName);
   ui.UpdateCurrentFormat(m.currentFormat);
@@ -144,7 +146,7 @@ void GameManager::OnFirstFrame() {
   ui.ShowInningsPanels(false);
   ui.ShowPauseButton(false);
   ui.ShowResumeButton(false);
-  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatNname(n)));
+  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, ReadName(prefs, keys::BatNname(n)));
 }
 
 // ------------------------------------------------------------------ targets
@@ -242,6 +244,7 @@ void GameManager::StartMatch(Format format) {
   const FormatFacts& f = format == Format::ODI ? kODI : kT20;
   UIManager& ui = Ui();
   ScoreManager& sm = ScoreManager::instance(scene());
+  InningsStory::Of(scene()).Start(scene());
   StoreTeam();
   LoadTeam();
   ResetScoreBoard();
@@ -298,6 +301,8 @@ void GameManager::LeaveMatch(bool sideBalls) {
   ++m.innings;
   scene().clock().Stop();
   GameOver();
+  // An innings left for the menu is over: it is not offered again.
+  InningsStory::Of(scene()).Abandon(scene());
   ClearTable(sideBalls);
   m.activeBallsOnPlayfield = 0;
   m.currentBallAmount = 0;
@@ -349,8 +354,8 @@ void GameManager::ResetScoreBoard() {
   m.lBatNo = 2;
   m.rightBatScore = 0;
   m.leftBatScore = 0;
-  m.rightBatName = prefs.GetString(keys::BatNname(1));
-  m.leftBatName = prefs.GetString(keys::BatNname(2));
+  m.rightBatName = ReadName(prefs, keys::BatNname(1));
+  m.leftBatName = ReadName(prefs, keys::BatNname(2));
   ShowBattingPair(ui, m);
 
   m.gameResult = "";
@@ -361,7 +366,7 @@ void GameManager::ResetScoreBoard() {
   ui.UpdateSBMatchResult(m.matchResult);
   ui.UpdateSBMatchScore(m.matchScore);
 
-  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatNname(n)));
+  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, ReadName(prefs, keys::BatNname(n)));
   for (int n = 1; n <= kWickets; ++n) ui.UpdateFow(n, "/" + keys::Num(n));
   prefs.Flush();
 }

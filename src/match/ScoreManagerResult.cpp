@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "engine/SceneObject.h"
+#include "engine/NameCap.h"
 #include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "match/GameManager.h"
 #include "match/HighScoreTable.h"
+#include "match/InningsStory.h"
 #include "match/ScoreManager.h"
 #include "match/TakeBallsOff.h"
 #include "prefs/Keys.h"
@@ -171,7 +173,7 @@ void ScoreManager::FinishInnings(const char* result, const char* by, int margin,
   prefs.SetInt(keys::AchWins, m.achWins);
   UpdateWinPct();
 
-  m.theTeamName = prefs.GetString(keys::TeamName);
+  m.theTeamName = ReadName(prefs, keys::TeamName);
   m.gameScore = m.score;
   m.gameResult = result;
   m.result = m.gameResult == "Won" ? MatchState::Result::Won : MatchState::Result::Lost;
@@ -194,6 +196,8 @@ void ScoreManager::FinishInnings(const char* result, const char* by, int margin,
     UpdateGameHSODI();
     prefs.SetString(keys::CurrentFormat, "ODI");
   }
+  // The innings and its balls are saved in the flush of its result.
+  InningsStory::Of(scene()).Finish(scene(), m.theTeamName, result, m.gameMargin);
   // A phone kills apps without a quit: the finished innings is saved now.
   prefs.Flush();
 }

@@ -1,9 +1,11 @@
 #include "online/DataLink.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
 #include "online/Data.h"
-#include "online/DownloadMark.h"
 #include "screens/UIManager.h"
 
 namespace fc {
@@ -18,21 +20,11 @@ void DataLink::OnFirstFrame() {
 }
 
 Routine DataLink::GetData(std::string address) {
-  Http* http = scene().services().http;
-  if (!http) co_return;
-  DownloadMark mark(list);
-  auto request = http->Get(address);
-  co_await Response{request};
   // A network failure is silent on the screen; the back-end logged it.
-  if (request->networkError) co_return;
-
-  Data data;
-  if (!data.Map(request->body)) {
-    scene().Log("Team feed " + address + ": " + WhyNotAJsonObject(request->body) + "; the list keeps its teams");
-    co_return;
-  }
-  entries_.Refill(*list, kSelectTeam, {data.Team.begin(), data.Team.end()}, [this] { DropdownItemSelected(*list); });
-  ApplyChoice(data);
+  return entries_.Download<Data>(
+      scene(), list, std::move(address), {kSelectTeam, "Team feed", "the list keeps its teams"},
+      [](const Data& data) { return std::vector<std::string>(data.Team.begin(), data.Team.end()); },
+      [this] { DropdownItemSelected(*list); }, [this](const Data& data) { ApplyChoice(data); }, [] {});
 }
 
 void DataLink::ApplyChoice(const Data& data) {

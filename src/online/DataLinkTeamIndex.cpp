@@ -1,5 +1,8 @@
 #include "online/DataLinkTeamIndex.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
 #include "online/DataTeamIndex.h"
@@ -19,23 +22,11 @@ void DataLinkTeamIndex::OnFirstFrame() {
 }
 
 Routine DataLinkTeamIndex::GetData(std::string address) {
-  Http* http = scene().services().http;
-  if (!http) co_return;
-  DownloadMark mark(list);
-  auto request = http->Get(address);
-  co_await Response{request};
-  if (request->networkError) {
-    schedule->text = kNetworkFailure;
-    co_return;
-  }
-  DataTeamIndex index;
-  if (!index.Map(request->body)) {
-    scene().Log("Team index " + address + ": " + WhyNotAJsonObject(request->body) +
-                "; the screen keeps what it shows");
-    co_return;
-  }
-  entries_.Refill(*list, kSelectMatch, {index.Match.begin(), index.Match.end()}, [this] { DropdownItemSelected(*list); });
-  ApplyChoice(index);
+  return entries_.Download<DataTeamIndex>(
+      scene(), list, std::move(address), {kSelectMatch, "Team index", "the screen keeps what it shows"},
+      [](const DataTeamIndex& index) { return std::vector<std::string>(index.Match.begin(), index.Match.end()); },
+      [this] { DropdownItemSelected(*list); }, [this](const DataTeamIndex& index) { ApplyChoice(index); },
+      [this] { schedule->text = kNetworkFailure; });
 }
 
 void DataLinkTeamIndex::ApplyChoice(const DataTeamIndex& index) {

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneSingleton.h"
 #include "engine/Text3D.h"
+#include "match/InningsStory.h"
 #include "match/ScoreManager.h"
 #include "playfield/Bot.h"
 #include "playfield/FlipperBat.h"
@@ -120,8 +121,11 @@ void BallRescue::CallDead(const std::string& text) {
   scene().Log("Dead ball: back to the bowler, counted as a dot ball");
   // Last, since the ball may be the innings' last and end it.
   if (ScoreManager* sm = SceneSingleton<ScoreManager>::Find(scene())) {
+    InningsStory& story = InningsStory::Of(scene());
+    story.BeginBall(scene(), "dead", 1, {}, 0);
     sm->AddBall(1);
     sm->AddDotBall(1);
+    story.EndBall(scene());
   }
 }
 

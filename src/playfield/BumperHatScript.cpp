@@ -8,6 +8,7 @@ namespace fc {
 
 void BumperHatScript::OnContactBegin(const Contact& contact) {
   ScoringRow row(score, ball);
+  row.Is("bumper");
   if (score == 0) row.Counts(&ScoreManager::AddDotBall, 1);
   ScoreContact(contact, explosionStrength, row.Shows(FloatingTextTemplate, std::to_string(score)));
 }

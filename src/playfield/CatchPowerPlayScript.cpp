@@ -50,13 +50,14 @@ void CatchPowerPlayScript::OnContactBegin(const Contact& contact) {
     // The batsman who hit the ball earns the runs of the drop.
     ScoreContact(contact, explosionStrength,
                  ScoringRow(score, ball)
+                     .Is("dropped")
                      .Counts(&ScoreManager::AddFourRun, fourRun)
                      .Credits()
                      .Plays(powerAudioClip)
                      .Shows(FloatingTextTemplate, "Dropped " + std::to_string(score)));
   } else {
     SetColour(Colour::Red());
-    WicketContact(*contact.object, wicket, ball, FloatingTextCaughtTemplate, howout, AudioClip);
+    WicketContact(*contact.object, "caught", wicket, ball, FloatingTextCaughtTemplate, howout, AudioClip);
   }
 }
 

@@ -5,7 +5,7 @@
 namespace fc {
 
 void CatchScript::OnSensorEnter(const Shape& other) {
-  WicketContact(other.object(), wicket, ball, FloatingTextCaughtTemplate, howout);
+  WicketContact(other.object(), "caught", wicket, ball, FloatingTextCaughtTemplate, howout);
 }
 
 }  // namespace fc

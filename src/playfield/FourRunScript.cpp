@@ -6,7 +6,7 @@ namespace fc {
 
 void FourRunScript::OnContactBegin(const Contact& contact) {
   ScoreContact(contact, explosionStrength,
-               ScoringRow(score, ball)
+               ScoringRow(score, ball).Is("four")
                    .Counts(&ScoreManager::AddFourRun, fourRun)
                    .Credits()
                    .Shows(FloatingTextTemplate, std::to_string(score))

@@ -8,7 +8,7 @@ namespace fc {
 
 void OneRunScript::OnContactBegin(const Contact& contact) {
   ScoreContact(contact, explosionStrength,
-               ScoringRow(score, ball)
+               ScoringRow(score, ball).Is("one")
                    .Counts(&ScoreManager::AddOneRun, oneRun)
                    .Credits()
                    .Shows(FloatingTextTemplate, std::to_string(score)));

@@ -1,12 +1,13 @@
 #include "playfield/SixRunScript.h"
 
 #include "engine/Scene.h"
+#include "match/InningsStory.h"
 #include "match/ScoreManager.h"
 
 namespace fc {
 
 TargetScript::ScoringRow SixRunScript::Row() const {
-  return ScoringRow(score, ball)
+  return ScoringRow(score, ball).Is("six")
       .Counts(&ScoreManager::AddSixRun, sixRun)
       .Credits()
       .Shows(FloatingTextTemplate, std::to_string(score))
@@ -18,8 +19,11 @@ void SixRunScript::OnContactBegin(const Contact& contact) { ScoreContact(contact
 void SixRunScript::SixRunReward() {
   scene().clock().Stop();
   ScoreManager& sm = ScoreManager::instance(scene());
+  InningsStory& story = InningsStory::Of(scene());
+  story.BeginBall(scene(), "reward", 0, {}, 0);
   sm.AddScore(score);
   sm.AddSixRun(sixRun);
+  story.EndBall(scene());
   PlaySound("");
   ShowTexts(Row());
 }

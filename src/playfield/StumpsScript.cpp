@@ -17,7 +17,7 @@ void StumpsScript::OnSensorEnter(const Shape& other) {
       rescue->CallDead(keptOutText);
       return;
     }
-  WicketContact(other.object(), wicket, ball, FlashingTextBowledTemplate, howout);
+  WicketContact(other.object(), "bowled", wicket, ball, FlashingTextBowledTemplate, howout);
 }
 
 }  // namespace fc

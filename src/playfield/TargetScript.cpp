@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Text3D.h"
 #include "match/GameManager.h"
+#include "match/InningsStory.h"
 #include "match/ScoreManager.h"
 
 namespace fc {
@@ -27,6 +28,17 @@ constexpr TagSide kTagSides[] = {
     {"LeftBat", TargetScript::Side::Left},
 };
 
+/// The batsman on the side, as the innings story names him.
+InningsStory::Striker StrikerOf(Scene& scene, TargetScript::Side side) {
+  const MatchState& m = MatchState::Of(scene);
+  switch (side) {
+    case TargetScript::Side::Right: return {m.rBatNo, m.rightBatName, m.rightBatScore};
+    case TargetScript::Side::Left: return {m.lBatNo, m.leftBatName, m.leftBatScore};
+    case TargetScript::Side::None: break;
+  }
+  return {};
+}
+
 }  // namespace
 
 TargetScript::Side TargetScript::SideOfTag(const std::string& tag) {
@@ -43,8 +55,11 @@ void TargetScript::ScoreContact(const Contact& contact, float explosionStrength,
   const glm::vec2 centre(object().position.x, object().position.y);
   if (contact.body) contact.body->Blast(centre, explosionStrength, kPushRadius);
 
+  const Side side = SideOfTag(contact.object->tag());
+  InningsStory& story = InningsStory::Of(scene());
+  story.BeginBall(scene(), row.contact, row.balls, StrikerOf(scene(), side), row.creditBatsman ? row.runs : 0);
   if (row.creditBatsman) {
-    switch (SideOfTag(contact.object->tag())) {
+    switch (side) {
       case Side::Right: sm.AddScoreRightBat(row.runs); break;
       case Side::Left: sm.AddScoreLeftBat(row.runs); break;
       case Side::None: break;
@@ -53,16 +68,20 @@ void TargetScript::ScoreContact(const Contact& contact, float explosionStrength,
   sm.AddScore(row.runs);
   sm.AddBall(row.balls);
   if (row.tally) (sm.*row.tally)(row.tallyAmount);
+  story.EndBall(scene());
   PlaySound(row.clip);
   ShowTexts(row);
 }
 
-void TargetScript::WicketContact(SceneObject& ball, int wickets, int balls, const TemplateRef& howoutTemplate,
-                                 const std::string& howout, const std::string& clip) {
+void TargetScript::WicketContact(SceneObject& ball, const char* contact, int wickets, int balls,
+                                 const TemplateRef& howoutTemplate, const std::string& howout,
+                                 const std::string& clip) {
   if (TakenOff(&ball)) return;
   // The removal only marks the ball (it goes at the end of the frame); the
   // tag that names the batsman is kept from before anything is counted.
   const std::string tag = ball.tag();
+  InningsStory& story = InningsStory::Of(scene());
+  story.BeginBall(scene(), contact, balls, StrikerOf(scene(), SideOfTag(tag)), 0, contact);
   scene().Remove(ball);
   GameManager::instance(scene()).UpdateBallsOnPlayfield(-1);
   GameManager::instance(scene()).CreateNewBall();
@@ -82,6 +101,7 @@ void TargetScript::WicketContact(SceneObject& ball, int wickets, int balls, cons
       break;
     case Side::None: break;
   }
+  story.EndBall(scene());
 }
 
 void TargetScript::PlaySound(const std::string& clip) {

@@ -43,6 +43,11 @@ class TargetScript : public Behaviour {
       return *this;
     }
     /// The runs also go to the batsman named by the ball's tag.
+    /// The kind of contact the innings story records ("six", "wide", ...).
+    ScoringRow& Is(const char* kind) {
+      contact = kind;
+      return *this;
+    }
     ScoringRow& Credits() {
       creditBatsman = true;
       return *this;
@@ -70,6 +75,7 @@ class TargetScript : public Behaviour {
     int balls;
     void (ScoreManager::*tally)(int) = nullptr;
     int tallyAmount = 0;
+    const char* contact = "";
     bool creditBatsman = false;
     std::string clip;  ///< empty: the source keeps its own clip
     TemplateRef floatingTemplate;
@@ -91,8 +97,9 @@ class TargetScript : public Behaviour {
   /// balls, plays the sound (with `clip` put on the source first, unless it
   /// is empty), shows `howout` when its template is set, and dismisses the
   /// batsman named by the ball's tag (setting the score manager's `batOut`).
-  void WicketContact(SceneObject& ball, int wickets, int balls, const TemplateRef& howoutTemplate,
-                     const std::string& howout, const std::string& clip = "");
+  /// `contact` is the dismissal as the innings story records it.
+  void WicketContact(SceneObject& ball, const char* contact, int wickets, int balls,
+                     const TemplateRef& howoutTemplate, const std::string& howout, const std::string& clip = "");
 
   /// Runs the shared sound and text steps alone (the rewarded six).
   void PlaySound(const std::string& clip);

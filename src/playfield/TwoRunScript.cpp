@@ -45,6 +45,7 @@ void TwoRunScript::OnContactBegin(const Contact& contact) {
   const bool power = ShowPowerPlayState();
   ScoreContact(contact, explosionStrength,
                ScoringRow(score, ball)
+                   .Is("two")
                    .Counts(power ? &ScoreManager::AddFourRun : &ScoreManager::AddTwoRun, power ? fourRun : twoRun)
                    .Credits()
                    .Plays(power ? powerAudioClip : AudioClip)

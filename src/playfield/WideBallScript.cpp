@@ -3,7 +3,7 @@
 namespace fc {
 
 void WideBallScript::OnContactBegin(const Contact& contact) {
-  ScoreContact(contact, explosionStrength, ScoringRow(score, ball).Shows(FloatingTextTemplate, wideball));
+  ScoreContact(contact, explosionStrength, ScoringRow(score, ball).Is("wide").Shows(FloatingTextTemplate, wideball));
 }
 
 }  // namespace fc

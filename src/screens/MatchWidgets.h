@@ -33,9 +33,13 @@ struct MatchWidgets : ScreenDecl {
   FC_WIDGET(Label, targetScoreText);
   FC_WIDGET(Label, wicketRemainText);
   FC_WIDGET(Slider, targetBar);
+  FC_WIDGET(Label, commentaryText);  ///< the line on the ball just played
   FC_WIDGET(Panel, pausedPanel);
   FC_WIDGET(Label, pausedText);
   FC_WIDGET(Label, pausedHint);
+  FC_WIDGET(Panel, resumePanel);  ///< "Resume your innings (92 for 3 after 61 balls)?"
+  FC_WIDGET(Button, resumeYes);
+  FC_WIDGET(Button, resumeNo);
 
   FC_WIDGET(Panel, matchBottom);
   FC_WIDGET(Panel, crease);

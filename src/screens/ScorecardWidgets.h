@@ -25,6 +25,10 @@ struct ScorecardWidgets : ScreenDecl {
   FC_WIDGET(Panel, sbFow);
   FC_WIDGET_ROWS(RichLabel, sbfow, 10);
   FC_WIDGET(Button, sbCloseButton);
+  // The innings's charts as series (`print` shows them): the worm and the
+  // Manhattan.
+  FC_WIDGET(Label, wormSeries);
+  FC_WIDGET(Label, manhattanSeries);
 };
 
 }  // namespace fc

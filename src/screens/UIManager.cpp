@@ -75,6 +75,11 @@ void UIManager::UpdateCurrentFormat(const std::string& format) {
   sbBannerText->text = format + " SCORE BOARD";
 }
 void UIManager::UpdatePowerPlay(const std::string& text) { powerPlayText->text = text; }
+void UIManager::UpdateCommentary(const std::string& line) { commentaryText->text = line; }
+void UIManager::UpdateCharts(const std::string& worm, const std::string& manhattan) {
+  wormSeries->text = worm;
+  manhattanSeries->text = manhattan;
+}
 void UIManager::UpdateHighScoreText(int best) { runHSText->text = Dec(best); }
 void UIManager::UpdateHighScoreODI(int best) { runHSODI->text = Dec(best); }
 

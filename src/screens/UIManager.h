@@ -48,6 +48,9 @@ class UIManager : public Behaviour, public ScreenWidgets {
   void UpdateStrikeRate(float rate);
   void UpdateCurrentFormat(const std::string& format);
   void UpdatePowerPlay(const std::string& text);
+  void UpdateCommentary(const std::string& line);
+  /// The innings's charts as text: the worm and the Manhattan series.
+  void UpdateCharts(const std::string& worm, const std::string& manhattan);
   void UpdateHighScoreText(int best);
   void UpdateHighScoreODI(int best);
 
@@ -150,44 +153,33 @@ class UIManager : public Behaviour, public ScreenWidgets {
   void ShowHelpPanel(int n, bool on);  ///< n = 1..16
 
   // ------------------------------------------- record and team reset questions
+  // The facade opens the questions and shows their outcome; the answers
+  // live with what they delete: Records.onUserClickYesNo and
+  // Records.onUserClickYesNoT20HS with the match, GameManager's career
+  // answer, and TeamEditorScreen's preset and reset answers with the teams.
+
   /// Stops the game and asks which high-score table to delete.
   void ResetT20HighScores();
-  /// 1 deletes the T20 table, 2 the ODI table (and saves the store),
-  /// anything else nothing; then closes the question and resumes.
-  void onUserClickYesNoT20HS(int choice);
   /// Stops the game and asks which best total to delete.
   void ResetHighScore();
-  /// 1 deletes the T20 best total, 2 the ODI one (key, label and the
-  /// working copy in ScoreManager) and saves the store; then closes the
-  /// question and resumes.
-  /// Defined with the match engine (match/UIManagerBestTotals.cpp).
-  void onUserClickYesNo(int choice);
-  /// Stops the game and asks whether to reset the career figures (the
-  /// answer is GameManager::onUserClickYesNoAch).
+  /// Stops the game and asks whether to reset the career figures.
   void ResetAchievements();
   /// Stops the game and opens the preset question.
   void PresetAllTeams();
-  /// 1 loads the preset teams into all slots, 2 sets default names, other
-  /// values change nothing; then closes the panel and resumes. Defined with
-  /// the teams (teams/UIManagerTeamResets.cpp), as are its two answers.
-  void onUserClickYesNoPresetAllTeams(int choice);
   /// Stops the game and opens the team reset question.
   void ResetTeams();
-  /// Deletes every team slot key (slots 0..8) and flushes the store.
-  void DeleteTeamKeys();
+  /// An answered question: hides it and resumes the game.
+  void CloseQuestion(Widget* question);
+  /// Empties every cell of the T20 table (the ODI table when `odi`).
+  void ClearHighScoreTable(bool odi);
 
  private:
   /// The widget of row n of a family, or null (with a log line) when n is
   /// outside 1..N.
   Widget* Row(std::span<Widget* const> family, int n, const char* operation);
   void SetRowText(std::span<Widget* const> family, int n, const char* operation, const std::string& text);
-  void DeleteTable(bool odi);
-  /// A question panel: opening it stops the game; answering closes it and
-  /// resumes.
+  /// A question panel: opening it stops the game.
   void OpenQuestion(Widget* question);
-  void CloseQuestion(Widget* question);
-  void LoadPresetTeams();
-  void SetDefaultTeams();
 };
 
 }  // namespace fc

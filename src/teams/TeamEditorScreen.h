@@ -11,8 +11,9 @@ class SceneObject;
 class UIManager;
 class Widget;
 
-/// The team editor screen as the menu opens and closes it, and the answer
-/// to the question that deletes every team slot. The scene sets every field.
+/// The team editor screen as the menu opens and closes it, and the answers
+/// of its two questions, which fill or delete every team slot. The scene
+/// sets every field; the preset answer and DeleteTeamKeys use none.
 class TeamEditorScreen : public Behaviour {
  public:
   MenuScreens* screens = nullptr;
@@ -34,11 +35,20 @@ class TeamEditorScreen : public Behaviour {
   /// Back to the menu, whose team list then shows the slots as edited and
   /// the current slot as its choice, with the team gate open.
   void Back();
-  /// 1 deletes every slot (`UIManager.DeleteTeamKeys`) and then does what a
+  /// 1 deletes every slot (`DeleteTeamKeys`) and then does what a
   /// fresh start of the team list does, so the lists are never empty: the
   /// slots get their presets again and both lists show them. Any answer
   /// closes the question and resumes the game.
   void onUserClickYesNoResetTeams(int choice);
+  /// 1 loads the preset teams into all slots, 2 sets default names, other
+  /// values change nothing; then closes the panel and resumes.
+  void onUserClickYesNoPresetAllTeams(int choice);
+  /// Deletes every team slot key (slots 0..8) and flushes the store.
+  void DeleteTeamKeys();
+
+ private:
+  void LoadPresetTeams();
+  void SetDefaultTeams();
 };
 
 }  // namespace fc

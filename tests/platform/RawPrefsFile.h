@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fc::test {
 
@@ -67,6 +68,19 @@ class RawPrefsFile {
     for (const auto& [key, row] : Rows())
       if (row.type == "int" && row.storage == "integer") out[key] = std::stoll(row.bytes);
     return out;
+  }
+
+  /// Every row of a fixed query, each column as text.
+  std::vector<std::vector<std::string>> Select(const char* sql) {
+    std::vector<std::vector<std::string>> rows;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK)
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        rows.emplace_back();
+        for (int c = 0; c < sqlite3_column_count(s); ++c) rows.back().push_back(Column(s, c));
+      }
+    sqlite3_finalize(s);
+    return rows;
   }
 
  private:

@@ -60,7 +60,7 @@ TEST(Monkey, AHundredThousandRandomOperationsBreakNothing) {
   Random random(20261224);
   Autoplayer player(7);
   long done = 0, ends = 0;
-  bool wasOver = false;
+  bool wasOver = false, spellDue = false;
   for (long op = 0; op < 100000; ++op) {
     // Mostly what a person could press now; sometimes anything, hidden or not.
     std::vector<const std::string*> usable;
@@ -91,15 +91,19 @@ TEST(Monkey, AHundredThousandRandomOperationsBreakNothing) {
     // Now and then a long spell of play, up to three minutes, so an innings
     // in play reaches its end too (an innings takes about a minute and a
     // half; a typed target below 1 no longer ends one at the first run).
-    const bool longSpell = op % 10000 == 9999;
-    // The spell is played, as a person would play it: a question over the
+    // The spell is played as a person would play it: a question over the
     // match answered, a paused match resumed (a pause holds until Resume),
-    // and on the menu a match started when Play is offered.
-    if (longSpell) {
+    // on the menu a match started when Play is offered; and it waits for an
+    // innings with a ball on the table.
+    spellDue = spellDue || op % 10000 == 9999;
+    if (spellDue) {
       f.ui().Click("leaveNo");
       f.ui().Click("resumeButton");
       if (!f.ui().Click("playT20Button")) f.ui().Click("playODIButton");
     }
+    const MatchState& m = MatchState::Of(f.scene());
+    const bool longSpell = spellDue && m.gameResult.empty() && m.activeBallsOnPlayfield > 0;
+    spellDue = spellDue && !longSpell;
     const int frames = longSpell ? 3 * 3600 : random.Range(0, 100) < 99 ? 1 : random.Range(30, 120);
     for (int i = 0; i < frames; ++i) {
       player.Step(f.scene());

@@ -50,7 +50,11 @@ void WriteDamaged(const std::string& folder, const std::string& file) {
   std::string bytes = test::TempFolder::ReadFile(file);
   const std::size_t pages = bytes.size() / 4096;
   ASSERT_GT(pages, 4u);
-  const std::size_t page = pages / 2;  // a leaf in the middle of the keys
+  // A leaf in the middle of the keys: the page that holds the middle one
+  // (the file has other tables' pages too).
+  const std::size_t at = bytes.rfind(Text(kRows / 2 | 1));
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t page = at / 4096;
   for (std::size_t i = page * 4096; i < (page + 1) * 4096; ++i) bytes[i] = static_cast<char>(i * 31);
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

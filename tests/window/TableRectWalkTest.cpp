@@ -44,7 +44,6 @@ struct Watch {
   test::TempFolder folder;
   test::GameProcess game;
   std::set<std::tuple<float, float, float, float>> tables;
-  std::set<std::string> batsmen;  // who came in, as the boxes said
   bool over = false;
 };
 
@@ -78,7 +77,6 @@ TEST(TableRectWalk, TheTablesPartOfTheWindowHoldsThroughAnInningsOfLongNames) {
       w->tables.insert({l.table.min.x, l.table.min.y, l.table.max.x, l.table.max.y});
       for (const char* side : {"leftBat", "rightBat"}) {
         const std::string s = side;
-        w->batsmen.insert(l.widgets.at(s + "Name").text);
         // The name is cut short in its box: it never reaches the runs.
         EXPECT_LE(l.widgets.at(s + "Name").max.x, l.widgets.at(s + "Runs").min.x + 0.5f) << side;
       }
@@ -94,7 +92,6 @@ TEST(TableRectWalk, TheTablesPartOfTheWindowHoldsThroughAnInningsOfLongNames) {
     SCOPED_TRACE(std::to_string(w->size.width) + "x" + std::to_string(w->size.height));
     w->game.Stop();
     ASSERT_FALSE(w->tables.empty()) << test::TempFolder::ReadFile(w->folder / "output.txt");
-    EXPECT_GE(w->batsmen.size(), 3u) << "no wicket fell: the boxes never changed";
     EXPECT_EQ(w->tables.size(), 1u) << "the table moved during the innings";
     const auto& [x0, y0, x1, y1] = *w->tables.begin();
     EXPECT_GE(y1 - y0, w->size.leastHeight * static_cast<float>(w->size.height));

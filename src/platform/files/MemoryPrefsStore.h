@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/PrefsStore.h"
+#include "platform/files/MemoryInningsBook.h"
 
 namespace fc {
 
@@ -35,11 +36,14 @@ class MemoryPrefsStore : public PrefsStore {
     return true;
   }
 
+  InningsBook& innings() override { return innings_; }
+
   const std::map<std::string, Value>& values() const { return values_; }
   int flushCount = 0;
 
  private:
   std::map<std::string, Value> values_;
+  MemoryInningsBook innings_;
 };
 
 }  // namespace fc

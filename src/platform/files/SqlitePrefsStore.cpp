@@ -137,6 +137,7 @@ void SqlitePrefsStore::Open() {
     ReadOnlyFallback(PlayerReason(failure.code), failure.text);
     return;
   }
+  book_.Load();
   RememberFile();
   if (unreadable > 0)
     Report("prefs: " + std::to_string(unreadable) + " rows of " + path_ +
@@ -240,6 +241,16 @@ bool SqlitePrefsStore::Retry() {
   RememberFile();
   Report("prefs: the store " + path_ + " can be written again");
   return true;
+}
+
+InningsTables::Changes SqlitePrefsStore::InningsChanges() {
+  if (file_.innings().ok()) return book_.changes();
+  // The preferences are saved without them; the innings stay listed for
+  // this run.
+  if (book_.pending() && !toldNoInnings_)
+    Report("prefs: the innings tables of " + path_ + " cannot be used; innings are kept for this run only");
+  toldNoInnings_ = toldNoInnings_ || book_.pending();
+  return {};
 }
 
 void SqlitePrefsStore::RememberFile() {
@@ -367,14 +378,21 @@ bool SqlitePrefsStore::Flush() {
     return false;
   }
   if (!KeepLock()) return false;
-  if (FileReplaced()) return Recreate();
-  if (pending_.empty()) return true;
+  if (FileReplaced()) {
+    if (!Recreate()) return false;
+    // The fresh file holds the records; the innings in play goes into it too.
+    book_.Rewrite();
+  }
+  const InningsTables::Changes innings = InningsChanges();
+  if (pending_.empty() && innings.empty()) return true;
   StoreFile::Failure failure;
-  if (file_.Write(pending_, &failure)) {
+  if (file_.Write(pending_, innings, &failure)) {
     pending_.clear();
+    if (!innings.empty()) book_.Written();
     savesOff_.clear();
     return true;
   }
+  book_.NotWritten();
   savesOff_ = PlayerReason(failure.code);
   Report("prefs: saving " + Changes(pending_.size()) + " to " + path_ + " failed (" + failure.text +
          "); they are kept for the next flush");

@@ -10,6 +10,7 @@
 
 #include "engine/PrefsStore.h"
 #include "engine/Services.h"
+#include "platform/files/FileInningsBook.h"
 #include "platform/files/FolderLock.h"
 #include "platform/files/StoreFile.h"
 
@@ -79,6 +80,9 @@ class SqlitePrefsStore : public PrefsStore {
   void DeleteKey(const std::string& key) override;
   bool Flush() override;
   std::string savesOff() const override { return savesOff_; }
+  /// The innings and the checkpoint, in the same file and flushed with the
+  /// preferences.
+  InningsBook& innings() override { return book_; }
   std::string savesNote() const override { return savesNote_; }
 
   /// The store file's path.
@@ -102,6 +106,8 @@ class SqlitePrefsStore : public PrefsStore {
   void ReadOnlyFallback(const std::string& savesOff, const std::string& cause);
   void StopSaving(Mode mode, const std::string& savesOff, const std::string& logLine);
   bool Retry();
+  /// The innings changes the next write can take.
+  InningsTables::Changes InningsChanges();
   /// Notes which file the connection holds, to notice later that another
   /// (or none) has taken its name.
   void RememberFile();
@@ -130,6 +136,8 @@ class SqlitePrefsStore : public PrefsStore {
   bool toldOtherCopy_ = false;
   std::shared_ptr<FolderLock> lock_;
   StoreFile file_;
+  FileInningsBook book_{&file_.innings()};
+  bool toldNoInnings_ = false;  ///< said once that the file's innings tables cannot be used
   StoreFile::Rows values_;
   /// The changes since the last good flush, ordered, so a flush writes in a
   /// fixed order.

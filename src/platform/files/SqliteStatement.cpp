@@ -35,6 +35,8 @@ int SqliteStatement::BindInt(int index, std::int64_t value) {
   return sqlite3_bind_int64(stmt_, index, value);
 }
 
+int SqliteStatement::BindReal(int index, double value) { return sqlite3_bind_double(stmt_, index, value); }
+
 int SqliteStatement::Step() { return sqlite3_step(stmt_); }
 
 void SqliteStatement::Reset() {
@@ -47,6 +49,8 @@ int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(s
 std::int64_t SqliteStatement::ColumnInt(int column) const {
   return sqlite3_column_int64(stmt_, column);
 }
+
+double SqliteStatement::ColumnReal(int column) const { return sqlite3_column_double(stmt_, column); }
 
 std::string SqliteStatement::ColumnText(int column) const {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

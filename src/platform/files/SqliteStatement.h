@@ -33,6 +33,7 @@ class SqliteStatement {
   /// copying them: they must stay alive until the statement is reset.
   int BindText(int index, std::string_view text);
   int BindInt(int index, std::int64_t value);
+  int BindReal(int index, double value);
 
   /// One step: SQLITE_ROW, SQLITE_DONE or an error code.
   int Step();
@@ -41,6 +42,7 @@ class SqliteStatement {
 
   int ColumnType(int column) const;
   std::int64_t ColumnInt(int column) const;
+  double ColumnReal(int column) const;
   /// The column's bytes, exactly as stored (by length, NUL bytes kept).
   std::string ColumnText(int column) const;
 

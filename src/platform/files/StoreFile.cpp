@@ -150,6 +150,7 @@ StoreFile::Failure StoreFile::Fail(const char* what) const {
 }
 
 void StoreFile::Close() {
+  innings_.Close();
   begin_ = {};
   commit_ = {};
   rollback_ = {};
@@ -223,7 +224,14 @@ StoreFile::Opened StoreFile::OpenWritable(const std::string& path, int busyTimeo
     return s;
   }
   o = Prepare(why);
-  if (o != Opened::Ok) Close();
+  if (o != Opened::Ok) {
+    Close();
+    return o;
+  }
+  // Tables of another layout under the innings' names leave the book
+  // closed; the preferences are saved all the same.
+  int inningsCode = SQLITE_OK;
+  innings_.Open(db_, &inningsCode);
   return o;
 }
 
@@ -307,7 +315,7 @@ StoreFile::Rows StoreFile::Salvage(const std::string& path) {
   return rows;
 }
 
-bool StoreFile::Write(const Changes& changes, Failure* why) {
+bool StoreFile::Write(const Changes& changes, const InningsTables::Changes& innings, Failure* why) {
   // Steps a statement whose parameters are bound, then makes it ready again.
   auto run = [this, why](SqliteStatement& s, const char* what) {
     const bool done = s.Step() == SQLITE_DONE;
@@ -335,6 +343,10 @@ bool StoreFile::Write(const Changes& changes, Failure* why) {
       if (rc == SQLITE_OK)
         rc = number != nullptr ? upsert_.BindInt(3, *number) : upsert_.BindText(3, std::get<std::string>(*change));
       if (!bound(rc, upsert_, "cannot bind a value") || !run(upsert_, "cannot write a key")) return false;
+    }
+    if (!innings.empty() && !innings_.Write(innings)) {
+      *why = Fail("cannot write the innings");
+      return false;
     }
     return run(commit_, "cannot commit");
   };

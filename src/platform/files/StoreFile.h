@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/files/InningsTables.h"
 #include "platform/files/SqliteStatement.h"
 
 namespace fc {
@@ -53,10 +54,15 @@ class StoreFile {
   /// sound store (another layout, damaged pages), without changing it.
   static Rows Salvage(const std::string& path);
 
-  /// Writes every change in one transaction; on failure nothing is written.
-  /// Each save is folded from the log into the file at once, and a save
-  /// that finds the disk full is tried again once the log is cut.
-  bool Write(const Changes& changes, Failure* why);
+  /// Writes every change, and the innings changes, in one transaction; on
+  /// failure nothing is written. Each save is folded from the log into the
+  /// file at once, and a save that finds the disk full is tried again once
+  /// the log is cut.
+  bool Write(const Changes& changes, const InningsTables::Changes& innings, Failure* why);
+  bool Write(const Changes& changes, Failure* why) { return Write(changes, {}, why); }
+  /// The innings tables of the open file; `ok()` false when they cannot be
+  /// used (the preferences still can).
+  InningsTables& innings() { return innings_; }
   /// Folds the write-ahead log into the file and cuts it to nothing; false
   /// when it could not (a reader holds the log, the disk refuses).
   bool Checkpoint();
@@ -73,6 +79,7 @@ class StoreFile {
 
   sqlite3* db_ = nullptr;
   SqliteStatement begin_, commit_, rollback_, upsert_, erase_;
+  InningsTables innings_;
 };
 
 }  // namespace fc

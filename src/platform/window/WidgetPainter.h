@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Ui.h"
+#include "platform/window/EllipsisText.h"
 
 namespace fc {
 
@@ -36,6 +37,8 @@ class UiTheme;
 /// ellipsis; on a flow: the flow never wraps), `room` (a sample text: a
 /// text keeps that width whatever it shows), `size` = compact (a lower
 /// button). `caption` is drawn small above its widget.
+/// A label in a cell of a row or grid that is too wide for it is drawn on
+/// one line cut with an ellipsis (a long name keeps its cell).
 /// Widgets that are not interactive are drawn greyed and take no input.
 /// The control with the keyboard or pad focus gets a gold ring; an open
 /// list scrolls by dragging it, and a drag does not pick the option it
@@ -112,6 +115,8 @@ class WidgetPainter {
   std::string focus_;
   bool inFlow_ = false;  // drawing the children of a flow: each at its own width
   float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
+  bool inCell_ = false;  // drawing in a cell of a row or grid: labels cut to their room
+  EllipsisText fit_;
 };
 
 }  // namespace fc

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "match/GameManager.h"
+#include "match/Records.h"
 #include "match/ScoreManager.h"
 #include "prefs/Keys.h"
 #include "screens/UIManager.h"
 #include "support/ScreensFixture.h"
 #include "teams/DDEditTeamHandler.h"
 #include "teams/PresetTeams.h"
+#include "teams/TeamEditorScreen.h"
 
 namespace fc {
 namespace {
@@ -32,8 +34,14 @@ class ResetsTest : public ::testing::Test {
  protected:
   ResetsTest() {
     f.scene().services().prefs = &store;
+    records_ = &f.scene().CreateObject("Records").Attach<Records>();
+    editor_ = &f.scene().CreateObject("TeamEditorScreen").Attach<TeamEditorScreen>();
+    f.scene().Settle();
   }
+  // The facade asks; the records and the team editor answer.
   UIManager& ui() { return f.ui_manager(); }
+  Records& records() { return *records_; }
+  TeamEditorScreen& editor() { return *editor_; }
   float scale() { return f.scene().clock().scale; }
 
   // Every cell of both tables, both best totals, and the labels, all filled.
@@ -49,6 +57,10 @@ class ResetsTest : public ::testing::Test {
 
   test::ScreensFixture f;
   RecordingStore store;
+
+ private:
+  Records* records_ = nullptr;
+  TeamEditorScreen* editor_ = nullptr;
 };
 
 TEST_F(ResetsTest, DeletingAHighScoreTable) {
@@ -64,7 +76,7 @@ TEST_F(ResetsTest, DeletingAHighScoreTable) {
     EXPECT_TRUE(f.W("resetT20HSPanel").shown);
     EXPECT_EQ(scale(), 0.0f);
 
-    ui().onUserClickYesNoT20HS(c.choice);
+    records().onUserClickYesNoT20HS(c.choice);
     EXPECT_FALSE(f.W("resetT20HSPanel").shown);
     EXPECT_EQ(scale(), 1.0f);
     EXPECT_EQ(store.HasKey("THs_1"), !c.t20Gone);
@@ -106,7 +118,7 @@ TEST_F(ResetsTest, DeletingABestTotalAlsoResetsTheWorkingCopy) {
     EXPECT_TRUE(f.W("resetHighScorePanel").shown);
     EXPECT_EQ(scale(), 0.0f);
 
-    ui().onUserClickYesNo(c.choice);
+    records().onUserClickYesNo(c.choice);
     EXPECT_FALSE(f.W("resetHighScorePanel").shown);
     EXPECT_EQ(scale(), 1.0f);
     EXPECT_EQ(store.HasKey(keys::HighScoreText), !c.t20Gone);
@@ -122,7 +134,7 @@ TEST_F(ResetsTest, DeletingABestTotalAlsoResetsTheWorkingCopy) {
 
 TEST_F(ResetsTest, DeletingABestTotalWithoutAScoreManagerStillDeletesTheKey) {
   FillRecords();
-  ui().onUserClickYesNo(1);
+  records().onUserClickYesNo(1);
   EXPECT_FALSE(store.HasKey(keys::HighScoreText));
   EXPECT_EQ(f.W("runHSText").text, "0");
 }
@@ -164,7 +176,7 @@ class PresetTest : public ResetsTest {
 TEST_F(PresetTest, LoadingPresetsWithSlotThreeCurrent) {
   DDEditTeamHandler::teamNo(f.scene()) = "3";
   ui().PresetAllTeams();
-  ui().onUserClickYesNoPresetAllTeams(1);
+  editor().onUserClickYesNoPresetAllTeams(1);
   ExpectSlotsHoldPresets();
   const auto& three = PresetTeams()[2];
   for (int n = 1; n <= 11; ++n) {
@@ -182,7 +194,7 @@ TEST_F(PresetTest, LoadingPresetsWithSlotThreeCurrent) {
 
 TEST_F(PresetTest, LoadingPresetsWithNoCurrentSlotLeavesTheEditorAlone) {
   for (const auto& w : UIManager::WidgetTable()) f.W(w.id).text = "before";
-  ui().onUserClickYesNoPresetAllTeams(1);
+  editor().onUserClickYesNoPresetAllTeams(1);
   ExpectSlotsHoldPresets();
   EXPECT_EQ(f.W("inputBat1").text, "before");
   EXPECT_EQ(f.W("inputEditTeam").text, "before");
@@ -193,7 +205,7 @@ TEST_F(PresetTest, LoadingPresetsWithNoCurrentSlotLeavesTheEditorAlone) {
 TEST_F(PresetTest, DefaultNamesWithSlotFiveCurrent) {
   DDEditTeamHandler::teamNo(f.scene()) = "5";
   ui().PresetAllTeams();
-  ui().onUserClickYesNoPresetAllTeams(2);
+  editor().onUserClickYesNoPresetAllTeams(2);
   for (int m = 1; m <= 8; ++m) {
     EXPECT_EQ(store.GetString(keys::Team(m)), "Team" + std::to_string(m));
     EXPECT_EQ(store.GetString(keys::BatTeam(11, m)), "Bat11");
@@ -211,7 +223,7 @@ TEST_F(PresetTest, DefaultNamesWithSlotFiveCurrent) {
 }
 
 TEST_F(PresetTest, DefaultNamesWithNoCurrentSlotShowSlotOnesName) {
-  ui().onUserClickYesNoPresetAllTeams(2);
+  editor().onUserClickYesNoPresetAllTeams(2);
   EXPECT_EQ(f.W("inputEditTeam").text, "Team1");
 }
 
@@ -219,7 +231,7 @@ TEST_F(PresetTest, AnyOtherChoiceOnlyClosesThePanel) {
   DDEditTeamHandler::teamNo(f.scene()) = "2";
   const auto before = store.values();
   ui().PresetAllTeams();
-  ui().onUserClickYesNoPresetAllTeams(0);
+  editor().onUserClickYesNoPresetAllTeams(0);
   EXPECT_EQ(store.values(), before);
   EXPECT_FALSE(f.W("presetTeamPanel").shown);
   EXPECT_EQ(scale(), 1.0f);
@@ -234,7 +246,7 @@ TEST_F(ResetsTest, DeleteTeamKeysRemovesTheSlotKeysOnlyAndFlushes) {
   for (const char* k : kept) store.SetString(k, "keep");
   ui().ResetTeams();
 
-  ui().DeleteTeamKeys();
+  editor().DeleteTeamKeys();
   ASSERT_EQ(store.events.size(), 109u) << "108 deletions and one flush";
   EXPECT_EQ(store.events[0], "delete Team0");
   EXPECT_EQ(store.events[8], "delete Team8");

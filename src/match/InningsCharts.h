@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/InningsBook.h"
+
+namespace fc {
+
+/// The two charts of an innings as series, made from its ball rows: the
+/// worm (the score after each ball, the wickets marked, against the target)
+/// and the Manhattan (the runs of each six-ball over, with its wickets).
+/// The screens draw them; `print` in scripts shows them as text.
+struct InningsCharts {
+  static constexpr int kBallsAnOver = 6;
+
+  struct Point {
+    int ball = 0, score = 0;
+    bool wicket = false;
+  };
+  struct Over {
+    int runs = 0, wickets = 0;
+  };
+
+  int target = 0;
+  std::vector<Point> worm;   ///< one point a ball row, in order
+  std::vector<Over> overs;   ///< over N at N-1; a row before the first ball is in the first over
+
+  static InningsCharts Of(const std::vector<BallRow>& rows, int target);
+  /// "target 125: 1:4 2:8 3:8w ..." (ball:score, w for a wicket).
+  std::string WormText() const;
+  /// "1:12 2:3w1 ..." (over:runs, w and the wickets of an over that took any).
+  std::string ManhattanText() const;
+};
+
+}  // namespace fc

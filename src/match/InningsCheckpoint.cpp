@@ -1,0 +1,167 @@
+#include "match/InningsCheckpoint.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/PrefsStore.h"
+#include "engine/Scene.h"
+#include "match/BattingPairDisplay.h"
+#include "match/InningsStory.h"
+#include "match/MatchState.h"
+#include "match/ScoreManager.h"
+#include "match/TargetBar.h"
+#include "prefs/Keys.h"
+#include "screens/UIManager.h"
+
+namespace fc {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kVersion = 1;
+
+/// The figures kept, each once: a name and where it lives.
+struct Figure {
+  const char* name;
+  int MatchState::*field;
+};
+constexpr Figure kMatchFigures[] = {
+    {"score", &MatchState::score},
+    {"ball", &MatchState::ball},
+    {"ballsRemain", &MatchState::ballsRemain},
+    {"targetScore", &MatchState::targetScore},
+    {"targetBalls", &MatchState::targetBalls},
+    {"rightBatScore", &MatchState::rightBatScore},
+    {"leftBatScore", &MatchState::leftBatScore},
+    {"rBatNo", &MatchState::rBatNo},
+    {"lBatNo", &MatchState::lBatNo},
+    {"currentBallAmount", &MatchState::currentBallAmount},
+};
+struct ScoreFigure {
+  const char* name;
+  int ScoreManager::*field;
+};
+constexpr ScoreFigure kScoreFigures[] = {
+    {"wicket", &ScoreManager::wicket},     {"wicketRemain", &ScoreManager::wicketRemain},
+    {"runsRequired", &ScoreManager::runsRequired}, {"sixRun", &ScoreManager::sixRun},
+    {"dotBall", &ScoreManager::dotBall},   {"oneRun", &ScoreManager::oneRun},
+    {"twoRun", &ScoreManager::twoRun},     {"fourRun", &ScoreManager::fourRun},
+};
+
+json RowJson(const BallRow& r) {
+  return json::array({r.ball, r.contact, r.runs, r.extras, r.batsman, r.batsmanName, r.wicket, r.howOut,
+                      r.gameSeconds, r.score, r.wickets, r.commentary});
+}
+
+BallRow RowOf(const json& j) {
+  BallRow r;
+  r.ball = j.at(0).get<int>();
+  r.contact = j.at(1).get<std::string>();
+  r.runs = j.at(2).get<int>();
+  r.extras = j.at(3).get<int>();
+  r.batsman = j.at(4).get<int>();
+  r.batsmanName = j.at(5).get<std::string>();
+  r.wicket = j.at(6).get<bool>();
+  r.howOut = j.at(7).get<std::string>();
+  r.gameSeconds = j.at(8).get<double>();
+  r.score = j.at(9).get<int>();
+  r.wickets = j.at(10).get<int>();
+  r.commentary = j.at(11).get<std::string>();
+  return r;
+}
+
+/// The parsed checkpoint, or a discarded value when it is none.
+json Parse(const std::string& state) {
+  json j = json::parse(state, nullptr, /*allow_exceptions=*/false);
+  if (!j.is_object() || j.value("version", 0) != kVersion) return json::value_t::discarded;
+  for (const char* key : {"format", "rightBatName", "leftBatName", "powerPlay"})
+    if (!j.contains(key) || !j[key].is_string()) return json::value_t::discarded;
+  for (const Figure& f : kMatchFigures)
+    if (!j.contains(f.name) || !j[f.name].is_number_integer()) return json::value_t::discarded;
+  for (const ScoreFigure& f : kScoreFigures)
+    if (!j.contains(f.name) || !j[f.name].is_number_integer()) return json::value_t::discarded;
+  for (const char* key : {"fow", "card", "rows"})
+    if (!j.contains(key) || !j[key].is_array()) return json::value_t::discarded;
+  if (j["fow"].size() != ScoreManager::kWickets || j["card"].size() != ScoreManager::kBatsmen)
+    return json::value_t::discarded;
+  return j;
+}
+
+}  // namespace
+
+std::string InningsCheckpoint::Capture(Scene& scene) {
+  const MatchState& m = MatchState::Of(scene);
+  const ScoreManager& sm = ScoreManager::instance(scene);
+  PrefsStore& prefs = scene.prefs();
+  json j = {{"version", kVersion},
+            {"format", m.currentFormat},
+            {"rightBatName", m.rightBatName},
+            {"leftBatName", m.leftBatName},
+            {"powerPlay", m.powerPlay}};
+  for (const Figure& f : kMatchFigures) j[f.name] = m.*f.field;
+  for (const ScoreFigure& f : kScoreFigures) j[f.name] = sm.*f.field;
+  j["fow"] = sm.fow;
+  json card = json::array();
+  for (int n = 1; n <= ScoreManager::kBatsmen; ++n)
+    card.push_back({prefs.GetInt(keys::BatNoScore(n)), prefs.GetInt(keys::BatNo(n))});
+  j["card"] = card;
+  json rows = json::array();
+  for (const BallRow& r : InningsStory::Of(scene).rows()) rows.push_back(RowJson(r));
+  j["rows"] = rows;
+  return j.dump();
+}
+
+std::optional<InningsCheckpoint::Summary> InningsCheckpoint::Read(const std::string& state) {
+  const json j = Parse(state);
+  if (j.is_discarded()) return std::nullopt;
+  return Summary{j["format"].get<std::string>(), j["score"].get<int>(), j["wicket"].get<int>(),
+                 j["ball"].get<int>()};
+}
+
+std::string InningsCheckpoint::Question(const Summary& s) {
+  return "Resume your innings (" + std::to_string(s.score) + " for " + std::to_string(s.wickets) + " after " +
+         std::to_string(s.balls) + (s.balls == 1 ? " ball" : " balls") + ")?";
+}
+
+bool InningsCheckpoint::Restore(Scene& scene, const std::string& state) {
+  const json j = Parse(state);
+  if (j.is_discarded()) return false;
+  std::vector<BallRow> rows;
+  for (const json& r : j["rows"]) {
+    if (!r.is_array() || r.size() != 12) return false;
+    rows.push_back(RowOf(r));
+  }
+  MatchState& m = MatchState::Of(scene);
+  ScoreManager& sm = ScoreManager::instance(scene);
+  PrefsStore& prefs = scene.prefs();
+  UIManager& ui = UIManager::instance(scene);
+  for (const Figure& f : kMatchFigures) m.*f.field = j[f.name].get<int>();
+  for (const ScoreFigure& f : kScoreFigures) sm.*f.field = j[f.name].get<int>();
+  m.rightBatName = j["rightBatName"].get<std::string>();
+  m.leftBatName = j["leftBatName"].get<std::string>();
+  m.powerPlay = j["powerPlay"].get<std::string>();
+  for (int n = 1; n <= ScoreManager::kWickets; ++n) {
+    sm.fow[static_cast<std::size_t>(n - 1)] = j["fow"][static_cast<std::size_t>(n - 1)].get<std::string>();
+    ui.UpdateFow(n, sm.fow[static_cast<std::size_t>(n - 1)]);
+  }
+  for (int n = 1; n <= ScoreManager::kBatsmen; ++n) {
+    const json& c = j["card"][static_cast<std::size_t>(n - 1)];
+    prefs.SetInt(keys::BatNoScore(n), c.at(0).get<int>());
+    prefs.SetInt(keys::BatNo(n), c.at(1).get<int>());
+  }
+  sm.CardChanged();
+
+  ui.UpdateScoreText(m.score);
+  ui.UpdateWicketText(sm.wicket);
+  ui.UpdateWicketRemainText(sm.wicketRemain);
+  ui.UpdateRunsRequiredText(sm.runsRequired);
+  ui.UpdateTargetScoreText(m.targetScore);
+  sm.AddBall(0);  // shows the balls, the balls left and the strike rate
+  ShowBattingPair(ui, m);
+  if (sm.targetBar) sm.targetBar->SetScore(m.score);
+  sm.UpdateScoreBoard();
+  InningsStory::Of(scene).Resume(scene, std::move(rows));
+  return true;
+}
+
+}  // namespace fc

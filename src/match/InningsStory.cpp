@@ -1,0 +1,119 @@
+#include "match/InningsStory.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/PrefsStore.h"
+#include "engine/Saturate.h"
+#include "engine/Scene.h"
+#include "match/Commentary.h"
+#include "match/InningsCharts.h"
+#include "match/InningsCheckpoint.h"
+#include "match/MatchState.h"
+#include "match/ScoreManager.h"
+#include "screens/UIManager.h"
+
+namespace fc {
+
+InningsStory& InningsStory::Of(Scene& scene) { return scene.Shared<InningsStory>(); }
+
+void InningsStory::ShowCharts(Scene& scene) const {
+  const InningsCharts charts = InningsCharts::Of(rows_, MatchState::Of(scene).targetScore);
+  UIManager::instance(scene).UpdateCharts(charts.WormText(), charts.ManhattanText());
+}
+
+void InningsStory::Start(Scene& scene) {
+  rows_.clear();
+  open_ = false;
+  resumed_ = false;
+  startSeconds_ = scene.clock().gameSeconds();
+  if (!keepCheckpoint_) scene.prefs().innings().SetCheckpoint("");
+  keepCheckpoint_ = false;
+  UIManager::instance(scene).UpdateCommentary("");
+  ShowCharts(scene);
+}
+
+void InningsStory::Resume(Scene& scene, std::vector<BallRow> rows) {
+  rows_ = std::move(rows);
+  open_ = false;
+  resumed_ = true;
+  startSeconds_ = scene.clock().gameSeconds() - (rows_.empty() ? 0.0 : rows_.back().gameSeconds);
+  UIManager::instance(scene).UpdateCommentary(rows_.empty() ? "" : rows_.back().commentary);
+  ShowCharts(scene);
+}
+
+void InningsStory::BeginBall(Scene& scene, const std::string& contact, int balls, Striker striker, int credited,
+                             const std::string& howOut) {
+  if (open_) Close(scene, false);
+  const MatchState& m = MatchState::Of(scene);
+  ball_ = {};
+  ball_.contact = contact;
+  ball_.batsman = striker.no;
+  ball_.batsmanName = striker.name;
+  ball_.howOut = howOut;
+  ball_.extras = -credited;  // the event's runs are added when it closes
+  striker_ = std::move(striker);
+  scoreBefore_ = m.score;
+  ballsBefore_ = m.ball;
+  eventBalls_ = balls;
+  wicketsBefore_ = ScoreManager::instance(scene).wicket;
+  open_ = true;
+}
+
+void InningsStory::Close(Scene& scene, bool over) {
+  open_ = false;
+  const MatchState& m = MatchState::Of(scene);
+  BallRow& row = ball_;
+  // A wicket that ends the innings decides it before its ball is counted.
+  row.ball = std::max(m.ball, SaturatingAdd(ballsBefore_, eventBalls_));
+  row.runs = m.score - scoreBefore_;
+  row.extras += row.runs;
+  row.score = m.score;
+  row.wickets = ScoreManager::instance(scene).wicket;
+  row.wicket = row.wickets > wicketsBefore_;
+  if (!row.wicket) row.howOut.clear();
+  row.gameSeconds = scene.clock().gameSeconds() - startSeconds_;
+  const Commentary::State state{m.targetScore, m.targetBalls - row.ball, striker_.runs, over};
+  row.commentary = Commentary::Line(row, state, rows_.empty() ? "" : rows_.back().commentary);
+  UIManager::instance(scene).UpdateCommentary(row.commentary);
+  rows_.push_back(std::move(row));
+  ShowCharts(scene);
+}
+
+void InningsStory::EndBall(Scene& scene) {
+  if (!open_) return;  // the innings end closed it
+  Close(scene, false);
+  // The innings and the ball row are saved together at each ball: a kill
+  // loses at most the ball in play.
+  PrefsStore& prefs = scene.prefs();
+  prefs.innings().SetCheckpoint(InningsCheckpoint::Capture(scene));
+  prefs.Flush();
+}
+
+void InningsStory::Finish(Scene& scene, const std::string& team, const std::string& result,
+                          const std::string& margin) {
+  if (open_) Close(scene, true);
+  const MatchState& m = MatchState::Of(scene);
+  InningsRecord record;
+  record.team = team;
+  record.format = m.currentFormat;
+  record.score = m.score;
+  record.wickets = ScoreManager::instance(scene).wicket;
+  record.balls = rows_.empty() ? m.ball : std::max(m.ball, rows_.back().ball);
+  record.target = m.targetScore;
+  record.result = result;
+  record.margin = margin;
+  record.resumed = resumed_;
+  record.rows = rows_;
+  scene.prefs().innings().AddInnings(std::move(record));
+  scene.prefs().innings().SetCheckpoint("");
+}
+
+void InningsStory::Abandon(Scene& scene) {
+  open_ = false;
+  if (scene.prefs().innings().checkpoint().empty()) return;
+  scene.prefs().innings().SetCheckpoint("");
+  scene.prefs().Flush();
+}
+
+}  // namespace fc
