@@ -71,20 +71,18 @@ void OneLine(const std::string& text, std::string& out) {
 }
 
 /// Text on one line in a box `width` wide, placed by `align`; what does
-/// not fit ends in an ellipsis. The box is the same whatever the text, so
-/// a growing name or score never moves what is around it.
-void OneLineText(const std::string& text, float width, float align) {
-  const std::size_t end = std::min(text.find('\n'), text.size());
-  const char* b = text.c_str();
-  const char* e = b + end;
+/// not fit is cut by `fit` with an ellipsis. The box is the same whatever
+/// the text, so a growing name or score never moves what is around it.
+void OneLineText(EllipsisText& fit, const std::string& text, float width, float align) {
+  const std::string& shown = fit.Fit(text.substr(0, text.find('\n')), width);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float height = ImGui::GetTextLineHeight();
   ImGui::Dummy(ImVec2(std::max(width, 1.0f), height));
-  const float textWidth = ImGui::CalcTextSize(b, e).x;
+  const float textWidth = ImGui::CalcTextSize(shown.c_str()).x;
   const float left = textWidth < width ? at.x + (width - textWidth) * align : at.x;
-  const float rightEdge = at.x + width;
-  ImGui::RenderTextEllipsis(ImGui::GetWindowDrawList(), ImVec2(left, at.y), ImVec2(rightEdge, at.y + height), rightEdge,
-                            rightEdge, b, e, nullptr);
+  const ImVec4 clip(at.x, at.y, at.x + width, at.y + height);
+  ImGui::GetWindowDrawList()->AddText(nullptr, 0.0f, ImVec2(left, at.y), ImGui::GetColorU32(ImGuiCol_Text),
+                                      shown.c_str(), nullptr, 0.0f, &clip);
 }
 
 float Align(const Widget& w) {
@@ -273,7 +271,7 @@ void WidgetPainter::Label(Widget& w) {
     const float width = lineRoom_ >= 0.0f   ? lineRoom_
                         : !room.empty()     ? ImGui::CalcTextSize(room.c_str()).x
                                             : ImGui::GetContentRegionAvail().x;
-    OneLineText(w.text, width, Align(w));
+    OneLineText(fit_, w.text, width, Align(w));
     ImGui::PopStyleColor();
     return;
   }

@@ -114,9 +114,9 @@ class WidgetPainter {
   std::unordered_map<std::string, Area> placed_;
   std::string focus_;
   bool inFlow_ = false;  // drawing the children of a flow: each at its own width
+  float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
   bool inCell_ = false;  // drawing in a cell of a row or grid: labels cut to their room
   EllipsisText fit_;
-  float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
 };
 
 }  // namespace fc
