@@ -77,6 +77,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out, const Innings
     tally.Reset();
     while (!UiModel::IsVisible(*s.gameOverPanel) && scene.clock().gameSeconds() - start < limit) {
       tally.Look();
+      if (replay) Autoplayer::CloseBreak(scene);  // the break is no input of the innings: it is closed as before
       game_.RunFrame(false);
     }
     if (!UiModel::IsVisible(*s.gameOverPanel)) {

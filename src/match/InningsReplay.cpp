@@ -21,15 +21,19 @@ constexpr struct {
     {InputEvent::Kind::Control, 'C'},
 };
 
-char LetterOf(InputEvent::Kind kind) {
+char LetterOf(InputEvent::Kind kind, bool stopped) {
   for (const auto& k : kKindLetters)
-    if (k.kind == kind) return k.letter;
+    if (k.kind == kind) return stopped ? static_cast<char>(k.letter - 'A' + 'a') : k.letter;
   return '?';
 }
 
-std::optional<InputEvent::Kind> KindOf(const std::string& letter) {
+std::optional<InputEvent::Kind> KindOf(const std::string& letter, bool& stopped) {
   for (const auto& k : kKindLetters)
-    if (letter.size() == 1 && letter[0] == k.letter) return k.kind;
+    for (bool s : {false, true})
+      if (letter.size() == 1 && letter[0] == LetterOf(k.kind, s)) {
+        stopped = s;
+        return k.kind;
+      }
   return std::nullopt;
 }
 
@@ -44,7 +48,7 @@ std::string EncodePresses(const std::vector<InningsReplay::Press>& presses) {
     const std::string name = p.event.kind == InputEvent::Kind::Mouse ? std::to_string(p.event.button) : p.event.name;
     char value[32];
     auto end = std::to_chars(value, value + sizeof value, p.event.value).ptr;  // shortest form that reads back exactly
-    out << (p.step - last) << ' ' << LetterOf(p.event.kind) << ' ' << name << ' ' << std::string(value, end);
+    out << (p.step - last) << ' ' << LetterOf(p.event.kind, p.stopped) << ' ' << name << ' ' << std::string(value, end);
     last = p.step;
   }
   return out.str();
@@ -63,7 +67,7 @@ bool DecodePresses(const std::string& text, std::vector<InningsReplay::Press>& o
       return false;
     }
     InningsReplay::Press p;
-    const auto kind = KindOf(letter);
+    const auto kind = KindOf(letter, p.stopped);
     float v = 0.0f;
     const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
     if (!kind || ec != std::errc() || ptr != value.data() + value.size()) {

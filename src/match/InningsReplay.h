@@ -21,8 +21,9 @@ struct InningsReplay {
   struct Press {
     std::uint64_t step = 0;
     InputEvent event;
+    bool stopped = false;  ///< applied while the game was stopped (at the frame's end)
     bool operator==(const Press& o) const {
-      return step == o.step && event.kind == o.event.kind && event.name == o.event.name &&
+      return step == o.step && stopped == o.stopped && event.kind == o.event.kind && event.name == o.event.name &&
              event.button == o.event.button && event.value == o.event.value;
     }
   };
@@ -36,7 +37,8 @@ struct InningsReplay {
   std::vector<Press> presses;
 
   /// The compact JSON form (one line; the inputs as one text of
-  /// "step kind name value" items, ';' between them).
+  /// "step kind name value" items, the kind's letter
+  /// in lower case for an input given while the game was stopped, ';' between them).
   std::string ToJson() const;
   /// Reads the JSON form; nullopt with `why` set when it is not one.
   static std::optional<InningsReplay> FromJson(const std::string& text, std::string* why);

@@ -52,17 +52,20 @@ void InningsStory::StartTape(Scene& scene) {
   tape_.presses.clear();
   startStep_ = scene.steps();
   recording_ = true;
-  scene.SetInputWatcher([this](const InputEvent& e, std::uint64_t step) {
-    if (recording_) tape_.presses.push_back({step - startStep_, e});
+  scene.SetInputWatcher([this](const InputEvent& e, std::uint64_t step, bool stopped) {
+    if (recording_) tape_.presses.push_back({step - startStep_, e, stopped});
   });
   nextPress_ = 0;
   if (!playback_) {
     scene.SetStepFeeder({});
     return;
   }
-  scene.SetStepFeeder([this, &scene](std::uint64_t step) {
+  // Each input goes back in where it was applied: before its step, or at
+  // the end of a frame the game was stopped in.
+  scene.SetStepFeeder([this, &scene](std::uint64_t step, bool stopped) {
     const auto& presses = playback_->presses;
-    while (nextPress_ < presses.size() && presses[nextPress_].step + startStep_ <= step) {
+    while (nextPress_ < presses.size() && presses[nextPress_].step + startStep_ <= step &&
+           presses[nextPress_].stopped == stopped) {
       InputEvent e = presses[nextPress_++].event;
       e.at = -std::numeric_limits<double>::infinity();  // due at once: this is its step
       scene.input().Queue(std::move(e));
