@@ -1,5 +1,7 @@
 #include "engine/Ui.h"
 
+#include "engine/NameCap.h"
+
 #include <algorithm>
 
 #include <cstdio>
@@ -131,9 +133,12 @@ bool UiModel::Click(Widget& w) {
 
 bool UiModel::Type(Widget& w, const std::string& text) {
   if (!Usable(w) || w.kind() != WidgetKind::InputField) return false;
-  w.text = text;  // the field shows what was typed at once; ending the edit is the action
-  QueueAction([&w, text] {
-    if (w.onEndEdit) w.onEndEdit(text);
+  // The field shows what was typed at once, cut to the name cap (every
+  // input of the game takes a name or a short number); ending the edit is
+  // the action.
+  w.text = CapName(text);
+  QueueAction([&w, typed = w.text] {
+    if (w.onEndEdit) w.onEndEdit(typed);
   });
   return true;
 }

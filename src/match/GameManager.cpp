@@ -8,6 +8,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/NameCap.h"
 #include "engine/SoundSource.h"
 #include "engine/SceneObject.h"
 #include "engine/PrefsStore.h"
@@ -125,14 +126,14 @@ void GameManager::OnFirstFrame() {
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = Ui();
   ResetScoreBoard();
-  theTeamName = prefs.GetString(keys::TeamName);
+  theTeamName = ReadName(prefs, keys::TeamName);
   ui.UpdateTeamNameButton("My Team");
   highScore = prefs.GetInt(keys::HighScoreText);
   ui.UpdateHighScoreText(highScore);
   highScoreODI = prefs.GetInt(keys::HighScoreTextODI);
   ui.UpdateHighScoreODI(highScoreODI);
-  rightBatName = prefs.GetString(keys::BatNname(1));
-  leftBatName = prefs.GetString(keys::BatNname(2));
+  rightBatName = ReadName(prefs, keys::BatNname(1));
+  leftBatName = ReadName(prefs, keys::BatNname(2));
   ui.UpdateLBName(leftBatName);
   ui.UpdateRBName(rightBatName);
   ui.UpdateCurrentFormat(m.currentFormat);
@@ -145,7 +146,7 @@ void GameManager::OnFirstFrame() {
   ui.ShowInningsPanels(false);
   ui.ShowPauseButton(false);
   ui.ShowResumeButton(false);
-  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatNname(n)));
+  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, ReadName(prefs, keys::BatNname(n)));
 }
 
 // ------------------------------------------------------------------ targets
@@ -353,8 +354,8 @@ void GameManager::ResetScoreBoard() {
   m.lBatNo = 2;
   m.rightBatScore = 0;
   m.leftBatScore = 0;
-  m.rightBatName = prefs.GetString(keys::BatNname(1));
-  m.leftBatName = prefs.GetString(keys::BatNname(2));
+  m.rightBatName = ReadName(prefs, keys::BatNname(1));
+  m.leftBatName = ReadName(prefs, keys::BatNname(2));
   ShowBattingPair(ui, m);
 
   m.gameResult = "";
@@ -365,7 +366,7 @@ void GameManager::ResetScoreBoard() {
   ui.UpdateSBMatchResult(m.matchResult);
   ui.UpdateSBMatchScore(m.matchScore);
 
-  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, prefs.GetString(keys::BatNname(n)));
+  for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, ReadName(prefs, keys::BatNname(n)));
   for (int n = 1; n <= kWickets; ++n) ui.UpdateFow(n, "/" + keys::Num(n));
   prefs.Flush();
 }

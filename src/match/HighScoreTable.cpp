@@ -1,5 +1,6 @@
 #include "match/HighScoreTable.h"
 
+#include "engine/NameCap.h"
 #include "engine/PrefsStore.h"
 #include "prefs/Keys.h"
 
@@ -26,7 +27,7 @@ HighScoreTable::Rows HighScoreTable::ReadAll() const {
 
 HighScoreRow HighScoreTable::Read(int rank) const {
   return {store_.GetInt(HighScoreCell(odi_, HsColumn::Runs, rank)),
-          store_.GetString(HighScoreCell(odi_, HsColumn::Team, rank)),
+          ReadName(store_, HighScoreCell(odi_, HsColumn::Team, rank)),
           store_.GetInt(HighScoreCell(odi_, HsColumn::Wickets, rank)),
           store_.GetString(HighScoreCell(odi_, HsColumn::Result, rank)),
           store_.GetString(HighScoreCell(odi_, HsColumn::Margin, rank))};

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/NameCap.h"
 #include "engine/Scene.h"
 #include "engine/Saturate.h"
 #include "engine/SceneSingleton.h"
@@ -88,14 +89,14 @@ void ScoreManager::OnFirstFrame() {
   MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
-  m.theTeamName = prefs.GetString(keys::TeamName);
+  m.theTeamName = ReadName(prefs, keys::TeamName);
 
   m.rBatNo = 1;
   m.lBatNo = 2;
   ui.UpdateRBatNo(m.rBatNo);
   ui.UpdateLBatNo(m.lBatNo);
-  m.rightBatName = prefs.GetString(keys::BatNname(1));
-  m.leftBatName = prefs.GetString(keys::BatNname(2));
+  m.rightBatName = ReadName(prefs, keys::BatNname(1));
+  m.leftBatName = ReadName(prefs, keys::BatNname(2));
   ui.UpdateRBName(m.rightBatName);
   ui.UpdateLBName(m.leftBatName);
 

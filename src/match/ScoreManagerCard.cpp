@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "engine/NameCap.h"
 #include "engine/Saturate.h"
 #include "match/BattingPairDisplay.h"
 #include "match/ScoreManager.h"
@@ -79,7 +80,7 @@ void ScoreManager::BatOut(Side side) {
     out.no = std::max(m.lBatNo, m.rBatNo) + 1;
     (ui.*out.showNo)(out.no);
     (ui.*out.showRuns)(0);
-    out.name = prefs.GetString(keys::BatNname(out.no));
+    out.name = ReadName(prefs, keys::BatNname(out.no));
     (ui.*out.showName)(out.name);
   } else if (wicketRemain == 0) {
     // The last wicket: nobody comes in.
@@ -88,7 +89,7 @@ void ScoreManager::BatOut(Side side) {
     if (side == Side::Left) prefs.SetString(keys::BatName(out.no), out.name);
     (ui.*out.showNo)(out.no);
     (ui.*out.showRuns)(out.runs);
-    out.name = prefs.GetString(keys::BatNname(out.no));
+    out.name = ReadName(prefs, keys::BatNname(out.no));
     (ui.*out.showName)(out.name);
     UpdateScoreBoard();
     Add50Score(out.runs);
@@ -100,8 +101,8 @@ void ScoreManager::CloseCard(Side closer) {
   MatchState& m = match();
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = this->ui();
-  m.rightBatName = prefs.GetString(keys::BatNname(m.rBatNo));
-  m.leftBatName = prefs.GetString(keys::BatNname(m.lBatNo));
+  m.rightBatName = ReadName(prefs, keys::BatNname(m.rBatNo));
+  m.leftBatName = ReadName(prefs, keys::BatNname(m.lBatNo));
   WriteCard(prefs, m.lBatNo, m.leftBatScore);
   WriteCard(prefs, m.rBatNo, m.rightBatScore);
   CardChanged();

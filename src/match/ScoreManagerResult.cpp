@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/SceneObject.h"
+#include "engine/NameCap.h"
 #include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "match/GameManager.h"
@@ -172,7 +173,7 @@ void ScoreManager::FinishInnings(const char* result, const char* by, int margin,
   prefs.SetInt(keys::AchWins, m.achWins);
   UpdateWinPct();
 
-  m.theTeamName = prefs.GetString(keys::TeamName);
+  m.theTeamName = ReadName(prefs, keys::TeamName);
   m.gameScore = m.score;
   m.gameResult = result;
   m.result = m.gameResult == "Won" ? MatchState::Result::Won : MatchState::Result::Lost;

@@ -1,5 +1,7 @@
 #include "online/Data.h"
 
+#include "engine/NameCap.h"
+
 namespace fc {
 
 std::vector<JsonTextField> Data::Fields() {
@@ -11,6 +13,13 @@ std::vector<JsonTextField> Data::Fields() {
       fields.push_back({"Bat" + std::to_string(n) + "T" + std::to_string(k),
                         &Bat[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(n - 1)]});
   return fields;
+}
+
+bool Data::Map(std::string_view body) {
+  const std::vector<JsonTextField> fields = Fields();
+  if (!MapJsonText(body, fields)) return false;
+  for (const JsonTextField& f : fields) f.field->resize(NameCutAt(*f.field));
+  return true;
 }
 
 }  // namespace fc

@@ -30,9 +30,10 @@ struct Data {
   /// Every field with its member name, in the record's declared order:
   /// Team1 … Team8, then Bat1T1 … Bat11T1, Bat1T2 … Bat11T8.
   std::vector<JsonTextField> Fields();
-  /// Maps a feed body onto the record (see MapJsonText): false, and the
-  /// record unchanged, when the body is not a JSON object.
-  bool Map(std::string_view body) { return MapJsonText(body, Fields()); }
+  /// Maps a feed body onto the record (see MapJsonText), each name cut to
+  /// the name cap: false, and the record unchanged, when the body is not a
+  /// JSON object.
+  bool Map(std::string_view body);
 };
 
 }  // namespace fc

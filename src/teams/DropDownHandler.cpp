@@ -1,5 +1,6 @@
 #include "teams/DropDownHandler.h"
 
+#include "engine/NameCap.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
@@ -20,11 +21,11 @@ void DropDownHandler::DropdownItemSelected(Widget& dropdown) {
   const int m = v + 1;
   const PrefsStore& prefs = scene().prefs();
   UIManager& ui = UIManager::instance(scene());
-  MyTeam = prefs.GetString(keys::Team(m));
+  MyTeam = ReadName(prefs, keys::Team(m));
   ui.UpdateMyTeam(MyTeam);
   for (int n = 1; n <= static_cast<int>(TBat.size()); ++n) {
     std::string& name = TBat[static_cast<std::size_t>(n - 1)];
-    name = prefs.GetString(keys::TeamTBat(m, n));
+    name = ReadName(prefs, keys::TeamTBat(m, n));
     ui.UpdateBatname(n, name);
   }
 }

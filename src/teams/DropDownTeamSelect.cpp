@@ -1,5 +1,6 @@
 #include "teams/DropDownTeamSelect.h"
 
+#include "engine/NameCap.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
@@ -46,7 +47,7 @@ void DropDownTeamSelect::DropdownItemSelected(Widget& dropdown) {
   DDEditTeamHandler::teamNo(scene()) = slot;
   // Choosing a team here always reopens the way to a target and Play.
   DDEditTeamHandler::OpenTeamGate(scene());
-  ui.UpdateTeamName(scene().prefs().GetString(keys::Team(slot)));
+  ui.UpdateTeamName(ReadName(scene().prefs(), keys::Team(slot)));
   SelectFormat();
   ui.ShowCreateEditTeamButton(true);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/PrefsStore.h"
+#include "engine/NameCap.h"
 #include "engine/Scene.h"
 #include "match/GameManager.h"
 #include "prefs/Keys.h"
@@ -27,19 +28,19 @@ void GameManager::LoadTeam() {
   PrefsStore& prefs = scene().prefs();
   UIManager& ui = UIManager::instance(scene());
   const std::string& s = DDEditTeamHandler::teamNo(scene());
-  Teamname = prefs.GetString(keys::Team(s));
+  Teamname = ReadName(prefs, keys::Team(s));
   ui.UpdateMyTeam(Teamname);
   ui.UpdateTeamNameButton(Teamname);
   ui.UpdateTeamName(Teamname);
   for (int n = 1; n <= kBats; ++n) {
     std::string& name = Batname[static_cast<std::size_t>(n - 1)];
-    name = prefs.GetString(keys::BatTeam(n, s));
+    name = ReadName(prefs, keys::BatTeam(n, s));
     ui.UpdateBatname(n, name);
   }
   for (int n = 1; n <= kBats; ++n) prefs.SetString(keys::BatNname(n), Batname[static_cast<std::size_t>(n - 1)]);
-  m.rightBatName = prefs.GetString(keys::BatNname(1));
+  m.rightBatName = ReadName(prefs, keys::BatNname(1));
   ui.UpdateRBName(m.rightBatName);
-  m.leftBatName = prefs.GetString(keys::BatNname(2));
+  m.leftBatName = ReadName(prefs, keys::BatNname(2));
   ui.UpdateLBName(m.leftBatName);
 }
 

@@ -1,5 +1,6 @@
 #include "teams/TeamEditorList.h"
 
+#include "engine/NameCap.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "match/GameManager.h"
@@ -26,11 +27,11 @@ std::string TeamEditorList::ShowChoice(int v, std::string& shownTeam) {
   if (teamscreens::SlotNumber(slot) == 0) return "";
   TeamSelection::Of(scene()).editorOnPlaceholder = false;
   const PrefsStore& prefs = scene().prefs();
-  shownTeam = prefs.GetString(keys::Team(slot));
+  shownTeam = ReadName(prefs, keys::Team(slot));
   teamscreens::ShowTeamName(ui, shownTeam);
   for (int n = 1; n <= kBats; ++n) {
     std::string& name = editBat[static_cast<std::size_t>(n - 1)];
-    name = prefs.GetString(keys::BatTeam(n, slot));
+    name = ReadName(prefs, keys::BatTeam(n, slot));
     ui.EditBat(n, name);
   }
   for (int n = 1; n <= kBats; ++n) ui.UpdateBatname(n, editBat[static_cast<std::size_t>(n - 1)]);

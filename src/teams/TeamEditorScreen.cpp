@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/NameCap.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -85,7 +86,7 @@ void TeamEditorScreen::LoadPresetTeams() {
   const PresetTeam& current = PresetTeams()[static_cast<std::size_t>(s - 1)];
   for (int n = 1; n <= kBats; ++n) ui.EditBat(n, current.bats[static_cast<std::size_t>(n - 1)]);
   ui.EditTeam(current.team);
-  const std::string name = prefs.GetString(keys::Team(s));
+  const std::string name = ReadName(prefs, keys::Team(s));
   teamscreens::ShowTeamName(ui, name);
   ui.UpdateEditTeamDropDown(name);
 }

@@ -1,5 +1,6 @@
 #include "teams/TeamScreens.h"
 
+#include "engine/NameCap.h"
 #include "engine/PrefsStore.h"
 #include "prefs/Keys.h"
 #include "engine/Scene.h"
@@ -25,7 +26,7 @@ std::string DefaultBatName(int n) { return "Bat" + keys::Num(n); }
 
 std::vector<std::string> SlotListEntries(const PrefsStore& prefs) {
   std::vector<std::string> entries{kSelectTeam};
-  for (int m = 1; m <= kSlots; ++m) entries.push_back(prefs.GetString(keys::Team(m)));
+  for (int m = 1; m <= kSlots; ++m) entries.push_back(ReadName(prefs, keys::Team(m)));
   return entries;
 }
 
@@ -42,15 +43,15 @@ std::string ShowCurrentSlot(Scene& scene) {
   const PrefsStore& prefs = scene.prefs();
   const std::string& s = DDEditTeamHandler::teamNo(scene);
   ui.UpdateTeamNo(s);
-  const std::string name = prefs.GetString(keys::Team(s));
+  const std::string name = ReadName(prefs, keys::Team(s));
   ShowTeamName(ui, name);
   ui.UpdateEditTeamDropDown(name);
   // With no slot chosen yet the batting card keeps the playing team's
   // order, which the store holds, rather than the names of no slot.
   const bool chosen = SlotNumber(s) != 0;
   for (int n = 1; n <= kBats; ++n)
-    ui.UpdateBatname(n, prefs.GetString(chosen ? keys::BatTeam(n, s) : keys::BatNname(n)));
-  for (int n = 1; n <= kBats; ++n) ui.EditBat(n, prefs.GetString(keys::BatTeam(n, s)));
+    ui.UpdateBatname(n, ReadName(prefs, chosen ? keys::BatTeam(n, s) : keys::BatNname(n)));
+  for (int n = 1; n <= kBats; ++n) ui.EditBat(n, ReadName(prefs, keys::BatTeam(n, s)));
   TeamSelection::Of(scene).editorOnPlaceholder = false;
   return name;
 }

@@ -2,9 +2,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -75,8 +77,14 @@ LoopbackFeeds::LoopbackFeeds() : server_(FC_FEED_DOCUMENTS, FC_FEED_PICTURES) {
   r.Get("/huge", [](const Request&, Response& res) {
     res.set_content("{\"Team1\": \"" + std::string(2u << 20, 'x') + "\"}", "application/json");
   });
-  r.Get("/ten-mb", [](const Request&, Response& res) {
-    res.set_content("{\"Team1\": \"" + std::string(10'000'000, 'x') + "\"}", "application/json");
+  // Made once, before any request: a busy machine must not spend the
+  // client's whole time-out building the answer.
+  auto tenMb = std::make_shared<const std::string>("{\"Team1\": \"" + std::string(10'000'000, 'x') + "\"}");
+  r.Get("/ten-mb", [tenMb](const Request&, Response& res) {
+    res.set_content_provider(tenMb->size(), "application/json",
+                             [tenMb](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                               return sink.write(tenMb->data() + offset, std::min(length, tenMb->size() - offset));
+                             });
   });
   r.Get("/huge-chunked", [](const Request&, Response& res) {
     res.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/NameCap.h"
 #include "engine/Ui.h"
 #include "window/ImGuiHarness.h"
 
@@ -205,6 +206,32 @@ TEST(ScreenPainter, TypingWritesTheTextAndLeavingTheFieldEndsTheEdit) {
   h.Click(s.ui, {270.0f, 900.0f});  // somewhere else on the screen
   EXPECT_EQ(name.text, "Old Lions %s##x");
   EXPECT_EQ(ended, (std::vector<std::string>{"Old Lions %s##x"}));
+}
+
+}  // namespace
+}  // namespace fc
+
+namespace fc {
+namespace {
+
+TEST(ScreenPainter, ATextBoxTakesNoMoreThanTheNameCap) {
+  test::ImGuiHarness h;
+  Screens s;
+  s.Panel("teams", {{"anchor", "fill"}});
+  Widget& name = s.ui.Add("inputEditTeam", WidgetKind::InputField, "teams");
+  s.Button("save", "teams");
+  h.Settle(s.ui);
+
+  h.Click(s.ui, h.Centre("inputEditTeam"));
+  ImGuiIO& io = ImGui::GetIO();
+  // Past the cap by far, the last character before it of two bytes.
+  std::string typed(kNameMaxChars - 1, 'a');
+  typed += "\xC3\xA9";
+  for (int i = 0; i < 500; ++i) typed += 'z';
+  io.AddInputCharactersUTF8(typed.c_str());
+  h.Frame(s.ui, h.Centre("inputEditTeam"), false);
+  h.Click(s.ui, {270.0f, 900.0f});
+  EXPECT_EQ(name.text, std::string(kNameMaxChars - 1, 'a') + "\xC3\xA9");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/NameCap.h"
 #include "platform/files/MemoryInningsBook.h"
 
 namespace fc {
@@ -148,7 +149,7 @@ InningsRecord InningsTables::Summary(const SqliteStatement& s) {
   InningsRecord r;
   r.id = s.ColumnInt(0);
   r.playedAt = s.ColumnInt(1);
-  r.team = s.ColumnText(2);
+  r.team = CapName(s.ColumnText(2));  // names come back no longer than the game lets them in
   r.format = s.ColumnText(3);
   r.score = Int(s, 4);
   r.wickets = Int(s, 5);
@@ -185,7 +186,7 @@ std::optional<InningsRecord> InningsTables::Read(std::int64_t id) {
     row.runs = Int(b, 2);
     row.extras = Int(b, 3);
     row.batsman = Int(b, 4);
-    row.batsmanName = b.ColumnText(5);
+    row.batsmanName = CapName(b.ColumnText(5));
     row.wicket = b.ColumnInt(6) != 0;
     row.howOut = b.ColumnText(7);
     row.gameSeconds = b.ColumnReal(8);

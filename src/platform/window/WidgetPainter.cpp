@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "platform/window/EllipsisText.h"
 #include "platform/window/ImageTextures.h"
 #include "platform/window/LoadingMark.h"
 #include "platform/window/PainterStyle.h"
@@ -166,6 +167,8 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
   }
   ImGui::PushID(panel.id().c_str());
   if (ImGui::BeginTable("##layout", std::min(columns, 64), ImGuiTableFlags_SizingStretchSame)) {
+    const bool outer = inCell_;
+    inCell_ = true;
     for (Widget* c : shown) {
       ImGui::TableNextColumn();
       // Each cell starts at the top of its row: ImGui would otherwise put a
@@ -173,6 +176,7 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
       ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset = 0.0f;
       Draw(*c);
     }
+    inCell_ = outer;
     ImGui::EndTable();
   }
   ImGui::PopID();
@@ -251,7 +255,9 @@ void WidgetPainter::Label(Widget& w) {
       Ball(*ImGui::GetWindowDrawList(), ImVec2(left + width + size * 0.55f, y), size * 0.28f);
     }
   }
-  AlignedText(w.text, Align(w));
+  // A cell of a row or grid has a fixed room: a name too long for it is cut
+  // there with an ellipsis, not wrapped down the screen.
+  AlignedText(inCell_ ? fit_.Fit(w.text, ImGui::GetContentRegionAvail().x) : w.text, Align(w));
   ImGui::PopStyleColor();
 }
 

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Ui.h"
+#include "platform/window/EllipsisText.h"
 
 namespace fc {
 
@@ -33,6 +34,8 @@ class UiTheme;
 /// right), `bg` = strip (a dark band behind a group), `anchor` = bottom
 /// (a group pushed to the bottom of its screen), `hold` = 1 (a button held
 /// down, not only clicked). `caption` is drawn small above its widget.
+/// A label in a cell of a row or grid that is too wide for it is drawn on
+/// one line cut with an ellipsis (a long name keeps its cell).
 /// Widgets that are not interactive are drawn greyed and take no input.
 /// The control with the keyboard or pad focus gets a gold ring; an open
 /// list scrolls by dragging it, and a drag does not pick the option it
@@ -108,6 +111,8 @@ class WidgetPainter {
   std::unordered_map<std::string, Area> placed_;
   std::string focus_;
   bool inFlow_ = false;  // drawing the children of a flow: each at its own width
+  bool inCell_ = false;  // drawing in a cell of a row or grid: labels cut to their room
+  EllipsisText fit_;
 };
 
 }  // namespace fc

@@ -10,6 +10,7 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include "engine/NameCap.h"
 #include "platform/window/LoadingMark.h"
 #include "platform/window/PainterStyle.h"
 #include "platform/window/UiTheme.h"
@@ -18,6 +19,19 @@ namespace fc {
 
 using painter_detail::StyleOf;
 using painter_detail::U32;
+
+namespace {
+
+/// Keeps a text box's own buffer within the name cap as the player types
+/// or pastes, so the box never holds more than the field will keep.
+int CapEdit(ImGuiInputTextCallbackData* data) {
+  const std::size_t cut = NameCutAt(std::string_view(data->Buf, static_cast<std::size_t>(data->BufTextLen)));
+  if (cut < static_cast<std::size_t>(data->BufTextLen))
+    data->DeleteChars(static_cast<int>(cut), data->BufTextLen - static_cast<int>(cut));
+  return 0;
+}
+
+}  // namespace
 
 void WidgetPainter::Input(Widget& w) {
   if (StyleOf(w, "caption") == "inline" && !w.caption.empty()) {
@@ -36,7 +50,7 @@ void WidgetPainter::Input(Widget& w) {
   ImGui::BeginDisabled(!w.interactive);
   ImGui::SetNextItemWidth(-FLT_MIN);
   std::string text = w.text;
-  if (ImGui::InputText("##input", &text)) w.text = text;
+  if (ImGui::InputText("##input", &text, ImGuiInputTextFlags_CallbackEdit, CapEdit)) w.text = CapName(text);
   ItemArea();
   Focus(w.id());
   if (ImGui::IsItemDeactivated() && w.onEndEdit) Act([&w, text = w.text] { w.onEndEdit(text); });

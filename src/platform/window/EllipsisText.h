@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace fc {
+
+/// A line of text cut to the room it is drawn in: the longest start of it
+/// (whole UTF-8 characters) that fits `room` with "…" after it, measured in
+/// ImGui's current font. A name is drawn on one line in its cell this way
+/// rather than wrapped letter by letter down the screen.
+class EllipsisText {
+ public:
+  /// `text` when it fits `room` (or is not one line); else the cut text
+  /// with its ellipsis, built in a buffer this object keeps (valid until
+  /// the next call). At least the ellipsis is given, however small the room.
+  const std::string& Fit(const std::string& text, float room);
+
+ private:
+  std::string cut_;
+};
+
+}  // namespace fc
