@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "engine/SceneSingleton.h"
+#include "match/InningsStory.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
@@ -37,10 +38,13 @@ bool AutoplayRunner::SetTarget(int target, std::ostream& out) {
   return Click(*s.revisedTargetButton, out);
 }
 
-int AutoplayRunner::Run(const Options& options, std::ostream& out) {
+int AutoplayRunner::Run(const Options& options, std::ostream& out, const InningsReplay* replay) {
   Scene& scene = game_.scene();
   UiModel& ui = scene.ui();
-  game_.SetAutoplay(true);
+  // A replay's inputs are the only hands on the bats.
+  game_.SetAutoplay(replay == nullptr);
+  InningsStory& story = InningsStory::Of(scene);
+  story.SetReplaySetting(options.table, options.teamSlot);
   const bool odi = options.format == "ODI";
   const auto wallStart = std::chrono::steady_clock::now();
   int wins = 0;
@@ -62,6 +66,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
       if (!Click(*s.resumeYes, out)) return 1;
       resuming = false;
     } else {
+      if (replay) story.PlayBack(*replay);
       if (options.target > 0 && !SetTarget(options.target, out)) return 1;
       if (!Click(odi ? *s.playODIButton : *s.playT20Button, out)) return 1;
     }
@@ -72,6 +77,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
     tally.Reset();
     while (!UiModel::IsVisible(*s.gameOverPanel) && scene.clock().gameSeconds() - start < limit) {
       tally.Look();
+      if (replay) Autoplayer::CloseBreak(scene);  // the break is no input of the innings: it is closed as before
       game_.RunFrame(false);
     }
     if (!UiModel::IsVisible(*s.gameOverPanel)) {
@@ -90,7 +96,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
     totalScore += m.score;
     totalBalls += m.ball;
     totalWickets += wickets;
-    out << "innings=" << i << " format=" << options.format << " team=\"" << m.theTeamName << "\""
+    out << "innings=" << (replay ? replay->number : i) << " format=" << options.format << " team=\"" << m.theTeamName << "\""
         << " target=" << target << " score=" << m.score << " wickets=" << wickets
         << " balls=" << m.ball << " result=" << m.gameResult << " margin=\""
         << m.gameMargin << "\"" << " dot_balls=" << (sm ? sm->dotBall : 0);
@@ -100,6 +106,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out) {
     if (!Click(*s.newGameButton, out)) return 1;
     game_.RunFrame(false);
   }
+  if (replay) return 0;
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double n = options.innings;
   std::ostringstream summary;

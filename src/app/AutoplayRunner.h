@@ -7,6 +7,7 @@ namespace fc {
 
 class Game;
 class Widget;
+struct InningsReplay;
 struct Options;
 
 /// Plays innings back to back with the autoplay player, choosing the team,
@@ -16,9 +17,10 @@ struct Options;
 class AutoplayRunner {
  public:
   explicit AutoplayRunner(Game& game) : game_(game) {}
-  /// Plays `options.innings` innings. Returns the exit code: 0, or 1 when an
+  /// Plays `options.innings` innings (or, with `replay`, that one innings
+  /// with its recorded inputs and no autoplay player). Returns the exit code: 0, or 1 when an
   /// innings never reached a result or a control could not be used.
-  int Run(const Options& options, std::ostream& out);
+  int Run(const Options& options, std::ostream& out, const InningsReplay* replay = nullptr);
 
  private:
   bool Click(Widget& button, std::ostream& out);

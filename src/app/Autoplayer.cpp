@@ -1,5 +1,7 @@
 #include "app/Autoplayer.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -236,17 +238,26 @@ void Autoplayer::WorkMash(Scene& scene, float now) {
 
 void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
   if (!plunger_) return;
-  Input& in = scene.input();
+  // The plunger key goes through the timed input as a player's would (due
+  // at once), so a replay of the innings has it.
+  const auto key = [&scene](bool down) {
+    InputEvent e;
+    e.at = -std::numeric_limits<double>::infinity();
+    e.kind = InputEvent::Kind::Key;
+    e.name = KeyName::Down;
+    e.value = down ? 1.0f : 0.0f;
+    scene.input().Queue(std::move(e));
+  };
   const bool resting = ball && plunger_->ballReady() && glm::length(ball->Find<Body>()->velocity()) < 0.5f;
   if (!charging_) {
     if (!resting) return;
-    in.PressKey(KeyName::Down);
+    key(true);
     charging_ = true;
     chargeUntil_ = now + Uniform(chargeMin, chargeMax);
     return;
   }
   if (now >= chargeUntil_ || !plunger_->ballReady()) {
-    in.ReleaseKey(KeyName::Down);
+    key(false);
     charging_ = false;
     ++summary_.launches;
   }
@@ -261,12 +272,16 @@ void Autoplayer::WorkBlind(Scene& scene) {
   }
 }
 
-void Autoplayer::Step(Scene& scene) {
-  if (!tableFound_) FindTable(scene);
-  summary_.rescues = BallRescue::rescues(scene);
+void Autoplayer::CloseBreak(Scene& scene) {
   // A break in play: close the interstitial as soon as it lets itself be closed.
   static const std::string kClose = "adInterstitialClose";  // made once: no text built per frame
   if (scene.ui().IsVisible(kClose)) scene.ui().Click(kClose);
+}
+
+void Autoplayer::Step(Scene& scene) {
+  if (!tableFound_) FindTable(scene);
+  summary_.rescues = BallRescue::rescues(scene);
+  CloseBreak(scene);
   const float now = static_cast<float>(scene.clock().gameSeconds());
   SceneObject* ball = FindBall(scene);
   if (strategy_.kind == AutoplayStrategy::Kind::Watch) {

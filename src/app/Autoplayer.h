@@ -72,6 +72,9 @@ class Autoplayer {
   void SetStrategy(const AutoplayStrategy& s);
   const AutoplayStrategy& strategy() const { return strategy_; }
 
+  /// Closes the interstitial of a break in play once it may be closed, as
+  /// the player does every frame (a replay too: the break is no input).
+  static void CloseBreak(Scene& scene);
   void Step(Scene& scene);
   const AutoplaySummary& summary() const { return summary_; }
 

@@ -150,6 +150,18 @@ OptionTable Table(Options& o) {
        Text(o.frameLog)},
       {"--ads", "on|no-fill|off", "house ads; no-fill: nothing ever loads; off: none at all",
        One([&o](const std::string& v) { o.ads = v; return v == "on" || v == "no-fill" || v == "off"; })},
+      {"--replay", "ID|FILE",
+       "headless: play an innings again from its replay (an innings id of\n"
+       "the saves, or a file --export-innings wrote) and print its line",
+       One([&o](const std::string& v) { o.replay = v; return !v.empty(); })},
+      {"--export-innings", "last|ID FILE", "write the replay of an innings of the saves to FILE (JSON)",
+       [&o](const std::vector<std::string>& v) {
+         long long id;
+         o.exportInnings = v.at(0);
+         o.exportFile = v.at(1);
+         return !o.exportFile.empty() && (v.at(0) == "last" || (ParseInt(v.at(0), id) && id > 0));
+       },
+       2},
       {"--team-feed", "URL", "address of the team data feed (http or https)", Address(o.teamFeedUrl)},
       {"--index-feed", "URL", "address of the team index feed (http or https)", Address(o.indexFeedUrl)},
   };
@@ -258,6 +270,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       {screenshotGiven && o.headless, "--screenshot needs the window: it cannot be used with --headless"},
       {screenshotGiven && o.screenshot.empty(), "--screenshot needs a file name"},
       {!o.script.empty() && o.innings > 0, "--script and --innings: a script plays what it says; leave out --innings"},
+      {!o.replay.empty() && (o.autoplay || !o.script.empty()), "--replay plays the recorded inputs: leave out --autoplay and --script"},
+      {!o.replay.empty() && !o.exportInnings.empty(), "--replay and --export-innings: one at a time"},
   };
   for (const auto& r : refused)
     if (r.both) {

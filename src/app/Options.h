@@ -39,6 +39,9 @@ struct Options {
   /// --width, --height or --fullscreen was given: the window opens as
   /// asked, not where the last run left it.
   bool windowGiven = false;
+  std::string replay;         ///< --replay: an innings id of the saves, or a replay file
+  std::string exportInnings;  ///< --export-innings: "last" or an innings id ("" none)
+  std::string exportFile;     ///< ... and the file its replay goes to
   std::string ads = "on";   ///< house ads: on, no-fill (nothing ever loads) or off
 };
 

@@ -6,9 +6,14 @@
 #include <cerrno>
 #include <iostream>
 
+#include "app/AutoplayRunner.h"
 #include "app/Game.h"
+#include "app/InningsFiles.h"
 #include "app/Options.h"
 #include "assembly/SceneBuilder.h"
+#include "assembly/TableLoader.h"
+#include "engine/InningsBook.h"
+#include "engine/PrefsStore.h"
 
 namespace fc {
 
@@ -21,6 +26,70 @@ int Finish(int code) {
   if (std::cout.flush()) return code;
   std::cerr << "flipper-cricket: cannot write to standard output\n";
   return code == 0 ? 1 : code;
+}
+
+/// --export-innings and --replay. A replay is played on a store in memory:
+/// playing an innings again adds nothing to the player's career.
+int RunReplay(Options options) {
+  std::string why;
+  std::optional<InningsReplay> replay;
+  const std::string& which = options.replay.empty() ? options.exportInnings : options.replay;
+  if (InningsFiles::NamesInnings(which)) {
+    Options reader = options;
+    reader.headless = true;
+    Game saves(reader);
+    if (!saves.Init(&why)) {
+      std::cerr << "flipper-cricket: " << why << "\n";
+      return 2;
+    }
+    replay = InningsFiles::FromBook(saves.prefs().innings(), which, &why);
+    saves.Shutdown();
+  } else if (options.replay.empty()) {
+    why = "--export-innings takes 'last' or an innings id, not '" + which + "'";
+  } else {
+    replay = InningsFiles::FromFile(which, &why);
+  }
+  if (!replay) {
+    std::cerr << "flipper-cricket: " << why << "\n";
+    return 2;
+  }
+  if (options.replay.empty()) {
+    if (InningsFiles::Write(*replay, options.exportFile, &why)) return 0;
+    std::cerr << "flipper-cricket: " << why << "\n";
+    return 2;
+  }
+  if (!TableLoader::IsTableName(replay->table)) {
+    std::cerr << "flipper-cricket: the replay names an unknown table '" << replay->table << "'\n";
+    return 2;
+  }
+  // Each innings draws its own seed, but the table carries a little of the
+  // innings before it (where the bats and the ball were left): only the first
+  // of a run is sure to play again the same.
+  if (replay->number > 1)
+    std::cerr << "flipper-cricket: note: this was innings " << replay->number
+              << " of its run; it may play differently from the original\n";
+  options.headless = true;
+  // A file's innings played again goes into the folder named with --data-dir
+  // (to read its balls back); else into a store in memory, never into the
+  // player's career.
+  const bool keep = !options.dataDir.empty() && !InningsFiles::NamesInnings(which);
+  options.memoryStore = !keep;
+  if (!keep) options.dataDir.clear();
+  options.table = replay->table;
+  options.tableFile.clear();
+  options.format = replay->format;
+  options.target = replay->target;
+  options.teamSlot = replay->teamSlot;
+  options.innings = 1;
+  Game game(options);
+  if (!game.Init(&why)) {
+    std::cerr << "flipper-cricket: " << why << "\n";
+    return 2;
+  }
+  AutoplayRunner runner(game);
+  const int code = runner.Run(options, std::cout, &*replay);
+  game.Shutdown();
+  return code;
 }
 
 int Run(int argc, char** argv) {
@@ -49,6 +118,7 @@ int Run(int argc, char** argv) {
     std::cerr << "flipper-cricket: --script -: standard input is closed, so there is no script to read\n";
     return 2;
   }
+  if (!options->replay.empty() || !options->exportInnings.empty()) return RunReplay(*options);
   Game game(*options);
   if (!game.Init(&error)) {
     std::cerr << "flipper-cricket: " << error << "\n";

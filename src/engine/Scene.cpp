@@ -174,6 +174,7 @@ void Scene::ApplyInputBefore(double stepStart, double realStart, const std::vect
   const auto measure = [&](const InputEvent& e) {
     const bool bat = e.kind == InputEvent::Kind::Axis || e.kind == InputEvent::Kind::Control;
     if (bat && e.press()) pressLatency_.Record(stepStart - (e.at - realStart) * scale);
+    if (inputWatcher_) inputWatcher_(e, steps_, false);
   };
   if (input_.ApplyDue(until, control, measure) == 0) return;
   for (Behaviour* b : behaviours)
@@ -214,9 +215,11 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   const float step = physics_->fixedTimeStep;
   for (int k = 0; physicsAccumulator_ >= step; ++k) {
     const double stepStart = k * static_cast<double>(step) - carried;
+    if (stepFeeder_) stepFeeder_(steps_, false);
     ApplyInputBefore(stepStart, realStart, *behaviours);
     physicsAccumulator_ -= step;
     physics_->Step(step);
+    ++steps_;
     if (stepWatcher_) stepWatcher_(stepStart);
     DispatchContacts();
     if (clock_.scale == 0.0f) {
@@ -226,7 +229,11 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   }
   if (clock_.scale == 0.0f) {
     const auto control = [this](const std::string& id, bool pressed) { ApplyControl(id, pressed); };
-    input_.ApplyDue(clock_.realSeconds(), control);
+    const auto watch = [this](const InputEvent& e) {
+      if (inputWatcher_) inputWatcher_(e, steps_, true);
+    };
+    if (stepFeeder_) stepFeeder_(steps_, true);
+    input_.ApplyDue(clock_.realSeconds(), control, watch);
   }
 
   behaviours = &CollectBehaviours();

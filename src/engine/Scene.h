@@ -78,6 +78,19 @@ class Scene {
   /// Called after every physics step with the game seconds of the step's
   /// start from the frame's start (for measuring, like the press-to-bat bench).
   void SetStepWatcher(std::function<void(double stepStart)> fn) { stepWatcher_ = std::move(fn); }
+  /// Physics steps taken since the scene began: the clock a recorded
+  /// innings's input is kept by, since a step is what a press lands at.
+  std::uint64_t steps() const { return steps_; }
+  /// Called with every timed event as it is applied, the step it lands at,
+  /// and whether the game was stopped then (applied at the frame's end, with
+  /// no step): the record of a player's hands.
+  void SetInputWatcher(std::function<void(const InputEvent&, std::uint64_t step, bool stopped)> fn) {
+    inputWatcher_ = std::move(fn);
+  }
+  /// Called before every physics step with its number, and at the end of a
+  /// frame of a stopped game with the next step's, to queue what is due
+  /// then (a replay's recorded input).
+  void SetStepFeeder(std::function<void(std::uint64_t step, bool stopped)> fn) { stepFeeder_ = std::move(fn); }
   /// Runs `fn` once the contacts being told (those of a physics step) have
   /// all been told, before anything else moves; at once when no contacts
   /// are being told. A decision several contacts of one step ask for (the
@@ -150,6 +163,9 @@ class Scene {
   Input input_;
   InputLatency pressLatency_;
   std::function<void(double)> stepWatcher_;
+  std::function<void(const InputEvent&, std::uint64_t, bool)> inputWatcher_;
+  std::function<void(std::uint64_t, bool)> stepFeeder_;
+  std::uint64_t steps_ = 0;
   UiModel ui_;
   Random random_;
   std::unique_ptr<PhysicsWorld> physics_;

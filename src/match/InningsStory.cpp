@@ -1,6 +1,7 @@
 #include "match/InningsStory.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/PrefsStore.h"
@@ -27,13 +28,53 @@ void InningsStory::Start(Scene& scene) {
   open_ = false;
   resumed_ = false;
   startSeconds_ = scene.clock().gameSeconds();
+  StartTape(scene);
   if (!keepCheckpoint_) scene.prefs().innings().SetCheckpoint("");
   keepCheckpoint_ = false;
   UIManager::instance(scene).UpdateCommentary("");
   ShowCharts(scene);
 }
 
+void InningsStory::SetReplaySetting(const std::string& table, int teamSlot) {
+  tape_.table = table;
+  tape_.teamSlot = teamSlot;
+}
+
+void InningsStory::PlayBack(InningsReplay replay) { playback_ = std::move(replay); }
+
+void InningsStory::StartTape(Scene& scene) {
+  // The innings's random choices start from a seed of their own: drawn
+  // from the run's, or the recorded one when played back.
+  const std::uint64_t seed = playback_ ? playback_->seed : scene.random().Next();
+  scene.random().Seed(seed);
+  tape_.seed = seed;
+  tape_.number = playback_ ? playback_->number : ++started_;
+  tape_.presses.clear();
+  startStep_ = scene.steps();
+  recording_ = true;
+  scene.SetInputWatcher([this](const InputEvent& e, std::uint64_t step, bool stopped) {
+    if (recording_) tape_.presses.push_back({step - startStep_, e, stopped});
+  });
+  nextPress_ = 0;
+  if (!playback_) {
+    scene.SetStepFeeder({});
+    return;
+  }
+  // Each input goes back in where it was applied: before its step, or at
+  // the end of a frame the game was stopped in.
+  scene.SetStepFeeder([this, &scene](std::uint64_t step, bool stopped) {
+    const auto& presses = playback_->presses;
+    while (nextPress_ < presses.size() && presses[nextPress_].step + startStep_ <= step &&
+           presses[nextPress_].stopped == stopped) {
+      InputEvent e = presses[nextPress_++].event;
+      e.at = -std::numeric_limits<double>::infinity();  // due at once: this is its step
+      scene.input().Queue(std::move(e));
+    }
+  });
+}
+
 void InningsStory::Resume(Scene& scene, std::vector<BallRow> rows) {
+  recording_ = false;  // what came before the stop was not recorded: no replay
   rows_ = std::move(rows);
   open_ = false;
   resumed_ = true;
@@ -105,12 +146,21 @@ void InningsStory::Finish(Scene& scene, const std::string& team, const std::stri
   record.margin = margin;
   record.resumed = resumed_;
   record.rows = rows_;
+  if (recording_) {
+    tape_.format = m.currentFormat;
+    tape_.target = m.targetScore;
+    record.replay = tape_.ToJson();
+  }
+  recording_ = false;
+  playback_.reset();
+  scene.SetStepFeeder({});
   scene.prefs().innings().AddInnings(std::move(record));
   scene.prefs().innings().SetCheckpoint("");
 }
 
 void InningsStory::Abandon(Scene& scene) {
   open_ = false;
+  recording_ = false;
   if (scene.prefs().innings().checkpoint().empty()) return;
   scene.prefs().innings().SetCheckpoint("");
   scene.prefs().Flush();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/InningsBook.h"
+#include "match/InningsReplay.h"
 
 namespace fc {
 
@@ -55,9 +57,19 @@ class InningsStory {
   void KeepCheckpointAtStart() { keepCheckpoint_ = true; }
   bool resumed() const { return resumed_; }
 
+  /// The table and team slot the innings are played with, for their
+  /// replays (the scene does not know the table's name).
+  void SetReplaySetting(const std::string& table, int teamSlot);
+  /// The next innings plays `replay` back: its seed, and its inputs at
+  /// their steps (no one else should work the bats meanwhile).
+  void PlayBack(InningsReplay replay);
+  /// The replay of the innings in play so far.
+  const InningsReplay& tape() const { return tape_; }
+
  private:
   void Close(Scene& scene, bool over);
   void ShowCharts(Scene& scene) const;
+  void StartTape(Scene& scene);
 
   std::vector<BallRow> rows_;
   bool open_ = false;
@@ -69,6 +81,14 @@ class InningsStory {
   // innings may be decided, and stored, before they are).
   int scoreBefore_ = 0, ballsBefore_ = 0, wicketsBefore_ = 0, eventBalls_ = 0;
   double startSeconds_ = 0.0;  ///< game time at the innings start
+  // Every innings starts from its own seed and counts its inputs' steps
+  // from its start, so it plays again alone, whatever came before it.
+  InningsReplay tape_;
+  bool recording_ = false;
+  std::uint64_t startStep_ = 0;
+  int started_ = 0;  ///< innings started in this run
+  std::optional<InningsReplay> playback_;
+  std::size_t nextPress_ = 0;
 };
 
 }  // namespace fc

@@ -43,7 +43,8 @@ TEST(AdsWalk, TheBannerOpensTheOtherGameAndTheRewardedVideoGrantsTheSix) {
   test::XTestInput hand;
   ASSERT_TRUE(hand.Open(xvfb.display(), &why)) << why;
   test::GameProcess game;
-  ASSERT_TRUE(game.Start({"--memory-store", "--seed", "5", "--width", "360", "--height", "640", "--script", script,
+  // A seed whose innings scores nothing before the reward video (each innings draws its own seed from it).
+  ASSERT_TRUE(game.Start({"--memory-store", "--seed", "3", "--width", "360", "--height", "640", "--script", script,
                           "--log", folder / "device.log"},
                          folder / "layout.txt", folder / "output.txt"));
   auto output = [&] {
