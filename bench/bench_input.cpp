@@ -62,7 +62,8 @@ void PressToBat(benchmark::State& state, Source source) {
   fc::BindBatButtons(scene, rig.table(), fc::UIManager::instance(scene));
   fc::Hinge* hinge = nullptr;
   for (fc::SceneObject* o : rig.table().objects)
-    if (auto* bat = o->Find<fc::FlipperBat>(); bat && bat->kind().mark == fc::BatMark::Left) hinge = o->Find<fc::Hinge>();
+    if (auto* bat = o->Find<fc::FlipperBat>(); bat && bat->kind().mark == fc::BatMark::Left)
+      hinge = o->Find<fc::Hinge>();
   if (!hinge) {
     state.SkipWithError("no left bat on the default table");
     return;
@@ -76,7 +77,8 @@ void PressToBat(benchmark::State& state, Source source) {
   const fc::Clock& clock = scene.clock();
   double turnedAt = -1.0;
   scene.SetStepWatcher([&](double stepStart) {
-    if (turnedAt < 0.0 && std::fabs(hinge->velocity()) > 1.0f) turnedAt = clock.gameSeconds() - clock.frameSeconds() + stepStart;
+    if (turnedAt < 0.0 && std::fabs(hinge->velocity()) > 1.0f)
+      turnedAt = clock.gameSeconds() - clock.frameSeconds() + stepStart;
   });
   std::vector<double> ms;
   for (auto _ : state) {

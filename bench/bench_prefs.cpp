@@ -23,8 +23,8 @@ namespace {
 /// The keys of a finished innings, more or less: career figures, a rank of
 /// the high-score table and the batting card.
 std::vector<std::string> TwentyKeys() {
-  std::vector<std::string> keys = {"AchRuns", "AchGames", "AchWins", "AchWinPct", "HighBatScore",
-                                   "THs_1",   "TWkHs_1",  "TTeamHs_1", "TResHs_1", "TMarHs_1"};
+  std::vector<std::string> keys = {"AchRuns", "AchGames", "AchWins",   "AchWinPct", "HighBatScore",
+                                   "THs_1",   "TWkHs_1",  "TTeamHs_1", "TResHs_1",  "TMarHs_1"};
   for (int n = 1; keys.size() < 20; ++n) keys.push_back("BatNoScore" + std::to_string(n));
   return keys;
 }

@@ -13,7 +13,6 @@ namespace fc::fuzz {
 /// A device log that keeps nothing: a fuzz target runs millions of inputs.
 class NullLog : public Log {
  public:
-
  protected:
   void Put(const std::string&) override {}
 };

@@ -16,8 +16,8 @@ class SceneObject;
 /// the time scale.
 class AdBreakSchedule : public Behaviour {
  public:
-  SceneObject* breakObject = nullptr;             ///< hidden between breaks (set by the scene)
-  InterstitialAtBreaks* interstitial = nullptr;   ///< on `breakObject`
+  SceneObject* breakObject = nullptr;            ///< hidden between breaks (set by the scene)
+  InterstitialAtBreaks* interstitial = nullptr;  ///< on `breakObject`
   double playSecondsBetweenBreaks = 180.0;
 
   void OnFirstFrame() override;

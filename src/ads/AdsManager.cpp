@@ -96,8 +96,8 @@ void AdsManager::ShowRewarded() {
 }
 
 void AdsManager::InitializeDelegate(bool success, const AdError& error) {
-  LogTagged(scene(), std::string("InitializeDelegate, success:") + (success ? "True" : "False") + ", error: \n" +
-                         error.text());
+  LogTagged(scene(),
+            std::string("InitializeDelegate, success:") + (success ? "True" : "False") + ", error: \n" + error.text());
 }
 
 void AdsManager::BannerDelegate(AdEvent event, const AdError& error) { Report(scene(), kBanner, event, error); }

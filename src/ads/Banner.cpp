@@ -9,9 +9,9 @@ namespace fc {
 namespace {
 
 constexpr AdSize kSizes[] = {AdSize::Standard, AdSize::Large, AdSize::Smart, AdSize::Adaptive,
-                             AdSize::MediumRectangle};  // by BannerSize
-constexpr int kVertical[] = {AdAlign::Top, AdAlign::Bottom, AdAlign::VerticalCenter};                // by Vertical
-constexpr int kHorizontal[] = {AdAlign::HorizontalCenter, AdAlign::Left, AdAlign::Right};            // by Horizontal
+                             AdSize::MediumRectangle};                                     // by BannerSize
+constexpr int kVertical[] = {AdAlign::Top, AdAlign::Bottom, AdAlign::VerticalCenter};      // by Vertical
+constexpr int kHorizontal[] = {AdAlign::HorizontalCenter, AdAlign::Left, AdAlign::Right};  // by Horizontal
 
 template <class Table, class Enum>
 auto Row(const Table& table, Enum e) {

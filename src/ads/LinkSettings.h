@@ -12,13 +12,11 @@ struct LinkSettings {
   std::string gamePackage = "org.example.flippercricket";  ///< this game's package identifier
   std::string otherGamePackage = "org.example.quorbit";    ///< the maker's other game
   std::string feedbackAddress = "feedback@example.org";
-  std::string mailSubject = "Flipper Cricket";              ///< the game's title
-  std::string website = "https://www.example.org/";         ///< the maker's site, root page
+  std::string mailSubject = "Flipper Cricket";       ///< the game's title
+  std::string website = "https://www.example.org/";  ///< the maker's site, root page
 
   /// The store's details page of a package.
-  std::string StorePage(const std::string& package) const {
-    return storeAddress + "/store/apps/details?id=" + package;
-  }
+  std::string StorePage(const std::string& package) const { return storeAddress + "/store/apps/details?id=" + package; }
   std::string GamePage() const { return StorePage(gamePackage); }
   std::string OtherGamePage() const { return StorePage(otherGamePackage); }
   /// The feedback mail: the subject and the space after it, and the body

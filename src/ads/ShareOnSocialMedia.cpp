@@ -19,7 +19,8 @@ Routine ShareOnSocialMedia::TakeScreenShotAndShare() {
     co_return;
   }
   const int width = s.screen->width(), height = s.screen->height();
-  std::vector<std::uint8_t> image(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 3);
+  std::vector<std::uint8_t> image(static_cast<std::size_t>(std::max(width, 0)) *
+                                  static_cast<std::size_t>(std::max(height, 0)) * 3);
   if (image.empty() || !s.screen->Capture(image)) {
     scene().Log("Share: the screen could not be captured");
     co_return;

@@ -96,10 +96,11 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out, const Innings
     totalScore += m.score;
     totalBalls += m.ball;
     totalWickets += wickets;
-    out << "innings=" << (replay ? replay->number : i) << " format=" << options.format << " team=\"" << m.theTeamName << "\""
-        << " target=" << target << " score=" << m.score << " wickets=" << wickets
-        << " balls=" << m.ball << " result=" << m.gameResult << " margin=\""
-        << m.gameMargin << "\"" << " dot_balls=" << (sm ? sm->dotBall : 0);
+    out << "innings=" << (replay ? replay->number : i) << " format=" << options.format << " team=\"" << m.theTeamName
+        << "\""
+        << " target=" << target << " score=" << m.score << " wickets=" << wickets << " balls=" << m.ball
+        << " result=" << m.gameResult << " margin=\"" << m.gameMargin << "\""
+        << " dot_balls=" << (sm ? sm->dotBall : 0);
     counts.Write(out, 1);
     out << "\n";
     out.flush();
@@ -111,9 +112,8 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out, const Innings
   const double n = options.innings;
   std::ostringstream summary;
   summary << std::fixed << std::setprecision(1) << "summary innings=" << options.innings << " wins=" << wins
-          << " strategy=" << options.strategy.Name() << " table=" << options.table
-          << " mean_score=" << totalScore / n << " mean_wickets=" << totalWickets / n
-          << " mean_balls=" << totalBalls / n;
+          << " strategy=" << options.strategy.Name() << " table=" << options.table << " mean_score=" << totalScore / n
+          << " mean_wickets=" << totalWickets / n << " mean_balls=" << totalBalls / n;
   total.Write(summary, options.innings);
   summary << " sim_s=" << total.gameSeconds << " wall_s=" << wall;
   out << summary.str() << "\n";

@@ -54,8 +54,7 @@ void Reach(const SceneObject& o, float* length, float* along) {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-Autoplayer::Autoplayer(std::uint64_t seed) : random_(seed) {
-}
+Autoplayer::Autoplayer(std::uint64_t seed) : random_(seed) {}
 
 void Autoplayer::SetStrategy(const AutoplayStrategy& s) {
   strategy_ = s;
@@ -156,8 +155,8 @@ void Autoplayer::LearnSwing(BatState& b, float now) {
   }
 }
 
-float Autoplayer::IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v,
-                             float now, float ahead) {
+float Autoplayer::IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v, float now,
+                             float ahead) {
   // The reference player presses at the first frame at which the swing
   // meets the ball and waiting a frame more would not aim it better.
   const glm::vec2 g = scene.physics().gravity();
@@ -190,7 +189,8 @@ void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now
   }
   if (b.aim < 0.0f) {
     b.aim = ChooseAim(b);
-    b.offset = static_cast<float>(strategy_.lateMs) / 1000.0f + Gaussian(static_cast<float>(strategy_.errorMs) / 1000.0f);
+    b.offset = static_cast<float>(strategy_.lateMs) / 1000.0f +
+               Gaussian(static_cast<float>(strategy_.errorMs) / 1000.0f);
     b.idealAt = -1.0f;
   }
   float pressAt = -1.0f;

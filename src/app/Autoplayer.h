@@ -20,10 +20,10 @@ class Scene;
 /// What an autoplayed run did, for the summary line.
 struct AutoplaySummary {
   long frames = 0;
-  long presses = 0;        ///< bat presses (both bats)
-  long launches = 0;       ///< plunger releases
+  long presses = 0;          ///< bat presses (both bats)
+  long launches = 0;         ///< plunger releases
   long missedOnPurpose = 0;  ///< approaches the player let go by
-  int rescues = 0;         ///< nudges given to a ball stuck away from a bowler
+  int rescues = 0;           ///< nudges given to a ball stuck away from a bowler
 };
 
 /// The player of headless runs. With the `watch` strategy it plays as a
@@ -86,16 +86,16 @@ class Autoplayer {
     glm::vec2 pivot{0.0f};
     float restAngle = 0.0f;  ///< radians, the bat's turn at rest
     float length = 2.0f;
-    float along = 1.0f;      ///< +1: the bat reaches along its +x, -1: along -x
+    float along = 1.0f;         ///< +1: the bat reaches along its +x, -1: along -x
     float releaseAt = -1.0f;    ///< game time at which to let go
     float ignoreUntil = -1.0f;  ///< a missed approach is not looked at again
     float aim = -1.0f;          ///< radians: where this approach is sent (-1: not chosen yet)
     bool held = false;
-    float pressedAt = -1.0f;    ///< game time of the last press, to learn the swing from
+    float pressedAt = -1.0f;  ///< game time of the last press, to learn the swing from
     int framesSincePress = 0;
-    float offset = 0.0f;        ///< seconds: this approach's lateness and error (human hands)
-    float idealAt = -1.0f;      ///< game time the reference player pressed at in this approach
-    float mashAt = 0.0f;        ///< with mash: game time of the next press
+    float offset = 0.0f;    ///< seconds: this approach's lateness and error (human hands)
+    float idealAt = -1.0f;  ///< game time the reference player pressed at in this approach
+    float mashAt = 0.0f;    ///< with mash: game time of the next press
     BatSwing swing;
   };
   std::vector<float> aimChoices_;  ///< ChooseAim's candidates
@@ -122,8 +122,7 @@ class Autoplayer {
   void Queue(Scene& scene, const BatState& b, bool down, float at) const;
   /// When the reference player presses in this approach, if within
   /// `ahead` seconds from now; -1 if not.
-  float IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v, float now,
-                   float ahead);
+  float IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v, float now, float ahead);
   float Uniform(float lo, float hi);
   float Gaussian(float sd);
 

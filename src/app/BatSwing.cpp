@@ -9,12 +9,12 @@ namespace fc {
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kStep = 1.0f / 480.0f;    // the table's physics rate
-constexpr float kHorizon = 0.4f;          // seconds looked ahead
+constexpr float kStep = 1.0f / 480.0f;  // the table's physics rate
+constexpr float kHorizon = 0.4f;        // seconds looked ahead
 constexpr float kBallRadius = 0.25f;
-constexpr float kFace = 0.14f;            // half the bat's thickness, on average
-constexpr float kMoving = 2.0f;           // radians a second: slower is a bat at rest
-constexpr float kRolling = 5.0f / 7.0f;   // a rolling ball takes this share of the slope's pull
+constexpr float kFace = 0.14f;           // half the bat's thickness, on average
+constexpr float kMoving = 2.0f;          // radians a second: slower is a bat at rest
+constexpr float kRolling = 5.0f / 7.0f;  // a rolling ball takes this share of the slope's pull
 constexpr float kHalfPi = 1.5707963f;
 }  // namespace
 

@@ -25,11 +25,11 @@ class BatSwing {
 
   /// What a swing does to the ball.
   struct Meeting {
-    bool met = false;       ///< the moving bat meets the ball
-    float seconds = 0.0f;   ///< from now
-    float exitAngle = 0.0f; ///< radians: the face's normal at the meeting, where the ball is sent
-    float along = 0.0f;     ///< how far from the pivot the face meets it
-    float batSpeed = 0.0f;  ///< radians a second
+    bool met = false;        ///< the moving bat meets the ball
+    float seconds = 0.0f;    ///< from now
+    float exitAngle = 0.0f;  ///< radians: the face's normal at the meeting, where the ball is sent
+    float along = 0.0f;      ///< how far from the pivot the face meets it
+    float batSpeed = 0.0f;   ///< radians a second
   };
   /// Follows the ball (its speed and the table's slope; it rolls along a
   /// resting bat it lands on) for a bat pressed `pressInFrames` frames from
@@ -63,8 +63,8 @@ class BatSwing {
   float length_ = 2.0f;
   /// Until the first swing is seen: one frame before the bat moves, then
   /// the whole swing in about two frames.
-  std::array<float, kFrames> turns_{0.0f, 0.0f, 0.45f, 0.75f, 0.785f, 0.785f, 0.785f, 0.785f,
-                                    0.785f, 0.785f, 0.785f, 0.785f};
+  std::array<float, kFrames> turns_{0.0f,   0.0f,   0.45f,  0.75f,  0.785f, 0.785f,
+                                    0.785f, 0.785f, 0.785f, 0.785f, 0.785f, 0.785f};
   bool learnt_ = false;
 };
 

@@ -57,10 +57,10 @@ struct CountField {
   long ContactCounts::*count;
 };
 constexpr CountField kFields[] = {
-    {"ones", &ContactCounts::ones},       {"twos", &ContactCounts::twos},       {"fours", &ContactCounts::fours},
-    {"sixes", &ContactCounts::sixes},     {"bumpers", &ContactCounts::bumpers}, {"dots", &ContactCounts::dots},
-    {"wides", &ContactCounts::wides},     {"caught", &ContactCounts::caught},   {"dropped", &ContactCounts::dropped},
-    {"bowled", &ContactCounts::bowled},   {"dead", &ContactCounts::dead},       {"rescues", &ContactCounts::rescues},
+    {"ones", &ContactCounts::ones},     {"twos", &ContactCounts::twos},       {"fours", &ContactCounts::fours},
+    {"sixes", &ContactCounts::sixes},   {"bumpers", &ContactCounts::bumpers}, {"dots", &ContactCounts::dots},
+    {"wides", &ContactCounts::wides},   {"caught", &ContactCounts::caught},   {"dropped", &ContactCounts::dropped},
+    {"bowled", &ContactCounts::bowled}, {"dead", &ContactCounts::dead},       {"rescues", &ContactCounts::rescues},
 };
 
 }  // namespace

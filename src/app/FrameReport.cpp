@@ -57,8 +57,7 @@ bool FrameReport::OpenLog(const std::string& path, std::string* error) {
   }
   if (log_) std::fclose(log_);
   log_ = f;
-  const double unixNow =
-      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const double unixNow = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::fprintf(log_, "# frame log: seconds since start, frame ms, CPU ms, physics ms, steps, drawn\n");
   std::fprintf(log_, "# started at %.6f Unix seconds\n", unixNow - (SteadySeconds() - startWall_));
   return true;

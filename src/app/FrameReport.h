@@ -52,9 +52,9 @@ class FrameReport {
   void RenewLines(double now, const Scene& scene);
 
   std::FILE* log_ = nullptr;
-  double startWall_ = 0.0;   ///< steady seconds when the program began
+  double startWall_ = 0.0;  ///< steady seconds when the program began
   double lastWall_ = -1.0;
-  double lastCpu_ = 0.0;     ///< the first frame counts the whole start-up
+  double lastCpu_ = 0.0;  ///< the first frame counts the whole start-up
   double lastPhysics_ = 0.0;
   std::uint64_t lastSteps_ = 0;
   double linesRenewed_ = 0.0;

@@ -47,7 +47,6 @@ std::string ProgramDataDir() {
 }
 }  // namespace
 
-
 bool Game::Init(std::string* error) {
   if (options_.logFile.empty()) {
     // Standard error as before, and a file a launch from the desktop menu
@@ -134,8 +133,8 @@ void Game::RunFrame(bool paced) {
   if (paced) {
     auto now = std::chrono::steady_clock::now();
     if (nextPacedFrame_ > now) std::this_thread::sleep_until(nextPacedFrame_);
-    nextPacedFrame_ = std::max(now, nextPacedFrame_) +
-                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrame));
+    nextPacedFrame_ = std::max(now, nextPacedFrame_) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                           std::chrono::duration<double>(kFrame));
   }
   if (autoplay_) autoplayer_->Step(*scene_);
   if (window_) {

@@ -68,7 +68,7 @@ class Game : public ScriptHost {
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<ProcessApp> app_;
   std::unique_ptr<OutreachServices> outreach_;  ///< before the scene: it outlives it
-  std::unique_ptr<Http> http_;  // outlives the scene, whose routines wait on it
+  std::unique_ptr<Http> http_;                  // outlives the scene, whose routines wait on it
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Autoplayer> autoplayer_;
   std::unique_ptr<FrameReport> report_;  ///< in the window, or with --frame-log

@@ -35,7 +35,8 @@ Game::~Game() {
 
 bool Game::OpenWindow(Services& services, std::string* error) {
   if (!WindowPlatform::HaveDisplay()) {
-    *error = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run without one";
+    *error =
+        "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run without one";
     return false;
   }
   window_ = std::make_unique<WindowPlatform>();

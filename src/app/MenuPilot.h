@@ -22,7 +22,7 @@ class MenuPilot {
   std::string format_;
   int slot_;
   int target_;
-  int wait_ = 0;  ///< frames to leave a screen up, so a person can read it
+  int wait_ = 0;              ///< frames to leave a screen up, so a person can read it
   bool resultShown_ = false;  ///< the game-over screen has had its wait
 };
 

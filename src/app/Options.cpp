@@ -70,10 +70,16 @@ Setter One(std::function<bool(const std::string&)> set) {
   return [set = std::move(set)](const std::vector<std::string>& v) { return set(v.at(0)); };
 }
 Setter Text(std::string& field) {
-  return One([&field](const std::string& v) { field = v; return true; });
+  return One([&field](const std::string& v) {
+    field = v;
+    return true;
+  });
 }
 Setter Address(std::string& field) {
-  return One([&field](const std::string& v) { field = v; return IsWebAddress(v); });
+  return One([&field](const std::string& v) {
+    field = v;
+    return IsWebAddress(v);
+  });
 }
 Setter Integer(int& field, long long lo, long long hi) {
   return One([&field, lo, hi](const std::string& v) {
@@ -104,8 +110,7 @@ OptionTable Table(Options& o) {
       {"--list-controls", "print every control id with the operation it calls", &o.listControls},
   };
   t.values = {
-      {"--table", "NAME", "table to play on (data/tables/NAME.json: default, plunger)",
-       One([&o](const std::string& v) {
+      {"--table", "NAME", "table to play on (data/tables/NAME.json: default, plunger)", One([&o](const std::string& v) {
          // A name of data/tables/, never a path: "../x" must not reach other files.
          o.table = v;
          return TableLoader::IsTableName(v);
@@ -125,8 +130,10 @@ OptionTable Table(Options& o) {
       {"--script", "FILE|-", "drive the screens by widget id (in the window too)", Text(o.script)},
       {"--innings", "N", "with --headless --autoplay: play N innings, print each result",
        Integer(o.innings, 1, 100000)},
-      {"--format", "T20|ODI", "format the autoplay player chooses (default T20)",
-       One([&o](const std::string& v) { o.format = v; return v == "T20" || v == "ODI"; })},
+      {"--format", "T20|ODI", "format the autoplay player chooses (default T20)", One([&o](const std::string& v) {
+         o.format = v;
+         return v == "T20" || v == "ODI";
+       })},
       {"--team", "SLOT", "team slot 1-8 the autoplay player chooses (default 1)", Integer(o.teamSlot, 1, 8)},
       {"--strategy", "NAME",
        "how the autoplay player works the bats: watch (looks and aims,\n"
@@ -149,11 +156,17 @@ OptionTable Table(Options& o) {
       {"--frame-log", "FILE", "write one line a frame: time, frame and CPU ms, physics, steps, drawn",
        Text(o.frameLog)},
       {"--ads", "on|no-fill|off", "house ads; no-fill: nothing ever loads; off: none at all",
-       One([&o](const std::string& v) { o.ads = v; return v == "on" || v == "no-fill" || v == "off"; })},
+       One([&o](const std::string& v) {
+         o.ads = v;
+         return v == "on" || v == "no-fill" || v == "off";
+       })},
       {"--replay", "ID|FILE",
        "headless: play an innings again from its replay (an innings id of\n"
        "the saves, or a file --export-innings wrote) and print its line",
-       One([&o](const std::string& v) { o.replay = v; return !v.empty(); })},
+       One([&o](const std::string& v) {
+         o.replay = v;
+         return !v.empty();
+       })},
       {"--export-innings", "last|ID FILE", "write the replay of an innings of the saves to FILE (JSON)",
        [&o](const std::vector<std::string>& v) {
          long long id;
@@ -266,11 +279,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     const char* why;
   } refused[] = {
       {dataDirGiven && o.dataDir.empty(), "--data-dir needs a folder (an empty one would mean the player's own saves)"},
-      {dataDirGiven && o.memoryStore, "--memory-store and --data-dir: keep the saves in memory or in a folder, not both"},
+      {dataDirGiven && o.memoryStore,
+       "--memory-store and --data-dir: keep the saves in memory or in a folder, not both"},
       {screenshotGiven && o.headless, "--screenshot needs the window: it cannot be used with --headless"},
       {screenshotGiven && o.screenshot.empty(), "--screenshot needs a file name"},
       {!o.script.empty() && o.innings > 0, "--script and --innings: a script plays what it says; leave out --innings"},
-      {!o.replay.empty() && (o.autoplay || !o.script.empty()), "--replay plays the recorded inputs: leave out --autoplay and --script"},
+      {!o.replay.empty() && (o.autoplay || !o.script.empty()),
+       "--replay plays the recorded inputs: leave out --autoplay and --script"},
       {!o.replay.empty() && !o.exportInnings.empty(), "--replay and --export-innings: one at a time"},
   };
   for (const auto& r : refused)

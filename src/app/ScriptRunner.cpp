@@ -37,7 +37,8 @@ bool ToDouble(const std::string& s, double& out) {
 /// there are, so a misspelt key or axis stops the run instead of doing
 /// nothing.
 template <std::size_t N>
-bool Known(const char* what, const char* plural, const std::string& name, const char* const (&names)[N], std::string& error) {
+bool Known(const char* what, const char* plural, const std::string& name, const char* const (&names)[N],
+           std::string& error) {
   std::string list;
   for (const char* n : names) {
     if (name == n) return true;
@@ -58,8 +59,7 @@ bool ToSeconds(const std::string& text, double& out, std::string& error) {
 std::string Describe(const Widget& w) {
   switch (w.kind()) {
     case WidgetKind::Panel:
-    case WidgetKind::Button:
-      return UiModel::IsVisible(w) ? "shown" : "hidden";
+    case WidgetKind::Button: return UiModel::IsVisible(w) ? "shown" : "hidden";
     case WidgetKind::DropDown:
     case WidgetKind::RichDropDown:
       return w.value() >= 0 && w.value() < static_cast<int>(w.options.size()) ? w.options[w.value()] : "";
@@ -71,8 +71,7 @@ std::string Describe(const Widget& w) {
     case WidgetKind::RawImage:
       return w.image && w.image->width > 0 ? std::to_string(w.image->width) + "x" + std::to_string(w.image->height)
                                            : "empty";
-    default:
-      return w.text;
+    default: return w.text;
   }
 }
 

@@ -37,8 +37,10 @@ using K = WidgetKind;
 // "Open(s.recordsScreen)" is named "Open(recordsScreen)".
 std::string Named(const char* operation, std::string arguments) {
   for (std::size_t at = arguments.find("s."); at != std::string::npos; at = arguments.find("s.", at))
-    if (at == 0 || arguments[at - 1] == ' ' || arguments[at - 1] == '(') arguments.erase(at, 2);
-    else at += 2;
+    if (at == 0 || arguments[at - 1] == ' ' || arguments[at - 1] == '(')
+      arguments.erase(at, 2);
+    else
+      at += 2;
   std::string name = operation;
   if (!arguments.empty()) name += "(" + arguments + ")";
   return name;
@@ -58,8 +60,7 @@ ControlBinding Click(WidgetSlot<K::Button>& control, T* object, const char* oper
 template <WidgetKind L>
 constexpr bool kIsList = L == K::DropDown || L == K::RichDropDown;
 template <WidgetKind L, class T, class Call>
-  requires kIsList<L>
-ControlBinding Choose(WidgetSlot<L>& control, T* object, const char* operation, Call call) {
+requires kIsList<L> ControlBinding Choose(WidgetSlot<L>& control, T* object, const char* operation, Call call) {
   return {control, operation, Kind::Choose, {}, [object, call](int v) { call(*object, v); }, {}};
 }
 template <class T, class Call>
@@ -67,8 +68,7 @@ ControlBinding Slide(WidgetSlot<K::Slider>& control, T* object, const char* oper
   return {control, operation, Kind::Slide, {}, {}, [object, call](float v) { call(*object, v); }};
 }
 template <WidgetKind L>
-  requires kIsList<L>
-ControlBinding ListRow(WidgetSlot<L>& control, std::string operation) {
+requires kIsList<L> ControlBinding ListRow(WidgetSlot<L>& control, std::string operation) {
   return {control, std::move(operation), Kind::List, {}, {}, {}};
 }
 ControlBinding InputRow(Widget* control, std::string operation) {
@@ -77,10 +77,10 @@ ControlBinding InputRow(Widget* control, std::string operation) {
 
 }  // namespace
 
-#define FC_CLICK(control, object, Class, Operation, ...)                                                   \
-  Click<Class>(control, object, #Class "." #Operation, #__VA_ARGS__, [screens = &s](Class& target) {      \
-    [[maybe_unused]] const UIManager& s = *screens;                                                       \
-    target.Operation(__VA_ARGS__);                                                                        \
+#define FC_CLICK(control, object, Class, Operation, ...)                                             \
+  Click<Class>(control, object, #Class "." #Operation, #__VA_ARGS__, [screens = &s](Class& target) { \
+    [[maybe_unused]] const UIManager& s = *screens;                                                  \
+    target.Operation(__VA_ARGS__);                                                                   \
   })
 #define FC_CHOOSE(control, object, Class, Operation) \
   Choose(control, object, #Class "." #Operation, [](Class& target, int v) { target.Operation(v); })
@@ -89,7 +89,8 @@ ControlBinding InputRow(Widget* control, std::string operation) {
 // The list behaviour binds its own handler; the row checks that it has it.
 #define FC_LIST(control, Class, Operation) ((void)&Class::Operation, ListRow(control, #Class "." #Operation))
 #define FC_INPUT(control, Class, Operation) \
-  ((void)&Class::Operation, InputRow(static_cast<WidgetSlot<K::InputField>&>(control), "read by " #Class "." #Operation))
+  ((void)&Class::Operation,                 \
+   InputRow(static_cast<WidgetSlot<K::InputField>&>(control), "read by " #Class "." #Operation))
 
 std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
   UIManager& s = *o.ui;
@@ -213,7 +214,8 @@ void BindBatButtons(Scene& scene, const LoadedTable& table, UIManager& s) {
     Widget* button;
     const char* axis;
     BatMark mark;
-  } sides[] = {{s.leftBatButton, AxisName::LeftBat, BatMark::Left}, {s.rightBatButton, AxisName::RightBat, BatMark::Right}};
+  } sides[] = {{s.leftBatButton, AxisName::LeftBat, BatMark::Left},
+               {s.rightBatButton, AxisName::RightBat, BatMark::Right}};
   for (const Side& side : sides) {
     Widget& w = *side.button;
     ButtonFlipperBat<BatMark::Left>* left = nullptr;

@@ -55,7 +55,8 @@ void BuildOutreach(Scene& scene, const OutreachObjects& o) {
     reward.onAdFailed.Subscribe([six](const AdError&) { six->Failed(); });
   }
   RewardedAdButton* rewardPtr = &reward;
-  click(s.rewardAdButton, "RewardedAdButton.ShowAd (reward: SixRunScript.SixRunReward)", [rewardPtr] { rewardPtr->ShowAd(); });
+  click(s.rewardAdButton, "RewardedAdButton.ShowAd (reward: SixRunScript.SixRunReward)",
+        [rewardPtr] { rewardPtr->ShowAd(); });
 
   auto& rate = scene.CreateObject("RateMore").Attach<RateMore>();
   rate.links = o.links;

@@ -15,7 +15,7 @@ class MatchFlow;
 struct OutreachObjects {
   UIManager* ui = nullptr;  ///< the screens: the ad, link and share buttons
   PauseScript* pause = nullptr;
-  MatchFlow* match = nullptr;  ///< grants the rewarded six
+  MatchFlow* match = nullptr;   ///< grants the rewarded six
   SixRunScript* six = nullptr;  ///< may be null (a table without a six): skip and failure say nothing
   LinkSettings links;
 };

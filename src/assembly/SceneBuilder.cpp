@@ -74,8 +74,8 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
     *error = "'" + config.table + "' is not a table name (letters, digits, - and _; --table-file loads a file)";
     return false;
   }
-  const std::string tablePath =
-      config.tableFile.empty() ? TableLoader::PathFor(config.dataDir, config.table) : config.tableFile;
+  const std::string tablePath = config.tableFile.empty() ? TableLoader::PathFor(config.dataDir, config.table)
+                                                         : config.tableFile;
   if (!TableLoader().RequirePlayable().LoadFile(scene, tablePath, &table, error)) return false;
 
   auto& bar = scene.CreateObject("TargetBar").Attach<TargetBar>();

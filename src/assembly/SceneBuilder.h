@@ -19,12 +19,12 @@ inline constexpr const char* kDefaultTeamFeed = "https://feeds.flipper-cricket.i
 inline constexpr const char* kDefaultIndexFeed = "https://feeds.flipper-cricket.invalid/index.json";
 
 struct SceneConfig {
-  std::string dataDir;           ///< the program's data folder (tables, help pages)
-  std::string table = "default"; ///< data/tables/<table>.json
-  LinkSettings links;            ///< where the outward links lead
+  std::string dataDir;                           ///< the program's data folder (tables, help pages)
+  std::string table = "default";                 ///< data/tables/<table>.json
+  LinkSettings links;                            ///< where the outward links lead
   std::string teamFeedUrl = kDefaultTeamFeed;    ///< the team data feed (a setting)
   std::string indexFeedUrl = kDefaultIndexFeed;  ///< the team index feed (a setting)
-  std::string tableFile;         ///< a table file anywhere; wins over `table` when set
+  std::string tableFile;                         ///< a table file anywhere; wins over `table` when set
 };
 
 /// Builds the game's one scene: the table from its data file, the managers,

@@ -73,7 +73,11 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   // not fit) and the strips have set heights, so the table's part of the
   // window is the same from the first ball to the last.
   l.Add(m, kTop, "",
-        {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}, {"table", "around"}, {"play", "1"},
+        {{"anchor", "top"},
+         {"wide-anchor", "left"},
+         {"bg", "none"},
+         {"table", "around"},
+         {"play", "1"},
          {"tall", "176"}})
       .shown = false;
   l.Add(s.scorePanel, m, "", {{"bg", "strip"}});
@@ -110,8 +114,13 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   // The batsmen and the controls sit below the bats, out of the ball's way.
   auto& b = s.matchBottom;
   l.Add(b, kTop, "",
-        {{"anchor", "bottom"}, {"wide-anchor", "right"}, {"bg", "none"}, {"table", "around"}, {"play", "1"},
-         {"keys", "1"}, {"tall", "170"}})
+        {{"anchor", "bottom"},
+         {"wide-anchor", "right"},
+         {"bg", "none"},
+         {"table", "around"},
+         {"play", "1"},
+         {"keys", "1"},
+         {"tall", "170"}})
       .shown = false;
   l.Row(s.crease, b);
   l.Add(s.leftBatPanel, s.crease, "", {{"bg", "strip"}, {"layout", "flow"}, {"line", "1"}});
@@ -124,12 +133,15 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.rightBatRuns, s.rightBatPanel, "", {{"font", "large"}, {"room", "888"}, {"align", "right"}});
   l.Row(s.matchControls, b);
   l.Add(s.pauseButton, s.matchControls, "Pause", {{"size", "compact"}, {"font", "small"}}).shown = false;
-  l.Add(s.resumeButton, s.matchControls, "Resume", {{"role", "primary"}, {"size", "compact"}, {"font", "small"}}).shown = false;
+  l.Add(s.resumeButton, s.matchControls, "Resume", {{"role", "primary"}, {"size", "compact"}, {"font", "small"}})
+      .shown = false;
   l.Add(s.cameraButton, s.matchControls, "Camera", {{"size", "compact"}, {"font", "small"}});
   l.Add(s.rewardAdButton, s.matchControls, "+6 reward", {{"size", "compact"}, {"font", "small"}});
   // At the far end of the row from Resume, and it asks first: a slip of
   // the hand must not end an innings that counts in the career figures.
-  l.Add(s.leaveMatchButton, s.matchControls, "Leave match", {{"role", "danger"}, {"size", "compact"}, {"font", "small"}}).shown = false;
+  l.Add(s.leaveMatchButton, s.matchControls, "Leave match",
+        {{"role", "danger"}, {"size", "compact"}, {"font", "small"}})
+      .shown = false;
   l.Question(s.leavePanel, "Leave this innings?\nIt counts as played.",
              {{&s.leaveNo, "Keep playing"}, {&s.leaveYes, "Leave"}});
   s.leaveYes->style["role"] = "danger";
@@ -207,8 +219,14 @@ void BuildRecords(LayoutBuilder& l, ScreenWidgets& s) {
     const char* caption;
     Column* columns[5];
   } tables[] = {
-      {s.THighScoresTitle, s.THighScores, "T20 - best seven innings", {&s.TTeamHS, &s.THS, &s.TWkHS, &s.TResHS, &s.TMarHS}},
-      {s.OHighScoresTitle, s.OHighScores, "ODI - best seven innings", {&s.OTeamHS, &s.OHS, &s.OWkHS, &s.OResHS, &s.OMarHS}},
+      {s.THighScoresTitle,
+       s.THighScores,
+       "T20 - best seven innings",
+       {&s.TTeamHS, &s.THS, &s.TWkHS, &s.TResHS, &s.TMarHS}},
+      {s.OHighScoresTitle,
+       s.OHighScores,
+       "ODI - best seven innings",
+       {&s.OTeamHS, &s.OHS, &s.OWkHS, &s.OResHS, &s.OMarHS}},
   };
   for (Table& t : tables) {
     l.Add(t.title, r, t.caption, {{"font", "large"}});
@@ -232,10 +250,13 @@ void BuildCareer(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(c, kTop, "", {{"anchor", "fill"}}).shown = false;
   l.Add(s.careerTitle, c, "Career", {{"font", "huge"}, {"role", "title"}, {"align", "center"}});
   l.Add(s.careerGrid, c, "", {{"layout", "grid:2"}});
-  const std::pair<const char*, WidgetSlot<WidgetKind::RichLabel>*> rows[] = {
-      {"Runs", &s.achRuns},           {"Games", &s.achGames},         {"Wins", &s.achWins},
-      {"Win %", &s.achWinPct},        {"Fifties", &s.fiftyScore},     {"Hundreds", &s.hundredScore},
-      {"Highest score", &s.highBatScore}};
+  const std::pair<const char*, WidgetSlot<WidgetKind::RichLabel>*> rows[] = {{"Runs", &s.achRuns},
+                                                                             {"Games", &s.achGames},
+                                                                             {"Wins", &s.achWins},
+                                                                             {"Win %", &s.achWinPct},
+                                                                             {"Fifties", &s.fiftyScore},
+                                                                             {"Hundreds", &s.hundredScore},
+                                                                             {"Highest score", &s.highBatScore}};
   for (auto& [caption, figure] : rows) {
     l.Caption(s.careerGrid, caption);
     l.Add(*figure, s.careerGrid, "0", {{"font", "large"}});

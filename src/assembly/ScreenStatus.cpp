@@ -36,8 +36,8 @@ void ScreenStatus::OnFrame() {
       const Final now{match.score, score->wicket, match.ball};
       if (now != shownFinal_) {
         shownFinal_ = now;
-        s.finalScore->text = "Total " + std::to_string(now.score) + " for " + std::to_string(now.wickets) +
-                                    " in " + std::to_string(now.balls) + " balls";
+        s.finalScore->text = "Total " + std::to_string(now.score) + " for " + std::to_string(now.wickets) + " in " +
+                             std::to_string(now.balls) + " balls";
       }
     }
   }

@@ -25,7 +25,7 @@ class ScreenStatus : public Behaviour {
     int score = -1, wickets = -1, balls = -1;
     bool operator==(const Final&) const = default;
   };
-  Final shownFinal_;  ///< the figures the game-over total shows
+  Final shownFinal_;        ///< the figures the game-over total shows
   std::string shownMusic_;  ///< the music and mute state shown
 };
 

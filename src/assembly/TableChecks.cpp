@@ -20,7 +20,8 @@ std::string Text(float v) {
 }
 
 void Within(float v, float lo, float hi, const TableNode& at, const char* what) {
-  if (!(v >= lo && v <= hi)) at.Fail(std::string(what) + " goes from " + Text(lo) + " to " + Text(hi) + ", got " + Text(v));
+  if (!(v >= lo && v <= hi))
+    at.Fail(std::string(what) + " goes from " + Text(lo) + " to " + Text(hi) + ", got " + Text(v));
 }
 
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }

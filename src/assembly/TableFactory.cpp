@@ -52,9 +52,8 @@ constexpr FK KindOf() {
 /// string member holds a clip or an axis name.
 template <class B, class T>
 Field F(const char* name, T B::*member, FK kind = KindOf<T>(), std::vector<PartKind> objectNeeds = {}) {
-  return {name, kind, [member](Behaviour& b, const TableFactory::FieldValue& v) {
-            static_cast<B&>(b).*member = std::get<T>(v);
-          },
+  return {name, kind,
+          [member](Behaviour& b, const TableFactory::FieldValue& v) { static_cast<B&>(b).*member = std::get<T>(v); },
           std::move(objectNeeds)};
 }
 
@@ -92,14 +91,16 @@ TableFactory MakeDefault() {
       {F("explosionStrength", &TwoRunScript::explosionStrength), F("score", &TwoRunScript::score),
        F("twoRun", &TwoRunScript::twoRun), F("ball", &TwoRunScript::ball), F("fourRun", &TwoRunScript::fourRun),
        F("FloatingTextTemplate", &TwoRunScript::FloatingTextTemplate),
-       F("powerAudioClip", &TwoRunScript::powerAudioClip, FK::Clip), F("AudioClip", &TwoRunScript::AudioClip, FK::Clip)},
+       F("powerAudioClip", &TwoRunScript::powerAudioClip, FK::Clip),
+       F("AudioClip", &TwoRunScript::AudioClip, FK::Clip)},
       {PartKind::Shape, PartKind::Sound}));
-  t.Add(K<FourRunScript>("FourRunScript",
-                         {F("explosionStrength", &FourRunScript::explosionStrength), F("score", &FourRunScript::score),
-                          F("fourRun", &FourRunScript::fourRun), F("displayFour", &FourRunScript::displayFour),
-                          F("ball", &FourRunScript::ball), F("FloatingTextTemplate", &FourRunScript::FloatingTextTemplate),
-                          F("FlashingTextTemplate", &FourRunScript::FlashingTextTemplate)},
-                         {PartKind::Shape}));
+  t.Add(K<FourRunScript>(
+      "FourRunScript",
+      {F("explosionStrength", &FourRunScript::explosionStrength), F("score", &FourRunScript::score),
+       F("fourRun", &FourRunScript::fourRun), F("displayFour", &FourRunScript::displayFour),
+       F("ball", &FourRunScript::ball), F("FloatingTextTemplate", &FourRunScript::FloatingTextTemplate),
+       F("FlashingTextTemplate", &FourRunScript::FlashingTextTemplate)},
+      {PartKind::Shape}));
   t.Add(K<SixRunScript>("SixRunScript",
                         {F("explosionStrength", &SixRunScript::explosionStrength), F("score", &SixRunScript::score),
                          F("displaySix", &SixRunScript::displaySix), F("sixRun", &SixRunScript::sixRun),
@@ -111,21 +112,22 @@ TableFactory MakeDefault() {
                       F("dotBall", &DotScript::dotBall), F("ball", &DotScript::ball),
                       F("FloatingTextTemplate", &DotScript::FloatingTextTemplate)},
                      {PartKind::Shape}));
-  t.Add(K<WideBallScript>("WideBallScript",
-                          {F("explosionStrength", &WideBallScript::explosionStrength), F("score", &WideBallScript::score),
-                           F("ball", &WideBallScript::ball), F("wideball", &WideBallScript::wideball),
-                           F("FloatingTextTemplate", &WideBallScript::FloatingTextTemplate)},
-                          {PartKind::Shape}));
-  t.Add(K<BumperHatScript>("BumperHatScript",
-                           {F("explosionStrength", &BumperHatScript::explosionStrength),
-                            F("score", &BumperHatScript::score), F("ball", &BumperHatScript::ball),
-                            F("FloatingTextTemplate", &BumperHatScript::FloatingTextTemplate)},
-                           {PartKind::Shape}));
-  t.Add(K<CatchScript>("CatchScript",
-                       {F("wicket", &CatchScript::wicket), F("ball", &CatchScript::ball),
-                        F("howout", &CatchScript::howout),
-                        F("FloatingTextCaughtTemplate", &CatchScript::FloatingTextCaughtTemplate)},
-                       {PartKind::Shape}));
+  t.Add(
+      K<WideBallScript>("WideBallScript",
+                        {F("explosionStrength", &WideBallScript::explosionStrength), F("score", &WideBallScript::score),
+                         F("ball", &WideBallScript::ball), F("wideball", &WideBallScript::wideball),
+                         F("FloatingTextTemplate", &WideBallScript::FloatingTextTemplate)},
+                        {PartKind::Shape}));
+  t.Add(K<BumperHatScript>(
+      "BumperHatScript",
+      {F("explosionStrength", &BumperHatScript::explosionStrength), F("score", &BumperHatScript::score),
+       F("ball", &BumperHatScript::ball), F("FloatingTextTemplate", &BumperHatScript::FloatingTextTemplate)},
+      {PartKind::Shape}));
+  t.Add(K<CatchScript>(
+      "CatchScript",
+      {F("wicket", &CatchScript::wicket), F("ball", &CatchScript::ball), F("howout", &CatchScript::howout),
+       F("FloatingTextCaughtTemplate", &CatchScript::FloatingTextCaughtTemplate)},
+      {PartKind::Shape}));
   t.Add(K<CatchPowerPlayScript>(
       "CatchPowerPlayScript",
       {F("wicket", &CatchPowerPlayScript::wicket), F("howout", &CatchPowerPlayScript::howout),
@@ -136,13 +138,12 @@ TableFactory MakeDefault() {
        F("powerAudioClip", &CatchPowerPlayScript::powerAudioClip, FK::Clip),
        F("AudioClip", &CatchPowerPlayScript::AudioClip, FK::Clip)},
       {PartKind::Shape, PartKind::Sound}));
-  t.Add(K<StumpsScript>("StumpsScript",
-                        {F("wicket", &StumpsScript::wicket), F("ball", &StumpsScript::ball),
-                         F("howout", &StumpsScript::howout),
-                         F("FlashingTextBowledTemplate", &StumpsScript::FlashingTextBowledTemplate),
-                         F("batOut", &StumpsScript::batOut), F("keptOutODI", &StumpsScript::keptOutODI),
-                         F("keptOutText", &StumpsScript::keptOutText)},
-                        {PartKind::Shape}));
+  t.Add(K<StumpsScript>(
+      "StumpsScript",
+      {F("wicket", &StumpsScript::wicket), F("ball", &StumpsScript::ball), F("howout", &StumpsScript::howout),
+       F("FlashingTextBowledTemplate", &StumpsScript::FlashingTextBowledTemplate), F("batOut", &StumpsScript::batOut),
+       F("keptOutODI", &StumpsScript::keptOutODI), F("keptOutText", &StumpsScript::keptOutText)},
+      {PartKind::Shape}));
 
   // Effects, labels and camera.
   t.Add(K<FloatingText>("FloatingText", {F("DestroyTime", &FloatingText::DestroyTime)}));
@@ -171,14 +172,14 @@ TableFactory MakeDefault() {
                {F("powerAI", &Bot::powerAI), F("maxPowerAI", &Bot::maxPowerAI),
                 F("powerCountPerTickAI", &Bot::powerCountPerTickAI)},
                {PartKind::Shape, PartKind::Sound}));
-  t.Add(K<BallRescue>("BallRescue",
-                      {F("stillSeconds", &BallRescue::stillSeconds), F("stillDistance", &BallRescue::stillDistance),
-                       F("nudge", &BallRescue::nudge), F("batSeconds", &BallRescue::batSeconds),
-                       F("deadAfterNudges", &BallRescue::deadAfterNudges),
-                       F("freedDistance", &BallRescue::freedDistance),
-                       F("deliverySecondsODI", &BallRescue::deliverySecondsODI), F("deadBallText", &BallRescue::deadBallText),
-                       F("FloatingTextTemplate", &BallRescue::FloatingTextTemplate)},
-                      {PartKind::Body}));
+  t.Add(K<BallRescue>(
+      "BallRescue",
+      {F("stillSeconds", &BallRescue::stillSeconds), F("stillDistance", &BallRescue::stillDistance),
+       F("nudge", &BallRescue::nudge), F("batSeconds", &BallRescue::batSeconds),
+       F("deadAfterNudges", &BallRescue::deadAfterNudges), F("freedDistance", &BallRescue::freedDistance),
+       F("deliverySecondsODI", &BallRescue::deliverySecondsODI), F("deadBallText", &BallRescue::deadBallText),
+       F("FloatingTextTemplate", &BallRescue::FloatingTextTemplate)},
+      {PartKind::Body}));
   t.Add(K<PlayedAndMissed>("PlayedAndMissed",
                            {F("reach", &PlayedAndMissed::reach), F("swingSeconds", &PlayedAndMissed::swingSeconds),
                             F("swungShare", &PlayedAndMissed::swungShare), F("shotSpeed", &PlayedAndMissed::shotSpeed),
@@ -234,8 +235,8 @@ const char* TableFactory::NameOf(PartKind part) {
 }
 
 const std::vector<std::string>& TableFactory::Clips() {
-  static const std::vector<std::string> clips = {"bat",  "one",  "two",    "power",   "four",   "six",
-                                                 "dot",  "wide", "bumper", "catch",   "dropped", "bowled",
+  static const std::vector<std::string> clips = {"bat",    "one",     "two",        "power",     "four",    "six",
+                                                 "dot",    "wide",    "bumper",     "catch",     "dropped", "bowled",
                                                  "bowler", "plunger", "menu_music", "game_music"};
   return clips;
 }

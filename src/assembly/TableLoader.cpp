@@ -44,9 +44,7 @@ void Build(SceneObject& o, const ObjectData& desc, const TemplateResolver& templ
     for (const BehaviourData::Value& v : b.values) {
       using FK = TableFactory::FieldKind;
       switch (v.field->kind) {
-        case FK::Template:
-          v.field->set(made, v.objectName.empty() ? TemplateRef{} : templates(v.objectName));
-          break;
+        case FK::Template: v.field->set(made, v.objectName.empty() ? TemplateRef{} : templates(v.objectName)); break;
         case FK::Object: v.field->set(made, resolve(v.objectName)); break;
         case FK::Text3DRef: {
           SceneObject* target = resolve(v.objectName);
@@ -121,9 +119,9 @@ bool TableLoader::LoadText(Scene& scene, const std::string& text, const std::str
   try {
     if (text.size() > kMaxFileBytes) throw TableError("/", "", "the table file is too large");
     // Deeper than any table needs: refused before it can strain the stack.
-    const nlohmann::json::parser_callback_t depthLimit = [](int depth, nlohmann::json::parse_event_t,
-                                                            nlohmann::json&) {
-      if (depth > kMaxDepth) throw TableError("/", "", "values nest deeper than " + std::to_string(kMaxDepth) + " levels");
+    const nlohmann::json::parser_callback_t depthLimit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxDepth)
+        throw TableError("/", "", "values nest deeper than " + std::to_string(kMaxDepth) + " levels");
       return true;
     };
     const nlohmann::json doc = nlohmann::json::parse(text, depthLimit);

@@ -39,20 +39,22 @@ inline std::string Describe(const json& v) {
 inline std::string Escape(const std::string& key) {
   std::string out;
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
 
 inline const std::map<std::string, Colour>& NamedColours() {
-  static const std::map<std::string, Colour> c = {
-      {"white", Colour::White()}, {"black", Colour::Black()}, {"red", Colour::Red()},
-      {"green", Colour::Green()}, {"blue", Colour::Blue()},   {"yellow", Colour::Yellow()}};
+  static const std::map<std::string, Colour> c = {{"white", Colour::White()}, {"black", Colour::Black()},
+                                                  {"red", Colour::Red()},     {"green", Colour::Green()},
+                                                  {"blue", Colour::Blue()},   {"yellow", Colour::Yellow()}};
   return c;
 }
-
 
 }  // namespace table_detail
 
@@ -63,7 +65,8 @@ class TableNode {
   using json = nlohmann::json;
 
  public:
-  TableNode(const json& v, std::string pointer, const std::string& object) : v_(v), ptr_(std::move(pointer)), obj_(object) {}
+  TableNode(const json& v, std::string pointer, const std::string& object)
+      : v_(v), ptr_(std::move(pointer)), obj_(object) {}
 
   const json& json_() const { return v_; }
   const std::string& pointer() const { return ptr_; }
@@ -82,7 +85,8 @@ class TableNode {
     if (!v_.is_object()) Fail("expected an object, got " + table_detail::Describe(v_));
     for (auto it = v_.begin(); it != v_.end(); ++it)
       if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; }))
-        TableNode(it.value(), ptr_ + "/" + table_detail::Escape(it.key()), obj_).Fail("unknown key \"" + it.key() + "\"");
+        TableNode(it.value(), ptr_ + "/" + table_detail::Escape(it.key()), obj_)
+            .Fail("unknown key \"" + it.key() + "\"");
     return *this;
   }
   const TableNode& List() const {
@@ -133,7 +137,8 @@ class TableNode {
   }
   /// [x, y] (on the table, z 0) or [x, y, z].
   glm::vec3 Vec3() const {
-    if (!v_.is_array() || (v_.size() != 2 && v_.size() != 3)) Fail("expected [x, y] or [x, y, z], got " + table_detail::Describe(v_));
+    if (!v_.is_array() || (v_.size() != 2 && v_.size() != 3))
+      Fail("expected [x, y] or [x, y, z], got " + table_detail::Describe(v_));
     return {At(0).Num(), At(1).Num(), v_.size() == 3 ? At(2).Num() : 0.0f};
   }
   Colour Colour_() const {

@@ -34,7 +34,8 @@ TableData TableReader::Read(const json& doc) {
   }
   if (root.Has("physicsRate")) {
     t.physicsRate = root.At("physicsRate").Positive();
-    if (t.physicsRate < 60.0f || t.physicsRate > 2000.0f) root.At("physicsRate").Fail("steps a second go from 60 to 2000");
+    if (t.physicsRate < 60.0f || t.physicsRate > 2000.0f)
+      root.At("physicsRate").Fail("steps a second go from 60 to 2000");
   }
   std::set<std::string> names;
   if (root.Has("templates")) {
@@ -54,8 +55,8 @@ TableData TableReader::Read(const json& doc) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     Node n = objects.At(i);
     object_.clear();
-    n.Keys({"name", "tag", "position", "rotation", "shown", "shape", "shapes", "body", "hinge", "look",
-            "sound", "text", "camera", "listener", "behaviours", "about"});
+    n.Keys({"name", "tag", "position", "rotation", "shown", "shape", "shapes", "body", "hinge", "look", "sound", "text",
+            "camera", "listener", "behaviours", "about"});
     object_ = n.At("name").Str();
     if (object_.empty()) n.At("name").Fail("an object needs a name");
     if (!names.insert(object_).second) n.At("name").Fail("a second object named \"" + object_ + "\"");
@@ -71,8 +72,8 @@ TableData TableReader::Read(const json& doc) {
 
 ObjectData TableReader::ReadObject(const Node& n, bool isTemplate) {
   if (isTemplate)
-    n.Keys({"tag", "shape", "shapes", "body", "hinge", "look", "sound", "text", "camera", "listener",
-            "behaviours", "about"});
+    n.Keys({"tag", "shape", "shapes", "body", "hinge", "look", "sound", "text", "camera", "listener", "behaviours",
+            "about"});
   ObjectData o;
   o.place = n.pointer();
   if (n.Has("name")) o.name = n.At("name").Str();
@@ -117,8 +118,8 @@ ObjectData TableReader::ReadObject(const Node& n, bool isTemplate) {
 }
 
 void TableReader::ReadShape(const Node& n, ObjectData& o) {
-  n.Keys({"form", "radius", "size", "angle", "points", "loop", "offset", "sensor", "friction", "restitution",
-          "density", "passGroup"});
+  n.Keys({"form", "radius", "size", "angle", "points", "loop", "offset", "sensor", "friction", "restitution", "density",
+          "passGroup"});
   Shape c;
   const std::string shape = n.At("form").OneOf({"circle", "box", "polygon", "chain"});
   if (n.Has("offset")) c.offset = n.At("offset").Vec2();
@@ -153,8 +154,7 @@ void TableReader::ReadBody(const Node& n, ObjectData& o) {
   Body rb;
   if (n.Has("type")) {
     const std::string t = n.At("type").OneOf({"static", "kinematic", "dynamic"});
-    rb.type = t == "static" ? Body::Type::Static : t == "kinematic" ? Body::Type::Kinematic
-                                                                         : Body::Type::Dynamic;
+    rb.type = t == "static" ? Body::Type::Static : t == "kinematic" ? Body::Type::Kinematic : Body::Type::Dynamic;
   }
   if (n.Has("mass")) rb.mass = n.At("mass").Positive();
   if (n.Has("linearDamping")) rb.linearDamping = n.At("linearDamping").Num();
@@ -263,7 +263,8 @@ BehaviourData TableReader::ReadBehaviour(const Node& n) {
     if (!f) v.Fail(type + " has no field \"" + it.key() + "\"");
     BehaviourData::Value value{f, {}, {}};
     auto expect = [&](bool ok) {
-      if (!ok) v.Fail(type + "." + f->name + " takes " + TableFactory::NameOf(f->kind) + ", got " + Describe(it.value()));
+      if (!ok)
+        v.Fail(type + "." + f->name + " takes " + TableFactory::NameOf(f->kind) + ", got " + Describe(it.value()));
     };
     switch (f->kind) {
       case FK::Float: {
@@ -282,8 +283,14 @@ BehaviourData TableReader::ReadBehaviour(const Node& n) {
         value.value = i;
         break;
       }
-      case FK::Bool: expect(it.value().is_boolean()); value.value = v.Bool(); break;
-      case FK::Text: expect(it.value().is_string()); value.value = v.Str(); break;
+      case FK::Bool:
+        expect(it.value().is_boolean());
+        value.value = v.Bool();
+        break;
+      case FK::Text:
+        expect(it.value().is_string());
+        value.value = v.Str();
+        break;
       case FK::Clip:
         expect(it.value().is_string());
         if (!TableFactory::IsClip(v.Str())) v.Fail("no sound named " + it.value().dump());
@@ -348,10 +355,10 @@ void TableReader::CheckReferences(const TableData& t) {
     if (!o) fail("no object named \"" + r.name + "\"");
     if (r.kind == FK::Text3DRef && !o->text) fail("the object \"" + r.name + "\" has no \"text\"");
     for (PartKind p : r.needs) {
-      const bool ok = p == PartKind::Camera ? o->camera.has_value()
+      const bool ok = p == PartKind::Camera     ? o->camera.has_value()
                       : p == PartKind::Listener ? o->listener.has_value()
                       : p == PartKind::Body     ? o->body.has_value()
-                                                 : true;
+                                                : true;
       if (!ok) fail("the object \"" + r.name + "\" needs a \"" + TableFactory::NameOf(p) + "\"");
     }
   }

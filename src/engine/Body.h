@@ -52,7 +52,6 @@ class Body : public Part {
   /// Rotation about z in radians.
   float rotation() const;
 
-
   void OnAttached() override;
   void OnShownChanged(bool active) override;
   void OnDetached() override;

@@ -18,7 +18,7 @@ struct BallRow {
   int batsman = 0;      ///< batting-order number of the batsman on strike (0: nobody)
   std::string batsmanName;
   bool wicket = false;
-  std::string howOut;  ///< "" or the dismissal ("caught", "bowled")
+  std::string howOut;        ///< "" or the dismissal ("caught", "bowled")
   double gameSeconds = 0.0;  ///< game time into the innings
   int score = 0;             ///< the innings's runs once this ball is counted
   int wickets = 0;           ///< its wickets once this ball is counted
@@ -34,8 +34,8 @@ struct InningsRecord {
   std::string team;
   std::string format;  ///< "T20" or "ODI"
   int score = 0, wickets = 0, balls = 0, target = 0;
-  std::string result;  ///< "Won" or "Lost"
-  std::string margin;  ///< "12 runs", "4 wkts"
+  std::string result;    ///< "Won" or "Lost"
+  std::string margin;    ///< "12 runs", "4 wkts"
   bool resumed = false;  ///< carried on after the program was stopped in it
   std::string replay;    ///< what plays it again (see `InningsReplay`); "" when it cannot
   std::vector<BallRow> rows;

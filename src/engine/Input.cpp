@@ -55,9 +55,8 @@ std::size_t Input::ApplyDue(double until, const ControlHandler& control,
   std::size_t n = 0;
   while (!queued_.empty() && queued_.front().at <= until) {
     const InputEvent& e = queued_.front();
-    const std::pair<InputEvent::Kind, std::string> what(e.kind, e.kind == InputEvent::Kind::Mouse
-                                                                    ? std::to_string(e.button)
-                                                                    : e.name);
+    const std::pair<InputEvent::Kind, std::string> what(
+        e.kind, e.kind == InputEvent::Kind::Mouse ? std::to_string(e.button) : e.name);
     const bool pressedHere = std::find(pressedNow.begin(), pressedNow.end(), what) != pressedNow.end();
     if (pressedHere && !e.press()) break;
     if (e.press()) pressedNow.push_back(what);

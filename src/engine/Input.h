@@ -20,7 +20,7 @@ inline constexpr const char* Escape = "Escape";
 inline constexpr const char* C = "C";
 inline constexpr const char* LeftAlt = "LeftAlt";
 inline constexpr const char* RightAlt = "RightAlt";
-inline constexpr const char* F3 = "F3";  ///< shows and hides the performance overlay
+inline constexpr const char* F3 = "F3";      ///< shows and hides the performance overlay
 inline constexpr const char* Mute = "Mute";  ///< F8: all sound off and on again
 /// Every key name above: a script may name only these.
 inline constexpr const char* All[] = {Down, Escape, C, LeftAlt, RightAlt, F3, Mute};

@@ -14,7 +14,7 @@ class InputLatency {
   static constexpr std::size_t kKept = 64;
 
   struct Summary {
-    std::size_t count = 0;  ///< presses measured (at most kKept)
+    std::size_t count = 0;                                  ///< presses measured (at most kKept)
     double min = 0.0, median = 0.0, max = 0.0, last = 0.0;  ///< game seconds
   };
 

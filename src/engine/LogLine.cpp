@@ -43,8 +43,7 @@ std::string LogLine::MaskCredentials(std::string_view line) {
   std::string out;
   out.reserve(line.size());
   std::size_t from = 0;
-  for (std::size_t scheme = line.find("://"); scheme != std::string_view::npos;
-       scheme = line.find("://", scheme + 3)) {
+  for (std::size_t scheme = line.find("://"); scheme != std::string_view::npos; scheme = line.find("://", scheme + 3)) {
     const std::size_t hostStart = scheme + 3;
     if (hostStart < from) continue;
     std::size_t hostEnd = hostStart;

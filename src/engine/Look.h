@@ -17,7 +17,7 @@ class Look : public Part {
   /// "box", "cylinder", "sphere", "plane", "wall", "bat", "stumps" ... ; the
   /// window picks the shape, the scene data names it.
   std::string mesh = "box";
-  float height = 0.3f;  ///< extrusion above the table, in world units
+  float height = 0.3f;               ///< extrusion above the table, in world units
   float sizeX = 1.0f, sizeY = 1.0f;  ///< footprint when the object has no shape
 
   /// A short label on the object's cap ("6", "Wd"), so each kind of target

@@ -6,21 +6,23 @@
 
 namespace fc {
 
-using physics_detail::kDegToRad;
-using physics_detail::BodyOf;
-using physics_detail::Planar;
 using physics_detail::AsBody;
 using physics_detail::AsFixture;
 using physics_detail::AsJoint;
+using physics_detail::BodyOf;
+using physics_detail::Erase;
+using physics_detail::kDegToRad;
+using physics_detail::Planar;
 using physics_detail::ToB2;
 using physics_detail::Yaw;
-using physics_detail::Erase;
 
 namespace physics_detail {
 extern const bool kPhysicsTimersReplaced;  // engine/PhysicsTimers.cpp
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { impl_->timersReplaced = physics_detail::kPhysicsTimersReplaced; }
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+  impl_->timersReplaced = physics_detail::kPhysicsTimersReplaced;
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SetGravity(glm::vec2 g) { impl_->world.SetGravity(ToB2(g)); }

@@ -4,13 +4,13 @@
 
 namespace fc {
 
-using physics_detail::BodyOf;
-using physics_detail::Planar;
 using physics_detail::AsBody;
 using physics_detail::AsFixture;
+using physics_detail::BodyOf;
+using physics_detail::Erase;
+using physics_detail::Planar;
 using physics_detail::ToB2;
 using physics_detail::Yaw;
-using physics_detail::Erase;
 
 // --- building ---
 

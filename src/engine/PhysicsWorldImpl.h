@@ -51,7 +51,6 @@ inline void Erase(std::vector<T*>& v, const T* x) {
   v.erase(std::remove(v.begin(), v.end(), x), v.end());
 }
 
-
 }  // namespace physics_detail
 
 struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
@@ -104,7 +103,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     if (hasPoint) contact->GetWorldManifold(&wm);
     const glm::vec2 normal(wm.normal.x, wm.normal.y);  // from A towards B
     ContactEvent::Kind kind = sensor ? (begin ? ContactEvent::Kind::SensorEnter : ContactEvent::Kind::SensorExit)
-                                      : (begin ? ContactEvent::Kind::CollisionEnter : ContactEvent::Kind::CollisionExit);
+                                     : (begin ? ContactEvent::Kind::CollisionEnter : ContactEvent::Kind::CollisionExit);
     auto tell = [&](Shape* self, Shape* other, b2Fixture* otherFixture, glm::vec2 n) {
       const SceneObject& receiver = self->object();
       if (receiver.removed() || &receiver == dying) return;
@@ -144,7 +143,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     events.erase(std::remove_if(events.begin(), events.end(),
                                 [](const ContactEvent& e) {
                                   return !e.contact.shape && (e.kind == ContactEvent::Kind::SensorEnter ||
-                                                                   e.kind == ContactEvent::Kind::SensorExit);
+                                                              e.kind == ContactEvent::Kind::SensorExit);
                                 }),
                  events.end());
   }

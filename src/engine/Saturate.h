@@ -38,8 +38,8 @@ inline int SaturatingAdd(int a, int b, Log* log, const char* figure) {
   bool held = false;
   const int sum = SaturatingAdd(a, b, &held);
   if (held && log != nullptr && log->FirstTime(std::string("held: ") + figure))
-    log->Write(std::string(figure) + " is held at " + std::to_string(sum) + ": adding " + std::to_string(b) +
-               " to " + std::to_string(a) + " passes the largest figure the game keeps");
+    log->Write(std::string(figure) + " is held at " + std::to_string(sum) + ": adding " + std::to_string(b) + " to " +
+               std::to_string(a) + " passes the largest figure the game keeps");
   return sum;
 }
 

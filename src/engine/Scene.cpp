@@ -301,12 +301,12 @@ void Scene::FreeRemoved() {
       }
     for (auto& c : o->parts_) c->OnDetached();
     laterCalls_.erase(std::remove_if(laterCalls_.begin(), laterCalls_.end(),
-                                  [&](const LaterCall& p) {
-                                    for (auto& c : o->parts_)
-                                      if (p.owner == c.get()) return true;
-                                    return false;
-                                  }),
-                   laterCalls_.end());
+                                     [&](const LaterCall& p) {
+                                       for (auto& c : o->parts_)
+                                         if (p.owner == c.get()) return true;
+                                       return false;
+                                     }),
+                      laterCalls_.end());
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [&](const std::unique_ptr<RunningRoutine>& r) { return r->owner == o.get(); }),
                     routines_.end());
@@ -317,8 +317,7 @@ void Scene::FreeRemoved() {
   }
   unsettled_.erase(std::remove_if(unsettled_.begin(), unsettled_.end(), [](SceneObject* o) { return o->removed_; }),
                    unsettled_.end());
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; }),
-                 objects_.end());
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; }), objects_.end());
 }
 
 void Scene::CallLater(const Behaviour* owner, float seconds, std::function<void()> fn) {
@@ -326,8 +325,9 @@ void Scene::CallLater(const Behaviour* owner, float seconds, std::function<void(
 }
 
 void Scene::CancelCallsLater(const Behaviour* owner) {
-  laterCalls_.erase(std::remove_if(laterCalls_.begin(), laterCalls_.end(), [&](const LaterCall& p) { return p.owner == owner; }),
-                 laterCalls_.end());
+  laterCalls_.erase(
+      std::remove_if(laterCalls_.begin(), laterCalls_.end(), [&](const LaterCall& p) { return p.owner == owner; }),
+      laterCalls_.end());
 }
 
 bool Scene::HasCallsLater(const Behaviour* owner) const {

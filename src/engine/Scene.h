@@ -52,7 +52,7 @@ class Scene {
   SceneObject& CreateObject(const std::string& name, const std::string& tag = "", SceneObject* parent = nullptr);
   /// Creates an object from a template at a position and wakes it at once.
   SceneObject& Spawn(const ObjectTemplate& t, glm::vec3 position,
-                          glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+                     glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   /// Marks the object and its children for removal at the end of the frame.
   /// Until then it is still found by tag.
   void Remove(SceneObject& object);
@@ -170,10 +170,10 @@ class Scene {
   Random random_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Behaviour*> frameBehaviours_;  ///< see CollectBehaviours
-  std::uint64_t behaviourChanges_ = 1;       ///< see BehavioursChanged
-  std::uint64_t collectedAt_ = 0;            ///< behaviourChanges_ when frameBehaviours_ was made
-  std::vector<ContactEvent> contacts_;       ///< the step's contacts being told; reused
+  std::vector<Behaviour*> frameBehaviours_;       ///< see CollectBehaviours
+  std::uint64_t behaviourChanges_ = 1;            ///< see BehavioursChanged
+  std::uint64_t collectedAt_ = 0;                 ///< behaviourChanges_ when frameBehaviours_ was made
+  std::vector<ContactEvent> contacts_;            ///< the step's contacts being told; reused
   std::vector<std::function<void()>> afterStep_;  ///< see AfterStep
   bool tellingContacts_ = false;
   std::vector<SceneObject*> unsettled_;

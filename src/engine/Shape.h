@@ -25,14 +25,14 @@ class Shape : public Part {
  public:
   enum class Form { Circle, Box, Polygon, Chain };
   Form form = Form::Box;
-  float radius = 0.5f;                 ///< Circle
-  glm::vec2 halfExtents{0.5f, 0.5f};   ///< Box
-  float boxAngle = 0.0f;               ///< Box: rotation in radians about the offset
+  float radius = 0.5f;                ///< Circle
+  glm::vec2 halfExtents{0.5f, 0.5f};  ///< Box
+  float boxAngle = 0.0f;              ///< Box: rotation in radians about the offset
   /// Polygon (convex, 3 to 8 points) or Chain (a polyline, at least 2
   /// points). A chain collides on one side only, the right of its direction
   /// of travel: a clockwise loop keeps the ball inside it.
   std::vector<glm::vec2> points;
-  bool loop = false;                   ///< Chain: closed loop
+  bool loop = false;  ///< Chain: closed loop
   glm::vec2 offset{0.0f, 0.0f};
   bool sensor = false;
   float friction = 0.2f;

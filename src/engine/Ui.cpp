@@ -66,9 +66,7 @@ Widget& UiModel::Get(const std::string& id) {
   return *w;
 }
 
-const Widget& UiModel::Get(const std::string& id) const {
-  return const_cast<UiModel*>(this)->Get(id);
-}
+const Widget& UiModel::Get(const std::string& id) const { return const_cast<UiModel*>(this)->Get(id); }
 
 bool UiModel::IsVisible(const std::string& id) const {
   const Widget* w = Find(id);

@@ -49,4 +49,5 @@ class WidgetRows : public WidgetMember {
 
 /// Declares a numbered family of a screen: `FC_WIDGET_ROWS(RichLabel, THS, 7);`
 /// is "THS1" … "THS7".
-#define FC_WIDGET_ROWS(Kind, name, count) ::fc::WidgetRows<::fc::WidgetKind::Kind, count> name{*this, #name}
+#define FC_WIDGET_ROWS(Kind, name, count) \
+  ::fc::WidgetRows<::fc::WidgetKind::Kind, count> name { *this, #name }

@@ -35,4 +35,5 @@ class WidgetSlot : public WidgetMember {
 
 /// Declares a widget member of a screen: `FC_WIDGET(Button, playT20Button);`
 /// is the button whose id is "playT20Button".
-#define FC_WIDGET(Kind, name) ::fc::WidgetSlot<::fc::WidgetKind::Kind> name{*this, #name}
+#define FC_WIDGET(Kind, name) \
+  ::fc::WidgetSlot<::fc::WidgetKind::Kind> name { *this, #name }

@@ -160,8 +160,9 @@ void MatchFlow::ShowPauseControls() {
   Show(pausedPanel, paused || countdown > 0.0f);
   Show(pausedHint, countdown <= 0.0f);
   if (pausedText)
-    pausedText->text =
-        countdown > 0.0f ? std::to_string(static_cast<int>(std::ceil(countdown / PauseScript::kCountdownStep))) : "Paused";
+    pausedText->text = countdown > 0.0f
+                           ? std::to_string(static_cast<int>(std::ceil(countdown / PauseScript::kCountdownStep)))
+                           : "Paused";
 }
 
 void MatchFlow::ChooseLastTeamAndFormat() {

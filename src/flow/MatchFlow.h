@@ -26,10 +26,10 @@ class MatchFlow : public Behaviour {
  public:
   GameManager* game = nullptr;
   PauseScript* pause = nullptr;
-  SixRunScript* six = nullptr;               ///< the table's six (the reward)
-  GameFormatText* formatLabel = nullptr;     ///< the table's 3D format label
-  SoundSource* gameMusic = nullptr;          ///< the match's music
-  const GameMusic* music = nullptr;          ///< the player's music level
+  SixRunScript* six = nullptr;            ///< the table's six (the reward)
+  GameFormatText* formatLabel = nullptr;  ///< the table's 3D format label
+  SoundSource* gameMusic = nullptr;       ///< the match's music
+  const GameMusic* music = nullptr;       ///< the player's music level
   Widget* rewardAdButton = nullptr;
   // The screens: the menu, the match strips over and under the table, the
   // game-over panel; and the match strip's pause controls.
@@ -45,9 +45,9 @@ class MatchFlow : public Behaviour {
   // program was killed in it), and its text.
   Widget* resumePanel = nullptr;
   Widget* resumeQuestion = nullptr;
-  Widget* pausedText = nullptr;   ///< "Paused", or the count before play goes on
-  Widget* pausedHint = nullptr;   ///< how to play on (hidden while counting)
-  Widget* leavePanel = nullptr;   ///< the question before leaving
+  Widget* pausedText = nullptr;  ///< "Paused", or the count before play goes on
+  Widget* pausedHint = nullptr;  ///< how to play on (hidden while counting)
+  Widget* leavePanel = nullptr;  ///< the question before leaving
   /// The menu's team and format lists: the menu opens on the team and the
   /// format of the last innings, so Play is one click.
   Widget* teamList = nullptr;
@@ -110,7 +110,7 @@ class MatchFlow : public Behaviour {
   void FollowMusic();
 
   bool musicOn_ = false;
-  bool menuMusicOn_ = true;  ///< the menu music starts with the program (GameMusic)
+  bool menuMusicOn_ = true;        ///< the menu music starts with the program (GameMusic)
   bool musicSwitchedOff_ = false;  ///< the player chose Music off
 };
 

@@ -16,10 +16,10 @@ class Commentary {
  public:
   /// What a line may say besides the ball row itself.
   struct State {
-    int target = 0;        ///< runs the innings must reach
-    int ballsLeft = 0;     ///< once the ball is counted
-    int batsmanRuns = 0;   ///< the batsman's score before the ball
-    bool over = false;     ///< the ball ended the innings
+    int target = 0;       ///< runs the innings must reach
+    int ballsLeft = 0;    ///< once the ball is counted
+    int batsmanRuns = 0;  ///< the batsman's score before the ball
+    bool over = false;    ///< the ball ended the innings
   };
 
   /// The line for `row`; never `previous`.

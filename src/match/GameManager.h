@@ -39,21 +39,21 @@ class GameManager : public Behaviour {
   MatchState& match();
 
   // ---------------------------------------------------- set by the scene
-  TemplateRef ballTemplate;                 ///< the ball; tagged "Ball"
+  TemplateRef ballTemplate;                   ///< the ball; tagged "Ball"
   Widget* inputFieldRevisedTarget = nullptr;  ///< input for a typed target
-  TargetBar* targetBar = nullptr;           ///< the score-against-target bar
-  Widget* inputFieldTeam = nullptr;         ///< shows the playing team's name
-  Widget* inputEditTeam = nullptr;          ///< the editor's team name
-  std::array<Widget*, 11> inputBat{};       ///< the editor's batsmen, N at N-1
+  TargetBar* targetBar = nullptr;             ///< the score-against-target bar
+  Widget* inputFieldTeam = nullptr;           ///< shows the playing team's name
+  Widget* inputEditTeam = nullptr;            ///< the editor's team name
+  std::array<Widget*, 11> inputBat{};         ///< the editor's batsmen, N at N-1
 
   // ------------------------------------------------------ per-object state
-  std::string theTeamName;  ///< the playing team's name, as last stored
-  int revisedTarget = 0;    ///< the last target typed by the player
-  int highScore = 0;        ///< best T20 total, read when a target is chosen
-  int highScoreODI = 0;     ///< best ODI total, likewise
-  std::string rightBatName, leftBatName;  ///< the openers, read at start-up
+  std::string theTeamName;                   ///< the playing team's name, as last stored
+  int revisedTarget = 0;                     ///< the last target typed by the player
+  int highScore = 0;                         ///< best T20 total, read when a target is chosen
+  int highScoreODI = 0;                      ///< best ODI total, likewise
+  std::string rightBatName, leftBatName;     ///< the openers, read at start-up
   std::vector<SceneObject*> spawnLocations;  ///< run-up points of the last ball
-  SoundSource* audioData = nullptr;         ///< own audio source: menu music
+  SoundSource* audioData = nullptr;          ///< own audio source: menu music
   // The team editor's values last saved by EditTeam.
   std::string editTeam;
   std::array<std::string, 11> editBat;
@@ -61,8 +61,7 @@ class GameManager : public Behaviour {
   std::string Teamname;
   std::array<std::string, 11> Batname;
   // This class's copies of the career figures (changed by the direct reset).
-  int fiftyScore = 0, hundredScore = 0, achGames = 0, highBatScore = 0, achRuns = 0, achWins = 0,
-      achWinPct = 0;
+  int fiftyScore = 0, hundredScore = 0, achGames = 0, highBatScore = 0, achRuns = 0, achWins = 0, achWinPct = 0;
 
   void OnCreated() override;
   void OnRemoved() override;

@@ -17,7 +17,8 @@ InningsCharts InningsCharts::Of(const std::vector<BallRow>& rows, int target) {
 
 std::string InningsCharts::WormText() const {
   std::string text = "target " + std::to_string(target) + ":";
-  for (const Point& p : worm) text += " " + std::to_string(p.ball) + ":" + std::to_string(p.score) + (p.wicket ? "w" : "");
+  for (const Point& p : worm)
+    text += " " + std::to_string(p.ball) + ":" + std::to_string(p.score) + (p.wicket ? "w" : "");
   return text;
 }
 

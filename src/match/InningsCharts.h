@@ -23,8 +23,8 @@ struct InningsCharts {
   };
 
   int target = 0;
-  std::vector<Point> worm;   ///< one point a ball row, in order
-  std::vector<Over> overs;   ///< over N at N-1; a row before the first ball is in the first over
+  std::vector<Point> worm;  ///< one point a ball row, in order
+  std::vector<Over> overs;  ///< over N at N-1; a row before the first ball is in the first over
 
   static InningsCharts Of(const std::vector<BallRow>& rows, int target);
   /// "target 125: 1:4 2:8 3:8w ..." (ball:score, w for a wicket).

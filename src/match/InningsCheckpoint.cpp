@@ -42,15 +42,19 @@ struct ScoreFigure {
   int ScoreManager::*field;
 };
 constexpr ScoreFigure kScoreFigures[] = {
-    {"wicket", &ScoreManager::wicket},     {"wicketRemain", &ScoreManager::wicketRemain},
-    {"runsRequired", &ScoreManager::runsRequired}, {"sixRun", &ScoreManager::sixRun},
-    {"dotBall", &ScoreManager::dotBall},   {"oneRun", &ScoreManager::oneRun},
-    {"twoRun", &ScoreManager::twoRun},     {"fourRun", &ScoreManager::fourRun},
+    {"wicket", &ScoreManager::wicket},
+    {"wicketRemain", &ScoreManager::wicketRemain},
+    {"runsRequired", &ScoreManager::runsRequired},
+    {"sixRun", &ScoreManager::sixRun},
+    {"dotBall", &ScoreManager::dotBall},
+    {"oneRun", &ScoreManager::oneRun},
+    {"twoRun", &ScoreManager::twoRun},
+    {"fourRun", &ScoreManager::fourRun},
 };
 
 json RowJson(const BallRow& r) {
-  return json::array({r.ball, r.contact, r.runs, r.extras, r.batsman, r.batsmanName, r.wicket, r.howOut,
-                      r.gameSeconds, r.score, r.wickets, r.commentary});
+  return json::array({r.ball, r.contact, r.runs, r.extras, r.batsman, r.batsmanName, r.wicket, r.howOut, r.gameSeconds,
+                      r.score, r.wickets, r.commentary});
 }
 
 BallRow RowOf(const json& j) {
@@ -114,8 +118,7 @@ std::string InningsCheckpoint::Capture(Scene& scene) {
 std::optional<InningsCheckpoint::Summary> InningsCheckpoint::Read(const std::string& state) {
   const json j = Parse(state);
   if (j.is_discarded()) return std::nullopt;
-  return Summary{j["format"].get<std::string>(), j["score"].get<int>(), j["wicket"].get<int>(),
-                 j["ball"].get<int>()};
+  return Summary{j["format"].get<std::string>(), j["score"].get<int>(), j["wicket"].get<int>(), j["ball"].get<int>()};
 }
 
 std::string InningsCheckpoint::Question(const Summary& s) {

@@ -96,8 +96,10 @@ bool DecodePresses(const std::string& text, std::vector<InningsReplay::Press>& o
 
 std::string InningsReplay::ToJson() const {
   nlohmann::json doc = {
-      {"replay", kVersion}, {"seed", std::to_string(seed)}, {"table", table},  {"format", format},
-      {"target", target},   {"team", teamSlot},             {"number", number}, {"inputs", EncodePresses(presses)},
+      {"replay", kVersion}, {"seed", std::to_string(seed)},
+      {"table", table},     {"format", format},
+      {"target", target},   {"team", teamSlot},
+      {"number", number},   {"inputs", EncodePresses(presses)},
   };
   return doc.dump();
 }

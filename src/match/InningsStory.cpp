@@ -131,8 +131,7 @@ void InningsStory::EndBall(Scene& scene) {
   prefs.Flush();
 }
 
-void InningsStory::Finish(Scene& scene, const std::string& team, const std::string& result,
-                          const std::string& margin) {
+void InningsStory::Finish(Scene& scene, const std::string& team, const std::string& result, const std::string& margin) {
   if (open_) Close(scene, true);
   const MatchState& m = MatchState::Of(scene);
   InningsRecord record;

@@ -75,7 +75,7 @@ class InningsStory {
   bool open_ = false;
   bool resumed_ = false;
   bool keepCheckpoint_ = false;
-  BallRow ball_;               ///< the ball being played
+  BallRow ball_;  ///< the ball being played
   Striker striker_;
   // The innings when the ball began, and the balls its event counts (the
   // innings may be decided, and stored, before they are).

@@ -19,7 +19,7 @@ struct MatchState {
   static MatchState& Of(Scene& scene);
 
   // ---------------------------------------------------------- the innings
-  int score = 0;          ///< runs in the innings
+  int score = 0;  ///< runs in the innings
   /// Of `score`, the runs the batsmen made; the rest are extras (bumpers,
   /// wides, a ball no bat touched, the rewarded six).
   int batsmenRuns = 0;
@@ -28,15 +28,15 @@ struct MatchState {
   /// "T20", "ODI" or "" (none yet). The format of the innings for the
   /// match engine and for `GameManager`'s display alike.
   std::string currentFormat;
-  int targetScore = 0;  ///< runs the innings must reach to win
-  int targetBalls = 0;  ///< balls allowed in the innings (both managers' figure)
+  int targetScore = 0;    ///< runs the innings must reach to win
+  int targetBalls = 0;    ///< balls allowed in the innings (both managers' figure)
   std::string powerPlay;  ///< power-play label text
   /// Counts the innings started and left: what belongs to an innings (the
   /// table's floating texts) ends when this moves on.
   int innings = 0;
 
   // ------------------------------------------------- the result and card
-  std::string gameResult;   ///< "" while played, then "Won" / "Lost"
+  std::string gameResult;  ///< "" while played, then "Won" / "Lost"
   /// The result as the match engine decides by it, set with `gameResult`
   /// (whose text is for the screens and the tables).
   enum class Result { Playing, Won, Lost };

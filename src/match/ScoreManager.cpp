@@ -35,8 +35,8 @@ struct FallOfWicket {
   bool withScore;
 };
 constexpr FallOfWicket kFallOfWicket[] = {
-    {10, 1, "1", false}, {9, 1, "/1", true}, {8, 2, "/2", true}, {7, 3, "/3", true},
-    {6, 4, "/4", true},  {5, 5, "/5", true}, {4, 6, "/6", true}, {3, 7, "/7", true},
+    {10, 1, "1", false}, {9, 1, "/1", true}, {8, 2, "/2", true},   {7, 3, "/3", true},
+    {6, 4, "/4", true},  {5, 5, "/5", true}, {4, 6, "/6", true},   {3, 7, "/7", true},
     {2, 8, "/8", true},  {1, 9, "/9", true}, {0, 10, "/10", true},
 };
 
@@ -71,9 +71,7 @@ const CareerFigure kCareerFigures[] = {
 
 }  // namespace
 
-ScoreManager& ScoreManager::instance(Scene& scene) {
-  return SceneSingleton<ScoreManager>::Get(scene, "ScoreManager");
-}
+ScoreManager& ScoreManager::instance(Scene& scene) { return SceneSingleton<ScoreManager>::Get(scene, "ScoreManager"); }
 
 MatchState& ScoreManager::match() {
   if (!match_) match_ = &MatchState::Of(scene());

@@ -51,12 +51,12 @@ class ScoreManager : public Behaviour {
   int runsRequired = 0;
   std::array<std::string, kWickets> fow{};  ///< fall of wicket N at N-1
   float strikeRate = 0.0f;
-  int targetWickets = 10;  ///< the wicket count that ends the innings
-  int highScore = 0;       ///< best T20 total, loaded at start
-  int highScoreODI = 0;    ///< best ODI total, loaded at start
+  int targetWickets = 10;                                            ///< the wicket count that ends the innings
+  int highScore = 0;                                                 ///< best T20 total, loaded at start
+  int highScoreODI = 0;                                              ///< best ODI total, loaded at start
   int sixRun = 0, dotBall = 0, oneRun = 0, twoRun = 0, fourRun = 0;  ///< tallies, never shown
-  std::array<int, kBatsmen> Batrun{};  ///< the card as last read, batsman N at N-1
-  int mBatRun = 0;                     ///< highest on the card
+  std::array<int, kBatsmen> Batrun{};                                ///< the card as last read, batsman N at N-1
+  int mBatRun = 0;                                                   ///< highest on the card
   int gameLostRuns = 0;
   int gameWonWkts = 0;
   // Display copies of the two high-score tables, rank N at N-1.

@@ -25,9 +25,17 @@ struct ScoreManager::Pair {
 ScoreManager::Pair ScoreManager::Batsman(Side side) {
   MatchState& m = match();
   if (side == Side::Right)
-    return {m.rBatNo, m.rightBatScore, m.rightBatName, &UIManager::UpdateRBatNo, &UIManager::UpdateRBRuns,
+    return {m.rBatNo,
+            m.rightBatScore,
+            m.rightBatName,
+            &UIManager::UpdateRBatNo,
+            &UIManager::UpdateRBRuns,
             &UIManager::UpdateRBName};
-  return {m.lBatNo, m.leftBatScore, m.leftBatName, &UIManager::UpdateLBatNo, &UIManager::UpdateLBRuns,
+  return {m.lBatNo,
+          m.leftBatScore,
+          m.leftBatName,
+          &UIManager::UpdateLBatNo,
+          &UIManager::UpdateLBRuns,
           &UIManager::UpdateLBName};
 }
 
@@ -162,7 +170,8 @@ void ScoreManager::UpdateScoreBoard() {
   m.matchScore = std::to_string(m.score) + " - " + std::to_string(wicket);
   ui.UpdateSBMatchScore(m.matchScore);
   // Not clamped: once the target is passed the difference is negative.
-  m.targetToGet = "Target\n" + std::to_string(SaturatingSub(m.targetScore, m.score)) + " in " + std::to_string(m.ballsRemain) + " balls";
+  m.targetToGet = "Target\n" + std::to_string(SaturatingSub(m.targetScore, m.score)) + " in " +
+                  std::to_string(m.ballsRemain) + " balls";
   ui.UpdateSBTargetToGet(m.targetToGet);
 }
 

@@ -60,10 +60,26 @@ static_assert(HighScoreTable::kRanks == ScoreManager::kRanks);
 
 HighScoreView ViewOf(ScoreManager& sm, bool odi) {
   if (odi)
-    return {sm.OTeamHS, sm.OHS, sm.OWkHS, sm.OResHS, sm.OMarHS, &UIManager::UpdateOTeamHS, &UIManager::UpdateOHS,
-            &UIManager::UpdateOWkHS, &UIManager::UpdateOResHS, &UIManager::UpdateOMarHS};
-  return {sm.TTeamHS, sm.THS, sm.TWkHS, sm.TResHS, sm.TMarHS, &UIManager::UpdateTTeamHS, &UIManager::UpdateTHS,
-          &UIManager::UpdateTWkHS, &UIManager::UpdateTResHS, &UIManager::UpdateTMarHS};
+    return {sm.OTeamHS,
+            sm.OHS,
+            sm.OWkHS,
+            sm.OResHS,
+            sm.OMarHS,
+            &UIManager::UpdateOTeamHS,
+            &UIManager::UpdateOHS,
+            &UIManager::UpdateOWkHS,
+            &UIManager::UpdateOResHS,
+            &UIManager::UpdateOMarHS};
+  return {sm.TTeamHS,
+          sm.THS,
+          sm.TWkHS,
+          sm.TResHS,
+          sm.TMarHS,
+          &UIManager::UpdateTTeamHS,
+          &UIManager::UpdateTHS,
+          &UIManager::UpdateTWkHS,
+          &UIManager::UpdateTResHS,
+          &UIManager::UpdateTMarHS};
 }
 
 /// Copies one column of the rows into its display copy, then shows it.

@@ -17,8 +17,8 @@ struct Data {
   static constexpr int kTeams = 8;
   static constexpr int kBats = 11;
 
-  std::array<std::string, kTeams> Team;                        ///< team k at k-1
-  std::array<std::array<std::string, kBats>, kTeams> Bat;      ///< batsman n of team k at [k-1][n-1]
+  std::array<std::string, kTeams> Team;                    ///< team k at k-1
+  std::array<std::array<std::string, kBats>, kTeams> Bat;  ///< batsman n of team k at [k-1][n-1]
 
   /// Team name k (1..8).
   const std::string& team(int k) const { return Team.at(static_cast<std::size_t>(k - 1)); }

@@ -57,8 +57,7 @@ void BallRescue::OnFrame() {
   const float dt = scene().clock().frameSeconds();
   if (dt <= 0.0f || object().removed()) return;
   inPlayFor_ = onBowler() ? 0.0f : inPlayFor_ + dt;
-  if (deliverySecondsODI > 0.0f && inPlayFor_ >= deliverySecondsODI &&
-      MatchState::Of(scene()).currentFormat == "ODI") {
+  if (deliverySecondsODI > 0.0f && inPlayFor_ >= deliverySecondsODI && MatchState::Of(scene()).currentFormat == "ODI") {
     CallDead();
     return;
   }

@@ -39,14 +39,14 @@ class BallRescue : public Behaviour {
   static int& rescues(Scene& scene) { return scene.Shared<Count>().rescues; }
   static int& deadBalls(Scene& scene) { return scene.Shared<Count>().deadBalls; }
 
-  float stillSeconds = 5.0f;   ///< game time without moving before a nudge
-  float stillDistance = 0.1f;  ///< moving less than this counts as still
-  float nudge = 0.06f;         ///< impulse of the nudge (mass times velocity)
-  float batSeconds = 3.0f;     ///< game time at rest on a bat before the ball is dead
-  int deadAfterNudges = 3;     ///< nudges that did not free a trapped ball before it is dead
-  float freedDistance = 1.0f;  ///< a nudged ball this far from where it was trapped is free
-  float circleRadius = 1.0f;   ///< a ball that stays this close to one place...
-  float circleSeconds = 8.0f;  ///< ...for this much game time is dead
+  float stillSeconds = 5.0f;        ///< game time without moving before a nudge
+  float stillDistance = 0.1f;       ///< moving less than this counts as still
+  float nudge = 0.06f;              ///< impulse of the nudge (mass times velocity)
+  float batSeconds = 3.0f;          ///< game time at rest on a bat before the ball is dead
+  int deadAfterNudges = 3;          ///< nudges that did not free a trapped ball before it is dead
+  float freedDistance = 1.0f;       ///< a nudged ball this far from where it was trapped is free
+  float circleRadius = 1.0f;        ///< a ball that stays this close to one place...
+  float circleSeconds = 8.0f;       ///< ...for this much game time is dead
   float deliverySecondsODI = 0.0f;  ///< longest delivery of an ODI, game time; 0: none
   std::string deadBallText = "Dead ball";
   TemplateRef FloatingTextTemplate;  ///< shows `deadBallText`; none: no text
@@ -73,7 +73,7 @@ class BallRescue : public Behaviour {
   float stillFor_ = 0.0f;
   glm::vec2 circlePlace_{0.0f};  ///< where the ball's current small circle is centred
   float circleFor_ = 0.0f;
-  float inPlayFor_ = 0.0f;  ///< game time since the ball left a bowler
+  float inPlayFor_ = 0.0f;     ///< game time since the ball left a bowler
   glm::vec2 trapPlace_{0.0f};  ///< where the first of the current nudges was given
   int nudgesHere_ = 0;
   std::vector<const SceneObject*> bowlers_;  ///< bowlers the ball touches now

@@ -10,7 +10,9 @@ void BumperHatScript::OnContactBegin(const Contact& contact) {
   ScoringRow row(score, ball);
   row.Is("bumper");
   if (score == 0) row.Counts(&ScoreManager::AddDotBall, 1);
-  ScoreContact(contact, explosionStrength, row.Shows(FloatingTextTemplate, std::to_string(score)).Calls(score == 0 ? EventCall::Kind::Bumper : EventCall::Kind::None));
+  ScoreContact(contact, explosionStrength,
+               row.Shows(FloatingTextTemplate, std::to_string(score))
+                   .Calls(score == 0 ? EventCall::Kind::Bumper : EventCall::Kind::None));
 }
 
 }  // namespace fc

@@ -16,8 +16,8 @@ class SceneObject;
 /// one to it until the views come back at 0.
 class CameraSwitch : public Behaviour {
  public:
-  SceneObject* cameraOne = nullptr;  ///< set by the scene
-  SceneObject* cameraTwo = nullptr;  ///< set by the scene
+  SceneObject* cameraOne = nullptr;       ///< set by the scene
+  SceneObject* cameraTwo = nullptr;       ///< set by the scene
   Listener* cameraOneAudioLis = nullptr;  ///< found at start
   Listener* cameraTwoAudioLis = nullptr;  ///< found at start
 

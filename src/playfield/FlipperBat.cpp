@@ -63,8 +63,8 @@ void FlipperBat::OnContactBegin(const Contact& contact) {
   if (!counts) return;
   if (rule.sets) {
     contact.object->SetTag(rule.sets);
-    MatchState::Of(scene()).lastBat =
-        kind_.mark == BatMark::Right ? MatchState::LastBat::Right : MatchState::LastBat::Left;
+    MatchState::Of(scene()).lastBat = kind_.mark == BatMark::Right ? MatchState::LastBat::Right
+                                                                   : MatchState::LastBat::Left;
   }
   if (audio) audio->Play();
 }

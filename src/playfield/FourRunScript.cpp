@@ -6,7 +6,8 @@ namespace fc {
 
 void FourRunScript::OnContactBegin(const Contact& contact) {
   ScoreContact(contact, explosionStrength,
-               ScoringRow(score, ball).Is("four")
+               ScoringRow(score, ball)
+                   .Is("four")
                    .Counts(&ScoreManager::AddFourRun, fourRun)
                    .Credits()
                    .Shows(FloatingTextTemplate, std::to_string(score))

@@ -22,16 +22,16 @@ namespace fc {
 /// table). The world's up is +z, the height above the table.
 class MoveCamera : public Behaviour {
  public:
-  float turnSpeed = 4.0f;  ///< degrees per viewport unit
-  float panSpeed = 4.0f;   ///< world units per viewport unit
-  float zoomSpeed = 4.0f;  ///< world units per viewport unit
+  float turnSpeed = 4.0f;       ///< degrees per viewport unit
+  float panSpeed = 4.0f;        ///< world units per viewport unit
+  float zoomSpeed = 4.0f;       ///< world units per viewport unit
   glm::vec3 mouseOrigin{0.0f};  ///< screen position where the current drag began
   bool isPanning = false;
   bool isRotating = false;
   bool isZooming = false;
   glm::vec2 lookMin{-6.0f, -11.0f};  ///< the area of the table plane the view may centre on
   glm::vec2 lookMax{6.0f, 10.0f};
-  float lowest = 3.0f;    ///< height above the table, world units
+  float lowest = 3.0f;  ///< height above the table, world units
   float highest = 40.0f;
 
   void OnCreated() override;

@@ -8,7 +8,8 @@ namespace fc {
 
 void OneRunScript::OnContactBegin(const Contact& contact) {
   ScoreContact(contact, explosionStrength,
-               ScoringRow(score, ball).Is("one")
+               ScoringRow(score, ball)
+                   .Is("one")
                    .Counts(&ScoreManager::AddOneRun, oneRun)
                    .Credits()
                    .Shows(FloatingTextTemplate, std::to_string(score))

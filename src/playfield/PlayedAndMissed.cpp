@@ -22,8 +22,7 @@ namespace {
 float LengthOf(const SceneObject& o) {
   float far = 0.0f;
   for (const Shape* c : o.FindAll<Shape>()) {
-    if (c->form == Shape::Form::Box)
-      far = std::max(far, std::fabs(c->offset.x) + c->halfExtents.x);
+    if (c->form == Shape::Form::Box) far = std::max(far, std::fabs(c->offset.x) + c->halfExtents.x);
     for (glm::vec2 p : c->points) far = std::max(far, std::fabs(p.x + c->offset.x));
   }
   return far;

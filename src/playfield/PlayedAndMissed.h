@@ -54,9 +54,9 @@ class PlayedAndMissed : public Behaviour {
     glm::vec2 pivot{0.0f};
     float length = 0.0f;
     bool wasPressed = false;
-    bool touching = false;   ///< the ball touches it now
+    bool touching = false;     ///< the ball touches it now
     float watchUntil = -1.0f;  ///< game time: a swing at the ball being watched
-    bool touched = false;    ///< the watched swing met the ball
+    bool touched = false;      ///< the watched swing met the ball
   };
   Bat* BatOf(const SceneObject* o);
   std::vector<Bat> bats_;

@@ -11,9 +11,9 @@ namespace fc {
 /// game is stopped the plunger neither charges nor fires.
 class PlungerBowlScript : public Behaviour {
  public:
-  float power = 0.0f;             ///< the charge so far; the launch impulse
-  float maxPower = 2.0f;          ///< charging stops once past this
-  float powerCountPerTick = 1.0f; ///< charge per second of held key
+  float power = 0.0f;              ///< the charge so far; the launch impulse
+  float maxPower = 2.0f;           ///< charging stops once past this
+  float powerCountPerTick = 1.0f;  ///< charge per second of held key
 
   void OnContactBegin(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;

@@ -7,7 +7,8 @@
 namespace fc {
 
 TargetScript::ScoringRow SixRunScript::Row() const {
-  return ScoringRow(score, ball).Is("six")
+  return ScoringRow(score, ball)
+      .Is("six")
       .Counts(&ScoreManager::AddSixRun, sixRun)
       .Credits()
       .Shows(FloatingTextTemplate, std::to_string(score))

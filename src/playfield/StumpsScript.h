@@ -9,9 +9,8 @@ namespace fc {
 
 /// The stumps at the drain: a ball that falls in is bowled. With
 /// `keptOutODI`, in an ODI a ball whose last bat touch was a shot (a
-/// swinging bat, see `PlayedAndMissed`) that falls in is kept out instead: a dot ball, `keptOutText` shown, the ball back to the
-/// bowler (the longer game is the safer one); a ball nobody played at is
-/// bowled.
+/// swinging bat, see `PlayedAndMissed`) that falls in is kept out instead: a dot ball, `keptOutText` shown, the ball
+/// back to the bowler (the longer game is the safer one); a ball nobody played at is bowled.
 class StumpsScript : public TargetScript {
  public:
   bool keptOutODI = false;

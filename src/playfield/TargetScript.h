@@ -107,9 +107,8 @@ class TargetScript : public Behaviour {
   /// batsman named by the ball's tag (setting the score manager's `batOut`).
   /// `contact` is the dismissal as the innings story records it; the big
   /// call `call` shows with `howout`.
-  void WicketContact(SceneObject& ball, const char* contact, int wickets, int balls,
-                     const TemplateRef& howoutTemplate, const std::string& howout, EventCall::Kind call,
-                     const std::string& clip = "");
+  void WicketContact(SceneObject& ball, const char* contact, int wickets, int balls, const TemplateRef& howoutTemplate,
+                     const std::string& howout, EventCall::Kind call, const std::string& clip = "");
 
   /// Runs the shared sound and text steps alone (the rewarded six).
   void PlaySound(const std::string& clip);

@@ -23,8 +23,8 @@ std::array<std::string, HelpPages::kCount> HelpPages::Load(const std::filesystem
     std::ostringstream text;
     if (in) text << in.rdbuf();
     if (!in.is_open() || in.bad()) {
-      pages[static_cast<std::size_t>(n - 1)] =
-          "This help page could not be loaded: " + file.string() + " is missing or unreadable.";
+      pages[static_cast<std::size_t>(n - 1)] = "This help page could not be loaded: " + file.string() +
+                                               " is missing or unreadable.";
       continue;
     }
     pages[static_cast<std::size_t>(n - 1)] = text.str();

@@ -71,7 +71,7 @@ class UIManager : public Behaviour, public ScreenWidgets {
 
   // ---------------------------------------------------------------- scorecard
   void UpdateBatname(int n, const std::string& name);  ///< n = 1..11
-  void UpdateBatrun(int n, int amount);                 ///< n = 1..11
+  void UpdateBatrun(int n, int amount);                ///< n = 1..11
   void UpdateMaxBatRun(int runs);
   /// The scorecard's extras: the runs of the total no batsman made.
   void UpdateExtras(int runs);

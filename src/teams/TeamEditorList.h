@@ -16,7 +16,7 @@ class Widget;
 /// passed in as `shownTeam`.
 class TeamEditorList : public Behaviour {
  public:
-  Widget* list = nullptr;  ///< the list's drop-down widget; set by the scene
+  Widget* list = nullptr;               ///< the list's drop-down widget; set by the scene
   std::array<std::string, 11> editBat;  ///< the batsmen last shown, N at N-1
 
  protected:

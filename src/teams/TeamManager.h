@@ -14,9 +14,9 @@ class Widget;
 class TeamManager : public Behaviour {
  public:
   std::string myTeam;
-  Widget* inputMyTeam = nullptr;              ///< set by the scene
-  std::array<std::string, 3> myBat;           ///< batsman K at K-1
-  std::array<Widget*, 3> inputMyBat{};        ///< set by the scene
+  Widget* inputMyTeam = nullptr;        ///< set by the scene
+  std::array<std::string, 3> myBat;     ///< batsman K at K-1
+  std::array<Widget*, 3> inputMyBat{};  ///< set by the scene
 
   /// A typed name that is a slot number ("1" to "8") would make the team
   /// key a slot's name key and silently rename that slot, so that one write

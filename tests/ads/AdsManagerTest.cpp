@@ -58,29 +58,45 @@ const AdEvent kUnknown = static_cast<AdEvent>(1003);
 INSTANTIATE_TEST_SUITE_P(
     Codes, DelegateLines,
     testing::Values(
-        DelegateCase{"banner", AdEvent::Error,
+        DelegateCase{"banner",
+                     AdEvent::Error,
                      {"[HouseAds] BannerdDelegate:Error\\ntimed out", "[HouseAds] Banner ad error, timed out"}},
-        DelegateCase{"banner", AdEvent::Opened,
+        DelegateCase{"banner",
+                     AdEvent::Opened,
                      {"[HouseAds] BannerdDelegate:Opened\\ntimed out", "[HouseAds] Banner ad has been shown."}},
-        DelegateCase{"banner", AdEvent::Closed,
+        DelegateCase{"banner",
+                     AdEvent::Closed,
                      {"[HouseAds] BannerdDelegate:Closed\\ntimed out", "[HouseAds] Banner ad has been closed."}},
         DelegateCase{"banner", AdEvent::Reward, {"[HouseAds] BannerdDelegate:Reward\\ntimed out"}},
-        DelegateCase{"interstitial", AdEvent::Error,
-                     {"[HouseAds] InterstitialAdDelegate:Error\\ntimed out", "[HouseAds] Interstital ad error, timed out"}},
-        DelegateCase{"interstitial", AdEvent::Opened,
-                     {"[HouseAds] InterstitialAdDelegate:Opened\\ntimed out", "[HouseAds] Interstital ad has been shown."}},
-        DelegateCase{"interstitial", AdEvent::Closed,
-                     {"[HouseAds] InterstitialAdDelegate:Closed\\ntimed out", "[HouseAds] Interstital ad has been closed."}},
+        DelegateCase{
+            "interstitial",
+            AdEvent::Error,
+            {"[HouseAds] InterstitialAdDelegate:Error\\ntimed out", "[HouseAds] Interstital ad error, timed out"}},
+        DelegateCase{
+            "interstitial",
+            AdEvent::Opened,
+            {"[HouseAds] InterstitialAdDelegate:Opened\\ntimed out", "[HouseAds] Interstital ad has been shown."}},
+        DelegateCase{
+            "interstitial",
+            AdEvent::Closed,
+            {"[HouseAds] InterstitialAdDelegate:Closed\\ntimed out", "[HouseAds] Interstital ad has been closed."}},
         DelegateCase{"interstitial", AdEvent::Reward, {"[HouseAds] InterstitialAdDelegate:Reward\\ntimed out"}},
-        DelegateCase{"rewarded", AdEvent::Opened,
-                     {"[HouseAds] RewardVideoDelegate:Opened\\ntimed out", "[HouseAds] Reward video ad has shown successful."}},
-        DelegateCase{"rewarded", AdEvent::Closed,
-                     {"[HouseAds] RewardVideoDelegate:Closed\\ntimed out", "[HouseAds] Reward video ad has been closed."}},
-        DelegateCase{"rewarded", AdEvent::Reward,
+        DelegateCase{
+            "rewarded",
+            AdEvent::Opened,
+            {"[HouseAds] RewardVideoDelegate:Opened\\ntimed out", "[HouseAds] Reward video ad has shown successful."}},
+        DelegateCase{
+            "rewarded",
+            AdEvent::Closed,
+            {"[HouseAds] RewardVideoDelegate:Closed\\ntimed out", "[HouseAds] Reward video ad has been closed."}},
+        DelegateCase{"rewarded",
+                     AdEvent::Reward,
                      {"[HouseAds] RewardVideoDelegate:Reward\\ntimed out",
                       "[HouseAds] Reward video ad reward, give rewards to the player."}},
-        DelegateCase{"rewarded", AdEvent::Error,
-                     {"[HouseAds] RewardVideoDelegate:Error\\ntimed out", "[HouseAds] Reward video ad error, timed out"}},
+        DelegateCase{
+            "rewarded",
+            AdEvent::Error,
+            {"[HouseAds] RewardVideoDelegate:Error\\ntimed out", "[HouseAds] Reward video ad error, timed out"}},
         DelegateCase{"rewarded", kUnknown, {"[HouseAds] RewardVideoDelegate:Unknown\\ntimed out"}}));
 
 TEST_F(AdsManagerTest, ShowOperationsShowWhatIsLoadedAndLogWhatIsNot) {

@@ -21,10 +21,14 @@ TEST(BannerFlags, EveryAlignmentIsOneHorizontalFlagOrOneVertical) {
     V v;
     H h;
     int flags;
-  } cases[] = {{V::BannerTop, H::BannerHorizontalCenter, 10},    {V::BannerTop, H::BannerLeft, 9},
-               {V::BannerTop, H::BannerRight, 12},               {V::BannerBottom, H::BannerHorizontalCenter, 34},
-               {V::BannerBottom, H::BannerLeft, 33},             {V::BannerBottom, H::BannerRight, 36},
-               {V::BannerVerticalCenter, H::BannerHorizontalCenter, 18}, {V::BannerVerticalCenter, H::BannerLeft, 17},
+  } cases[] = {{V::BannerTop, H::BannerHorizontalCenter, 10},
+               {V::BannerTop, H::BannerLeft, 9},
+               {V::BannerTop, H::BannerRight, 12},
+               {V::BannerBottom, H::BannerHorizontalCenter, 34},
+               {V::BannerBottom, H::BannerLeft, 33},
+               {V::BannerBottom, H::BannerRight, 36},
+               {V::BannerVerticalCenter, H::BannerHorizontalCenter, 18},
+               {V::BannerVerticalCenter, H::BannerLeft, 17},
                {V::BannerVerticalCenter, H::BannerRight, 20}};
   for (const Case& c : cases)
     EXPECT_EQ(Banner::AlignmentFlags(c.v, c.h), c.flags) << static_cast<int>(c.v) << "," << static_cast<int>(c.h);
@@ -86,10 +90,10 @@ TEST_F(BannerWithFake, EachViewNotificationWritesItsLineAndRaisesItsEvent) {
   v.opened.Raise();
   v.failedToOpen.Raise(AdError{2, "not loaded"});
   v.closed.Raise();
-  EXPECT_EQ(f.log.lines, (Lines{"[HouseAds] BannerV2 ad failed to load with error code: no fill",
-                                "[HouseAds] BannerV2 ad loaded", "[HouseAds] BannerV2 ad opened",
-                                "[HouseAds] BannerV2 ad failed to load with error code: not loaded",
-                                "[HouseAds] BannerV2 ad closed"}));
+  EXPECT_EQ(f.log.lines,
+            (Lines{"[HouseAds] BannerV2 ad failed to load with error code: no fill", "[HouseAds] BannerV2 ad loaded",
+                   "[HouseAds] BannerV2 ad opened", "[HouseAds] BannerV2 ad failed to load with error code: not loaded",
+                   "[HouseAds] BannerV2 ad closed"}));
   EXPECT_EQ(events, (Lines{"failed to load", "loaded", "open", "fail to open", "closed"}));
 }
 
@@ -125,7 +129,8 @@ TEST(BannerWithHouseAds, ShowBannerTwiceLeavesOneViewOnTheScreen) {
   h.Seconds(2.0);
   EXPECT_EQ(h.ads->bannerViewCount(), 1u);
   EXPECT_TRUE(h.Visible("adBannerGet"));
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "banner") << "the default banner takes the window's banner strip";
+  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "banner")
+      << "the default banner takes the window's banner strip";
   banner.HideBanner();
   h.Seconds(0.1);
   EXPECT_FALSE(h.Visible("adBannerGet"));
@@ -149,7 +154,9 @@ TEST(BannerWithHouseAds, NoFillFailsTheLoadWithTheSdksErrorText) {
   banner.OnBannerFailedToLoaded.Subscribe([&] { failed = true; });
   h.Seconds(4.0);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(h.f.log.lines, (std::vector<std::string>{"[HouseAds] BannerV2 ad failed to load with error code: no ad to show (no fill)"}));
+  EXPECT_EQ(
+      h.f.log.lines,
+      (std::vector<std::string>{"[HouseAds] BannerV2 ad failed to load with error code: no ad to show (no fill)"}));
   EXPECT_FALSE(h.Visible("adBannerGet"));
   banner.ShowBannerr();  // a view without an ad cannot open
   h.Seconds(0.1);

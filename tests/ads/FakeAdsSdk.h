@@ -55,7 +55,9 @@ class FakeAdsSdk : public AdsSdk {
     return v;
   }
   bool IsInterstitialLoaded() const override { return interstitialLoaded; }
-  void ShowInterstitial(const std::string& placement) override { calls.push_back("ShowInterstitial '" + placement + "'"); }
+  void ShowInterstitial(const std::string& placement) override {
+    calls.push_back("ShowInterstitial '" + placement + "'");
+  }
   bool IsRewardedLoaded() const override { return rewardedLoaded; }
   bool IsFullScreenShowing() const override { return fullScreenShowing; }
   void ShowRewarded(const std::string& placement) override { calls.push_back("ShowRewarded '" + placement + "'"); }

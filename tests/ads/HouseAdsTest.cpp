@@ -15,10 +15,18 @@ using Lines = std::vector<std::string>;
 /// Records every notification of the SDK, delegates and signals, in order.
 struct Recorder {
   explicit Recorder(HouseAds& ads) {
-    ads.SetInitializeDelegate([this](bool ok, const AdError& e) { lines.push_back(std::string("init ") + (ok ? "ok" : "failed: " + e.text())); });
-    ads.SetInterstitialDelegate([this](AdEvent ev, const AdError& e) { lines.push_back(std::string("interstitial ") + AdEventName(ev) + (e.text().empty() ? "" : ": " + e.text())); });
-    ads.SetRewardedDelegate([this](AdEvent ev, const AdError& e) { lines.push_back(std::string("rewarded ") + AdEventName(ev) + (e.text().empty() ? "" : ": " + e.text())); });
-    ads.SetBannerDelegate([this](AdEvent ev, const AdError& e) { lines.push_back(std::string("banner ") + AdEventName(ev) + (e.text().empty() ? "" : ": " + e.text())); });
+    ads.SetInitializeDelegate([this](bool ok, const AdError& e) {
+      lines.push_back(std::string("init ") + (ok ? "ok" : "failed: " + e.text()));
+    });
+    ads.SetInterstitialDelegate([this](AdEvent ev, const AdError& e) {
+      lines.push_back(std::string("interstitial ") + AdEventName(ev) + (e.text().empty() ? "" : ": " + e.text()));
+    });
+    ads.SetRewardedDelegate([this](AdEvent ev, const AdError& e) {
+      lines.push_back(std::string("rewarded ") + AdEventName(ev) + (e.text().empty() ? "" : ": " + e.text()));
+    });
+    ads.SetBannerDelegate([this](AdEvent ev, const AdError& e) {
+      lines.push_back(std::string("banner ") + AdEventName(ev) + (e.text().empty() ? "" : ": " + e.text()));
+    });
     ads.rewardEarned.Subscribe([this] { lines.push_back("signal reward"); });
     ads.interstitialClosed.Subscribe([this] { lines.push_back("signal interstitial closed"); });
   }
@@ -119,10 +127,11 @@ TEST_P(HouseAdsModes, NoFillAndOffLoadNothingAndSayWhy) {
   EXPECT_EQ(r.lines[2], c.interstitialShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, HouseAdsModes,
-    testing::Values(ModeCase{AdsMode::NoFill, "init ok", "interstitial Error: no interstitial loaded", true},
-                    ModeCase{AdsMode::Off, "init failed: ads are turned off", "interstitial Error: ads are turned off", false}));
+INSTANTIATE_TEST_SUITE_P(Modes, HouseAdsModes,
+                         testing::Values(ModeCase{AdsMode::NoFill, "init ok",
+                                                  "interstitial Error: no interstitial loaded", true},
+                                         ModeCase{AdsMode::Off, "init failed: ads are turned off",
+                                                  "interstitial Error: ads are turned off", false}));
 
 TEST(HouseAds, TheSdksOwnBannerReportsShownAndClosedToTheBannerDelegate) {
   test::HouseAdsFixture h;

@@ -73,7 +73,8 @@ TEST_F(InterstitialTest, AnErrorAfterShowingResumesTheGameExactlyOnce) {
   sdk.interstitialFailed.Raise(AdError{5, "the video broke"});
   sdk.interstitialClosed.Raise();
   EXPECT_EQ(Scale(), 0.0f) << "a late notification must not resume the game again";
-  EXPECT_EQ(f.log.lines, (Lines{"[HouseAds] Interstitial ad opened", "[HouseAds] Interstitial ad error - the video broke"}));
+  EXPECT_EQ(f.log.lines,
+            (Lines{"[HouseAds] Interstitial ad opened", "[HouseAds] Interstitial ad error - the video broke"}));
   EXPECT_EQ(events, (Lines{"opened", "error"}));
 }
 

@@ -23,7 +23,8 @@ namespace fc::test {
 /// folder is a fresh temporary one.
 class OutreachScene {
  public:
-  explicit OutreachScene(AdsMode mode = AdsMode::On) : app(folder / "cache/flipper-cricket"), links(&f.log, nullptr), share(&f.log, nullptr) {
+  explicit OutreachScene(AdsMode mode = AdsMode::On)
+      : app(folder / "cache/flipper-cricket"), links(&f.log, nullptr), share(&f.log, nullptr) {
     Services& s = f.scene().services();
     s.app = &app;
     s.links = &links;

@@ -64,14 +64,14 @@ TEST(AutoplayRunner, AnInningsLineCountsTheContactsTheScoreManagerSaw) {
     EXPECT_EQ(c["dot_balls"], sm.dotBall);
     EXPECT_EQ(c["twos"] + c["fours"], sm.twoRun + sm.fourRun) << "power-play twos are tallied as fours";
     EXPECT_EQ(c["caught"] + c["bowled"], sm.wicket);
-    EXPECT_EQ(c["ones"] + c["twos"] + c["fours"] + c["sixes"] + c["bumpers"] + c["dots"] + c["caught"] +
-                  c["dropped"] + c["bowled"] + c["dead"],
+    EXPECT_EQ(c["ones"] + c["twos"] + c["fours"] + c["sixes"] + c["bumpers"] + c["dots"] + c["caught"] + c["dropped"] +
+                  c["bowled"] + c["dead"],
               m.ball)
         << "every contact but a wide is a ball";
     const long powerPlayTwos = c["twos"] - sm.twoRun;
-    EXPECT_EQ(c["ones"] + 2 * sm.twoRun + 4 * powerPlayTwos + 4 * c["fours"] + 6 * c["sixes"] + c["wides"] +
-                  2 * c["dropped"],
-              m.score);
+    EXPECT_EQ(
+        c["ones"] + 2 * sm.twoRun + 4 * powerPlayTwos + 4 * c["fours"] + 6 * c["sixes"] + c["wides"] + 2 * c["dropped"],
+        m.score);
     EXPECT_GT(c["ones"] + c["fours"] + c["sixes"], 0) << "an innings of real play";
     std::smatch seconds;
     ASSERT_TRUE(std::regex_search(line, seconds, std::regex(R"( game_s=(\d+\.\d))")));

@@ -39,7 +39,8 @@ TEST(NoDisplay, TheWindowedGameSaysSoInOneLineAndPointsToHeadless) {
   EXPECT_NE(lines[0].find("--headless"), std::string::npos) << lines[0];
   EXPECT_TRUE(r.out.empty()) << r.out;
 
-  const auto headless = test::RunFlipperCricket({"--headless", "--data-dir", saves.path(), "--log", saves / "device.log"});
+  const auto headless = test::RunFlipperCricket(
+      {"--headless", "--data-dir", saves.path(), "--log", saves / "device.log"});
   EXPECT_EQ(headless.exitCode, 0) << headless.err;
 }
 

@@ -65,9 +65,9 @@ TEST(Options, TheAutoplayStrategiesAndTargetReadBack) {
   EXPECT_EQ(hands.errorMs, 40);
   EXPECT_EQ(hands.skip, 0.25f);
   EXPECT_EQ(hands.Name(), "watch:error=40,skip=0.25") << "read back in one order";
-  for (const char* bad : {"watch:", "watch:late=-1", "watch:late=2001", "watch:late=5,late=6", "watch:skip=1.5",
-                          "watch:skip=nan", "watch:foo=1", "watch:late", "watch:late=5,", "mash:", "mash:x",
-                          "mash:-1", "flap:0", "Watch"})
+  for (const char* bad :
+       {"watch:", "watch:late=-1", "watch:late=2001", "watch:late=5,late=6", "watch:skip=1.5", "watch:skip=nan",
+        "watch:foo=1", "watch:late", "watch:late=5,", "mash:", "mash:x", "mash:-1", "flap:0", "Watch"})
     EXPECT_FALSE(AutoplayStrategy::Parse(bad)) << bad;
   EXPECT_FALSE(AutoplayStrategy::Parse("idle")->BlindPressed(7));
 }
@@ -80,7 +80,7 @@ TEST(Options, TheGnuFormsReadTheSame) {
   } cases[] = {
       {{"--table=plunger"}, "plunger", false, false, false},
       {{"--table", "plunger", "--table=default"}, "default", false, false, false},  // the last one given wins
-      {{"--headless", "--"}, "default", true, false, false},  // "--" ends the options
+      {{"--headless", "--"}, "default", true, false, false},                        // "--" ends the options
       {{"--"}, "default", false, false, false},
       {{"-h"}, "default", false, true, false},
       {{"--help"}, "default", false, true, false},
@@ -120,15 +120,18 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--innings", "3"}, "--innings needs --autoplay"},
       // The feeds fetch the web only: a local file is no feed.
       {{"--team-feed", "file:///etc/passwd"}, "bad value 'file:///etc/passwd' for --team-feed"},
-      {{"--index-feed", "ftp://feeds.example/index.json"}, "bad value 'ftp://feeds.example/index.json' for --index-feed"},
+      {{"--index-feed", "ftp://feeds.example/index.json"},
+       "bad value 'ftp://feeds.example/index.json' for --index-feed"},
       {{"--index-feed", "https://"}, "bad value 'https://' for --index-feed"},
       {{"--target", "300"}, "--target needs --autoplay"},
       // Pairs where one would be silently ignored, and the empty folder that
       // would mean the player's own saves.
       {{"--data-dir", ""}, "--data-dir needs a folder (an empty one would mean the player's own saves)"},
-      {{"--memory-store", "--data-dir", "/tmp/x"}, "--memory-store and --data-dir: keep the saves in memory or in a folder, not both"},
+      {{"--memory-store", "--data-dir", "/tmp/x"},
+       "--memory-store and --data-dir: keep the saves in memory or in a folder, not both"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window: it cannot be used with --headless"},
-      {{"--autoplay", "--script", "s.txt", "--innings", "3"}, "--script and --innings: a script plays what it says; leave out --innings"},
+      {{"--autoplay", "--script", "s.txt", "--innings", "3"},
+       "--script and --innings: a script plays what it says; leave out --innings"},
       {{"--strategy", "hold"}, "--strategy needs --autoplay"},
       {{"--autoplay", "--target", "0"}, "bad value '0' for --target"},
       {{"--autoplay", "--target", "10000"}, "bad value '10000' for --target"},

@@ -56,25 +56,24 @@ ScriptRun RunScript(FakeHost& host, const std::string& script) {
 TEST(ScriptRunner, RunsAGoodScript) {
   FakeHost host;
   ScriptRun r = RunScript(host,
-                    "# a comment\n"
-                    "print label\n"
-                    "type name Harbour Herons\n"
-                    "choose list 2\n"
-                    "print name\n"
-                    "print list\n"
-                    "print result\n"
-                    "click play\n"
-                    "until-shown result 1\n"
-                    "print result\n"
-                    "key down Down\n"
-                    "axis LeftBat 1\n"
-                    "autoplay on\n"
-                    "frames 3\n"
-                    "quit\n"
-                    "print nothing-after-quit\n");
+                          "# a comment\n"
+                          "print label\n"
+                          "type name Harbour Herons\n"
+                          "choose list 2\n"
+                          "print name\n"
+                          "print list\n"
+                          "print result\n"
+                          "click play\n"
+                          "until-shown result 1\n"
+                          "print result\n"
+                          "key down Down\n"
+                          "axis LeftBat 1\n"
+                          "autoplay on\n"
+                          "frames 3\n"
+                          "quit\n"
+                          "print nothing-after-quit\n");
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "label=Total: 0  for  \nname=Harbour Herons\nlist=two\nresult=hidden\nresult=shown\n");
+  EXPECT_EQ(r.out, "label=Total: 0  for  \nname=Harbour Herons\nlist=two\nresult=hidden\nresult=shown\n");
   EXPECT_TRUE(host.autoplay);
   EXPECT_EQ(host.f.scene().input().Axis("LeftBat"), 1.0f);
 }

@@ -43,7 +43,8 @@ TEST(TableLoader, ABrokenFileNamesThePlaceAndWhatIsWrong) {
   const std::string box = R"("shape": {"form": "box", "size": [1, 1]})";
   const Case cases[] = {
       {"bad JSON", "{\"name\": \"t\", ", {"t.json: byte ", "not valid JSON"}},
-      {"unknown behaviour", Doc(R"({"name": "A", "behaviours": [{"type": "NoSuchScript"}]})"),
+      {"unknown behaviour",
+       Doc(R"({"name": "A", "behaviours": [{"type": "NoSuchScript"}]})"),
        {"/objects/0/behaviours/0/type", "(object \"A\")", "unknown behaviour \"NoSuchScript\""}},
       {"field of the wrong type",
        Doc(R"({"name": "A", )" + box + R"(, "behaviours": [{"type": "OneRunScript", "fields": {"score": "one"}}]})"),
@@ -64,13 +65,15 @@ TEST(TableLoader, ABrokenFileNamesThePlaceAndWhatIsWrong) {
        Doc(R"({"name": "Bat", "body": {}, )" + box +
            R"(, "sound": {"clip": "bat"}, "behaviours": [{"type": "LeftFlipperBatScript"}]})"),
        {"/objects/0/behaviours/0", "(object \"Bat\")", "LeftFlipperBatScript needs a \"hinge\""}},
-      {"unknown sound", Doc(R"({"name": "A", "sound": {"clip": "boing"}})"),
+      {"unknown sound",
+       Doc(R"({"name": "A", "sound": {"clip": "boing"}})"),
        {"/objects/0/sound/clip", "no sound named \"boing\""}},
       {"unknown axis",
        Doc(R"({"name": "Bat", "body": {}, )" + box + R"(, "hinge": {}, "sound": {"clip": "bat"},)" +
            R"( "behaviours": [{"type": "FlipperBatScript", "fields": {"inputName": "Fire1"}}]})"),
        {"fields/inputName", "no input axis named \"Fire1\""}},
-      {"two objects of one name", Doc(R"({"name": "A"}, {"name": "A"})"),
+      {"two objects of one name",
+       Doc(R"({"name": "A"}, {"name": "A"})"),
        {"/objects/1/name", "a second object named \"A\""}},
       {"a polygon that is not convex",
        Doc(R"({"name": "A", "shape": {"form": "polygon", "points": [[0, 0], [2, 0], [1, 0.2], [1, 2]]}})"),

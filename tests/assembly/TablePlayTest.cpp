@@ -50,8 +50,7 @@ TEST(TablePlay, ANewBallReachesTheBowlerAndIsBowledUpTheTable) {
     ASSERT_TRUE(made);
     AutoplayerRig& rig = *made;
     Scene& s = rig.scene();
-    auto* plunger = rig.table().Object("Plunger") ? rig.table().Object("Plunger")->Find<PlungerBowlScript>()
-                                                  : nullptr;
+    auto* plunger = rig.table().Object("Plunger") ? rig.table().Object("Plunger")->Find<PlungerBowlScript>() : nullptr;
     auto* bot = rig.table().Object("Bowler") ? rig.table().Object("Bowler")->Find<Bot>() : nullptr;
     ASSERT_TRUE(plunger || bot);
     bool reached = false;

@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, AutoplayInnings, ::testing::Values("T20", "ODI
 TEST(AutoplayRun, TheSameSeedAndTableGiveTheSameLines) {
   auto run = [] {
     test::TempFolder saves;
-    auto r = test::RunFlipperCricket({"--headless", "--autoplay", "--innings", "3", "--seed", "5", "--table",
-                                      "plunger", "--data-dir", saves.path(), "--log", saves / "device.log"});
+    auto r = test::RunFlipperCricket({"--headless", "--autoplay", "--innings", "3", "--seed", "5", "--table", "plunger",
+                                      "--data-dir", saves.path(), "--log", saves / "device.log"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // wall_s is the one figure that may differ.
     return std::regex_replace(r.out, std::regex(" wall_s=\\S+"), "");

@@ -23,9 +23,8 @@ struct Totals {
 /// wicket, the ball count never going back, a line of commentary that
 /// differs from the last.
 Totals Walk(test::RawPrefsFile& file, const std::string& innings) {
-  const std::string sql =
-      "SELECT ball, runs, extras, wicket, score, wickets, commentary FROM balls WHERE innings = " + innings +
-      " ORDER BY seq";
+  const std::string sql = "SELECT ball, runs, extras, wicket, score, wickets, commentary FROM balls WHERE innings = " +
+                          innings + " ORDER BY seq";
   Totals t;
   std::string previousLine;
   for (const auto& row : file.Select(sql.c_str())) {
@@ -57,8 +56,7 @@ TEST(BallRows, EveryStrategysInningsAddsUpToItsLineOnBothTables) {
       SCOPED_TRACE(std::string(strategy) + " on " + table);
       test::TempFolder saves;
       auto r = test::RunFlipperCricket({"--headless", "--autoplay", "--innings", "2", "--seed", "17", "--strategy",
-                                        strategy, "--table", table, "--data-dir", saves.path(), "--log",
-                                        "/dev/null"});
+                                        strategy, "--table", table, "--data-dir", saves.path(), "--log", "/dev/null"});
       ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
       const auto lines = test::Lines(r.out);
       ASSERT_EQ(lines.size(), 3u) << r.out;

@@ -12,7 +12,7 @@ namespace fc {
 namespace {
 
 std::vector<std::string> Headless(const test::TempFolder& saves, std::vector<std::string> more = {}) {
-  std::vector<std::string> args = {"--headless", "--seed", "7", "--data-dir", saves.path(), "--log",
+  std::vector<std::string> args = {"--headless",         "--seed",   "7", "--data-dir", saves.path(), "--log",
                                    saves / "device.log", "--script", "-"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
@@ -20,7 +20,8 @@ std::vector<std::string> Headless(const test::TempFolder& saves, std::vector<std
 
 TEST(HeadlessScript, StartUpShowsTheMatchStateAndQuittingSaves) {
   test::TempFolder saves;
-  auto r = test::RunFlipperCricket(Headless(saves), "print scoreText\nchoose teamSelectList 2\nchoose formatSelectList 2\nquit\n");
+  auto r = test::RunFlipperCricket(Headless(saves),
+                                   "print scoreText\nchoose teamSelectList 2\nchoose formatSelectList 2\nquit\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "scoreText=Total: 0  for  \n");
   // The quit path flushed the store: the chosen format and the first-run

@@ -19,7 +19,8 @@ std::vector<std::vector<std::string>> BallRows(const test::TempFolder& saves) {
   test::RawPrefsFile file(saves / "prefs.sqlite3");
   EXPECT_TRUE(file.ok()) << file.error();
   return file.Select(
-      "SELECT ball, contact, runs, extras, batsman, wicket, how_out, game_seconds, score, wickets, commentary FROM balls "
+      "SELECT ball, contact, runs, extras, batsman, wicket, how_out, game_seconds, score, wickets, commentary FROM "
+      "balls "
       "ORDER BY seq");
 }
 
@@ -32,9 +33,9 @@ TEST(Replay, AReplayedInningsPrintsTheSameLineAndHasTheSameBalls) {
     for (const char* strategy : strategies) {
       SCOPED_TRACE(std::string(strategy) + " on " + table);
       test::TempFolder saves, again;
-      auto played = test::RunFlipperCricket({"--headless", "--autoplay", "--innings", "1", "--seed", "23",
-                                             "--strategy", strategy, "--table", table, "--data-dir", saves.path(),
-                                             "--log", "/dev/null"});
+      auto played = test::RunFlipperCricket({"--headless", "--autoplay", "--innings", "1", "--seed", "23", "--strategy",
+                                             strategy, "--table", table, "--data-dir", saves.path(), "--log",
+                                             "/dev/null"});
       ASSERT_EQ(played.exitCode, 0) << played.out << played.err;
       const std::string line = test::Lines(played.out).at(0);
 
@@ -64,11 +65,14 @@ TEST(Replay, WhatIsNoReplayIsRefusedWithExitTwo) {
       {"missing.json", nullptr, "no innings id and no file"},
       {"garbage.json", "not json {", "not a JSON object"},
       {"other.json", R"({"replay": 9})", "not an innings replay of this version"},
-      {"format.json", R"({"replay":1,"seed":"1","table":"default","format":"X","target":5,"team":1,"number":1,"inputs":""})",
+      {"format.json",
+       R"({"replay":1,"seed":"1","table":"default","format":"X","target":5,"team":1,"number":1,"inputs":""})",
        "format other than T20 or ODI"},
-      {"inputs.json", R"({"replay":1,"seed":"1","table":"default","format":"T20","target":5,"team":1,"number":1,"inputs":"3 Z LeftBat 1"})",
+      {"inputs.json",
+       R"({"replay":1,"seed":"1","table":"default","format":"T20","target":5,"team":1,"number":1,"inputs":"3 Z LeftBat 1"})",
        "unknown kind"},
-      {"table.json", R"({"replay":1,"seed":"1","table":"../x","format":"T20","target":5,"team":1,"number":1,"inputs":""})",
+      {"table.json",
+       R"({"replay":1,"seed":"1","table":"../x","format":"T20","target":5,"team":1,"number":1,"inputs":""})",
        "unknown table"},
   };
   for (const auto& c : cases) {
@@ -81,8 +85,8 @@ TEST(Replay, WhatIsNoReplayIsRefusedWithExitTwo) {
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
   test::TempFolder empty;
-  auto none = test::RunFlipperCricket({"--export-innings", "last", folder / "x.json", "--data-dir",
-                                       empty.path(), "--log", "/dev/null"});
+  auto none = test::RunFlipperCricket(
+      {"--export-innings", "last", folder / "x.json", "--data-dir", empty.path(), "--log", "/dev/null"});
   EXPECT_EQ(none.exitCode, 2);
   EXPECT_NE(none.err.find("no innings is kept"), std::string::npos) << none.err;
 }

@@ -15,7 +15,9 @@ TEST(LogLine, OutsideTextsCannotForgeALineDriveTheTerminalOrLeakAPassword) {
       {"picture http://a/x\nFAKE LOG LINE: saves are off", "picture http://a/x\\nFAKE LOG LINE: saves are off"},
       {"name \x1b[2J\x1b]0;owned\x07 end", "name \\e[2J\\e]0;owned\\x07 end"},
       {"cr\rtab\tdel\x7f", "cr\\rtab\\tdel\\x7f"},
-      {"C1 \xc2\x9b" "31m and U+00A0 \xc2\xa0 kept", "C1 \\u009b31m and U+00A0 \xc2\xa0 kept"},
+      {"C1 \xc2\x9b"
+       "31m and U+00A0 \xc2\xa0 kept",
+       "C1 \\u009b31m and U+00A0 \xc2\xa0 kept"},
       {"bad UTF-8 \xff\xc3 end", "bad UTF-8 \\xff\\xc3 end"},
       {"Team feed http://player:s3cret@feeds.example/teams.json: not a JSON object",
        "Team feed http://***@feeds.example/teams.json: not a JSON object"},

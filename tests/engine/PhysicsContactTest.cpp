@@ -96,8 +96,8 @@ TEST(PhysicsContacts, ShapesOfOnePassGroupPassThroughEachOther) {
     const char* ball;
     bool passes;
   };
-  for (const Case& c : {Case{"bat", "bat", true}, Case{"bat", "guide", false}, Case{"", "bat", false},
-                        Case{"", "", false}}) {
+  for (const Case& c :
+       {Case{"bat", "bat", true}, Case{"bat", "guide", false}, Case{"", "bat", false}, Case{"", "", false}}) {
     Drop d;
     d.ground.Find<Shape>()->passGroup = c.ground;
     d.ball.Find<Shape>()->passGroup = c.ball;

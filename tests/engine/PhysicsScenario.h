@@ -43,7 +43,7 @@ class ContactLog : public Behaviour {
 
 /// A dynamic ball of radius `r` (a bullet, like the game's).
 inline SceneObject& MakeBall(Scene& s, glm::vec2 at, float r = 0.25f, float restitution = 0.0f,
-                            const std::string& name = "ball") {
+                             const std::string& name = "ball") {
   SceneObject& o = s.CreateObject(name, "Ball");
   o.position = {at.x, at.y, 0.0f};
   auto& rb = o.Attach<Body>();

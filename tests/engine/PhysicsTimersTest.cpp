@@ -32,8 +32,8 @@ TEST(PhysicsTimers, TheLibrarysStepsReadNoClock) {
   for (int step = 0; step < 60; ++step) {
     world.Step(1.0f / 240.0f, 8, 3);
     const b2Profile& p = world.GetProfile();
-    longest = std::max({longest, p.step, p.collide, p.solve, p.solveInit, p.solveVelocity, p.solvePosition,
-                        p.broadphase, p.solveTOI});
+    longest = std::max(
+        {longest, p.step, p.collide, p.solve, p.solveInit, p.solveVelocity, p.solvePosition, p.broadphase, p.solveTOI});
   }
   EXPECT_EQ(longest, 0.0f) << "the library's own timers measured its steps";
 

@@ -37,8 +37,8 @@ TEST(Scene, NotificationOrderFromCreationToDestruction) {
   f.Frames(1);
   EXPECT_EQ(f.scene().FindByName("a"), nullptr);
   // A destroyed object gets no further frame step before it goes.
-  std::vector<std::string> want = {"a:OnCreated",  "a:OnShown",  "a:OnFirstFrame",    "a:OnFrame",
-                                   "a:OnFrame", "a:OnHidden", "a:OnRemoved"};
+  std::vector<std::string> want = {"a:OnCreated", "a:OnShown",  "a:OnFirstFrame", "a:OnFrame",
+                                   "a:OnFrame",   "a:OnHidden", "a:OnRemoved"};
   EXPECT_EQ(log, want);
 }
 
@@ -125,7 +125,9 @@ TEST(Scene, FindsByTagAndSpawnsFromTemplates) {
 class Delayed : public Behaviour {
  public:
   int calls = 0;
-  void OnFirstFrame() override { CallLater(0.5f, [this] { ++calls; }); }
+  void OnFirstFrame() override {
+    CallLater(0.5f, [this] { ++calls; });
+  }
 };
 
 TEST(Scene, CallsLaterRunOnScaledTimeAndCanBeCancelled) {

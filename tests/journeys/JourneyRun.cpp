@@ -17,8 +17,8 @@ constexpr const char* kMarkerCommand = "print menuTitle\n";
 constexpr const char* kMarkerLine = "menuTitle=Flipper Cricket\n";
 
 std::vector<std::string> Arguments(const std::string& saves, const std::vector<std::string>& extraArgs) {
-  std::vector<std::string> args = {"--headless", "--seed", "7", "--data-dir", saves, "--log", saves + "/device.log",
-                                   "--script", "-"};
+  std::vector<std::string> args = {"--headless",          "--seed",   "7", "--data-dir", saves, "--log",
+                                   saves + "/device.log", "--script", "-"};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   return args;
 }

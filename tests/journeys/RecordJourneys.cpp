@@ -11,8 +11,8 @@ Launch OneT20Innings() {
   return {{"choose teamSelectList 2", "choose formatSelectList 1", PlayInnings("T20")},
           RunEnd::Quit,
           {Holds("a best T20 total and a first table row", [](const PrefsStore& s) {
-             return s.GetInt("HighScoreText") > 0 && s.HasKey("THs_1") && s.HasKey("TTeamHs_1");
-           })}};
+            return s.GetInt("HighScoreText") > 0 && s.HasKey("THs_1") && s.HasKey("TTeamHs_1");
+          })}};
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ std::vector<Journey> RecordJourneys() {
       // The list read "High" after a saved "Low", and choosing "High"
       // then changed nothing.
       {"the quality list shows the saved level and a choice takes effect",
-       {{{"click settingsButton", "choose qualityList 0", Show("qualityList", "Low")}, RunEnd::Quit,
+       {{{"click settingsButton", "choose qualityList 0", Show("qualityList", "Low")},
+         RunEnd::Quit,
          {KeyIs("fc.QualityLevel", 0)}},
         {{"click settingsButton", Show("qualityList", "Low"), "choose qualityList 2", Show("qualityList", "High")},
          RunEnd::Quit,

@@ -95,7 +95,8 @@ std::vector<Journey> TeamJourneys() {
           "choose teamSelectList 1", "click playT20Button", Show("rightBatName", PresetBat(1, 1)),
           Show("leftBatName", PresetBat(1, 2))},
          RunEnd::Quit,
-         {KeyIs("TeamName", Preset(1).team), KeyIs("Bat1name", PresetBat(1, 1)), KeyIs("Bat11name", PresetBat(1, 11))}}}},
+         {KeyIs("TeamName", Preset(1).team), KeyIs("Bat1name", PresetBat(1, 1)),
+          KeyIs("Bat11name", PresetBat(1, 11))}}}},
 
       // Every action the player confirms is in the store at once, whatever
       // ends the program right after.

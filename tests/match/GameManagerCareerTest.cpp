@@ -12,10 +12,9 @@ namespace {
 
 const char* const kFigureKeys[] = {keys::FiftyScore, keys::HundredScore, keys::AchGames, keys::HighBatScore,
                                    keys::AchRuns,    keys::AchWins,      keys::AchWinPct};
-int MatchState::* const kWorkingCopies[] = {&MatchState::fiftyScore,   &MatchState::hundredScore,
-                                            &MatchState::achGames,     &MatchState::highBatScore,
-                                            &MatchState::achRuns,      &MatchState::achWins,
-                                            &MatchState::achWinPct};
+int MatchState::*const kWorkingCopies[] = {&MatchState::fiftyScore,   &MatchState::hundredScore, &MatchState::achGames,
+                                           &MatchState::highBatScore, &MatchState::achRuns,      &MatchState::achWins,
+                                           &MatchState::achWinPct};
 
 /// A career of 500 runs in 20 games, 15 won, with every figure saved and
 /// held in the match state's working copies; the reset question is open.
@@ -35,8 +34,8 @@ class CareerReset : public ::testing::Test {
       EXPECT_EQ(f.prefs.GetInt(kFigureKeys[i]), 0) << kFigureKeys[i];
       EXPECT_EQ(f.match().*kWorkingCopies[i], 0) << kFigureKeys[i];
     }
-    for (const char* label : {"fiftyScore", "hundredScore", "achGames", "highBatScore", "achRuns", "achWins",
-                              "achWinPct"})
+    for (const char* label :
+         {"fiftyScore", "hundredScore", "achGames", "highBatScore", "achRuns", "achWins", "achWinPct"})
       EXPECT_EQ(f.W(label).text, "0") << label;
   }
   GameFixture f;

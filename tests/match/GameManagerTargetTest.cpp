@@ -35,9 +35,9 @@ void ExpectTargetsCover(const TargetCase& c, const MatchState& m, Choose choose)
 
 TEST(GameManagerTarget, FormatListTargetAtEveryBandBoundary) {
   const TargetCase cases[] = {
-      {"T20", 0, 125, 125},   {"T20", 124, 125, 125}, {"T20", 125, 135, 135}, {"T20", 179, 189, 189},
-      {"T20", 180, 150, 229}, {"ODI", 224, 225, 225}, {"ODI", 225, 235, 235}, {"ODI", 249, 259, 259},
-      {"ODI", 250, 250, 424},
+      {"T20", 0, 125, 125},   {"T20", 124, 125, 125}, {"T20", 125, 135, 135},
+      {"T20", 179, 189, 189}, {"T20", 180, 150, 229}, {"ODI", 224, 225, 225},
+      {"ODI", 225, 235, 235}, {"ODI", 249, 259, 259}, {"ODI", 250, 250, 424},
   };
   for (const TargetCase& c : cases) {
     GameFixture f;
@@ -109,10 +109,10 @@ TEST(GameManagerTarget, TypedTargetTakesOnlyADecimalIntegerFrom1To9999) {
     int target;
   };
   const Case cases[] = {
-      {" 180 ", true, 180}, {"\t42\n", true, 42}, {"+7", true, 7},       {"1", true, 1},
-      {"9999", true, 9999}, {"-5", false, 0},     {"0", false, 0},      {"10000", false, 0},
-      {"-2147483648", false, 0}, {"", false, 0},  {"   ", false, 0},    {"12a", false, 0},
-      {"abc", false, 0},    {"+", false, 0},      {"+-5", false, 0},    {"1 2", false, 0},
+      {" 180 ", true, 180},      {"\t42\n", true, 42}, {"+7", true, 7},   {"1", true, 1},
+      {"9999", true, 9999},      {"-5", false, 0},     {"0", false, 0},   {"10000", false, 0},
+      {"-2147483648", false, 0}, {"", false, 0},       {"   ", false, 0}, {"12a", false, 0},
+      {"abc", false, 0},         {"+", false, 0},      {"+-5", false, 0}, {"1 2", false, 0},
       {"99999999999", false, 0},
   };
   for (const Case& c : cases) {

@@ -29,11 +29,7 @@ TEST(HighScoreTableTest, InningsTakesTheFirstRankItBeatsStrictly) {
   };
   const Case cases[] = {
       {"empty table", {}, 120, 1, {120, 0, 0, 0, 0, 0, 0}},
-      {"ties keep the older higher",
-       {200, 180, 150, 150, 120, 100, 90},
-       150,
-       5,
-       {200, 180, 150, 150, 150, 120, 100}},
+      {"ties keep the older higher", {200, 180, 150, 150, 120, 100, 90}, 150, 5, {200, 180, 150, 150, 150, 120, 100}},
       {"equal to a full table's last", {200, 180, 150, 150, 120, 100, 90}, 90, 0, {200, 180, 150, 150, 120, 100, 90}},
       {"nothing never enters", {}, 0, 0, {0, 0, 0, 0, 0, 0, 0}},
   };

@@ -20,8 +20,8 @@ BallRow Row(int ball, const char* contact, int runs, int score, bool wicket = fa
 // no ball (a wide after ball 6) stays in the over it follows.
 TEST(InningsCharts, TheWormAndTheManhattanFollowTheBallRows) {
   const std::vector<BallRow> rows = {
-      Row(0, "wide", 1, 1),  Row(1, "four", 4, 5), Row(2, "caught", 0, 5, true), Row(3, "one", 1, 6),
-      Row(4, "dot", 0, 6),   Row(5, "six", 6, 12), Row(6, "two", 2, 14),         Row(6, "wide", 1, 15),
+      Row(0, "wide", 1, 1),          Row(1, "four", 4, 5),          Row(2, "caught", 0, 5, true), Row(3, "one", 1, 6),
+      Row(4, "dot", 0, 6),           Row(5, "six", 6, 12),          Row(6, "two", 2, 14),         Row(6, "wide", 1, 15),
       Row(7, "bowled", 0, 15, true), Row(8, "bowled", 0, 15, true),
   };
   const InningsCharts c = InningsCharts::Of(rows, 120);

@@ -43,11 +43,17 @@ TEST(ScoreManagerInningsTest, WholeInningsIsSavedAndShownAgainInTheNextRun) {
 
   f.Innings("T20", 40);
   InningsPlayer p{f, f.BallTagged("Ball")};
-  p.Hit(true, 4); p.Hit(true, 6); p.Hit(false, 1); p.Hit(false, 2);
+  p.Hit(true, 4);
+  p.Hit(true, 6);
+  p.Hit(false, 1);
+  p.Hit(false, 2);
   p.Out(true);  // number 1 out for 10; number 3 comes in on the right
-  p.Hit(true, 6); p.Hit(true, 6);
+  p.Hit(true, 6);
+  p.Hit(true, 6);
   p.Out(false);  // number 2 out for 3; number 4 on the left
-  p.Hit(false, 4); p.Hit(true, 4); p.Hit(false, 6);
+  p.Hit(false, 4);
+  p.Hit(true, 4);
+  p.Hit(false, 6);
   p.Hit(true, 2);  // 41: the target is passed with 8 wickets in hand
 
   EXPECT_EQ(f.match().gameResult, "Won");
@@ -79,10 +85,10 @@ TEST(ScoreManagerInningsTest, WholeInningsIsSavedAndShownAgainInTheNextRun) {
 
   f.Restart();
   const std::pair<const char*, const char*> shown[] = {
-      {"achRuns", "41"}, {"careerRuns", "41"}, {"achGames", "1"},    {"achWins", "1"},
-      {"achWinPct", "100"}, {"highBatScore", "18"}, {"fiftyScore", "0"}, {"THS1", "50"},
-      {"THS2", "41"},     {"TTeamHS2", "Rovers"}, {"TMarHS2", "8 wkts"}, {"THS3", "0"},
-      {"OHS1", "200"},    {"OTeamHS1", "Older"}, {"Batrun3", "18"},     {"Batrun4", "10"},
+      {"achRuns", "41"},    {"careerRuns", "41"},   {"achGames", "1"},     {"achWins", "1"},
+      {"achWinPct", "100"}, {"highBatScore", "18"}, {"fiftyScore", "0"},   {"THS1", "50"},
+      {"THS2", "41"},       {"TTeamHS2", "Rovers"}, {"TMarHS2", "8 wkts"}, {"THS3", "0"},
+      {"OHS1", "200"},      {"OTeamHS1", "Older"},  {"Batrun3", "18"},     {"Batrun4", "10"},
   };
   for (const auto& [id, text] : shown) EXPECT_EQ(f.W(id).text, text) << id;
   EXPECT_EQ(f.match().achRuns, 41) << "the next run adds to the saved career";

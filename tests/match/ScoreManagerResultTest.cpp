@@ -26,7 +26,7 @@ TEST(ScoreManagerResultTest, LostInningsCommentAndMarginByRunsShort) {
     const char* comment;
   };
   const Case cases[] = {
-      {149, "So Near Yet So Far..."}, {140, "So Near Yet So Far..."}, {139, "Nearly There..."},
+      {149, "So Near Yet So Far..."}, {140, "So Near Yet So Far..."},   {139, "Nearly There..."},
       {100, "Nearly There..."},       {99, "Better Luck Next Game..."},
   };
   for (const Case& c : cases) {

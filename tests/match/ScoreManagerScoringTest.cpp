@@ -22,11 +22,9 @@ TEST(ScoreManagerScoringTest, FallOfWicketTextFollowsTheWicketsInHand) {
   };
   const Case cases[] = {
       {0, 0, 12, 1, "1"},  // no wicket down: the literal alone
-      {0, 1, 23, 1, "23/1"},
-      {2, 1, 57, 3, "57/3"},
-      {9, 1, 140, 10, "140/10"},
-      {10, 1, 140, 0, ""},  // an eleventh wicket has no row
-      {9, 2, 140, 0, ""},   // a jump past ten has none either
+      {0, 1, 23, 1, "23/1"},     {2, 1, 57, 3, "57/3"},
+      {9, 1, 140, 10, "140/10"}, {10, 1, 140, 0, ""},  // an eleventh wicket has no row
+      {9, 2, 140, 0, ""},                              // a jump past ten has none either
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("wickets " + std::to_string(c.down) + " + " + std::to_string(c.amount));
@@ -67,10 +65,10 @@ TEST(ScoreManagerScoringTest, BestTotalRisesOnlyForItsFormatAndAStrictlyHigherSc
     int t20After, odiAfter;  // stored afterwards (0: not written)
   };
   const Case cases[] = {
-      {"T20", 40, 40, 90, 41, 0},   // 41 beats 40
-      {"T20", 39, 40, 90, 0, 0},    // 40 equals the best: not a new one
+      {"T20", 40, 40, 90, 41, 0},  // 41 beats 40
+      {"T20", 39, 40, 90, 0, 0},   // 40 equals the best: not a new one
       {"ODI", 90, 40, 90, 0, 91},
-      {"", 200, 40, 90, 0, 0},      // no format chosen: no best changes
+      {"", 200, 40, 90, 0, 0},  // no format chosen: no best changes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " at " + std::to_string(c.score));

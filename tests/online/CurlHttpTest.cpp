@@ -49,10 +49,11 @@ TEST(CurlHttp, RefusedAddressesFailAtTheNextPollNeverInsideGet) {
     EXPECT_TRUE((*r)->body.empty());
   }
   EXPECT_EQ(f.http.inFlight(), 0u);
-  EXPECT_EQ(f.log.lines, (std::vector<std::string>{
-                             "HTTP GET file:///etc/passwd: only http and https addresses are fetched",
-                             "HTTP GET : no address",
-                             "HTTP GET https://feeds.example.INVALID./teams.json: the host is under .invalid, which never resolves"}));
+  EXPECT_EQ(
+      f.log.lines,
+      (std::vector<std::string>{
+          "HTTP GET file:///etc/passwd: only http and https addresses are fetched", "HTTP GET : no address",
+          "HTTP GET https://feeds.example.INVALID./teams.json: the host is under .invalid, which never resolves"}));
 }
 
 // What a feed can do wrong, and what the request reports. Every failure

@@ -132,16 +132,18 @@ TEST(DataLinkTeamIndex, EveryFaultOfTheIndexFeedShowsTheNetworkMessage) {
     const char* path;
     const char* reason;
   } cases[] = {
-      {"refused", "onnect"},           {"/truncated", "transfer closed"},
-      {"/never", "timed out"},         {"/ten-mb", "larger than the 1 MiB allowed"},
-      {"/huge-chunked", "larger than"}, {"/loop/0", "redirects"},
+      {"refused", "onnect"},
+      {"/truncated", "transfer closed"},
+      {"/never", "timed out"},
+      {"/ten-mb", "larger than the 1 MiB allowed"},
+      {"/huge-chunked", "larger than"},
+      {"/loop/0", "redirects"},
       {"/to-file", "file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     OnlineFixture f;
-    const std::string url =
-        c.path[0] == '/' ? f.feeds.url(c.path) : test::LoopbackFeeds::RefusingUrl("/index.json");
+    const std::string url = c.path[0] == '/' ? f.feeds.url(c.path) : test::LoopbackFeeds::RefusingUrl("/index.json");
     Index& screen = f.AddTeamIndex(url);
     f.Settle();
     EXPECT_EQ(screen.schedule->text, Index::kNetworkFailure);

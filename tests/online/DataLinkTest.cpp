@@ -114,18 +114,22 @@ TEST(DataLink, EveryFaultOfTheFeedLeavesTheScreenAsItWas) {
     const char* path;
     const char* reason;
   } cases[] = {
-      {"/error500", "not a JSON object"}, {"/invalid.json", "not a JSON object"},
-      {"/array.json", "not a JSON object"}, {"/truncated", "transfer closed"},
-      {"/never", "timed out"},             {"/huge", "larger than the 1 MiB allowed"},
-      {"/drip-slow", "timed out"},         {"/to-file", "file"},
-      {"/loop/0", "redirects"},            {"/ten-mb", "larger than the 1 MiB allowed"},
+      {"/error500", "not a JSON object"},
+      {"/invalid.json", "not a JSON object"},
+      {"/array.json", "not a JSON object"},
+      {"/truncated", "transfer closed"},
+      {"/never", "timed out"},
+      {"/huge", "larger than the 1 MiB allowed"},
+      {"/drip-slow", "timed out"},
+      {"/to-file", "file"},
+      {"/loop/0", "redirects"},
+      {"/ten-mb", "larger than the 1 MiB allowed"},
       {"refused", "onnect"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     OnlineFixture f;
-    const std::string url =
-        c.path[0] == '/' ? f.feeds.url(c.path) : test::LoopbackFeeds::RefusingUrl("/teams.json");
+    const std::string url = c.path[0] == '/' ? f.feeds.url(c.path) : test::LoopbackFeeds::RefusingUrl("/teams.json");
     DataLink& link = f.AddDataLink(url);
     f.W("inputEditTeam").text = "Kept";
     f.W("inputBat4").text = "Kept too";

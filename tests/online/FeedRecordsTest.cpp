@@ -31,16 +31,16 @@ TEST(FeedRecords, FieldsComeInTheDeclaredOrderUnderTheirWireNames) {
 
   DataTeamIndex index;
   EXPECT_EQ(Members(index.Fields()),
-            (std::vector<std::string>{"Match1", "Match2", "Match3", "Match4", "Match5", "Match6", "Index0",
-                                      "Index1", "Index2", "Index3", "Index4", "Index5", "Index6", "Schedule1",
-                                      "Schedule2", "Schedule3", "Schedule4", "Schedule5", "Schedule6"}));
+            (std::vector<std::string>{"Match1", "Match2", "Match3", "Match4", "Match5", "Match6", "Index0", "Index1",
+                                      "Index2", "Index3", "Index4", "Index5", "Index6", "Schedule1", "Schedule2",
+                                      "Schedule3", "Schedule4", "Schedule5", "Schedule6"}));
 }
 
 // Only a JSON object maps; a body that is not one leaves the record as it
 // was, every field included.
 TEST(FeedRecords, ABodyThatIsNotAnObjectChangesNothing) {
-  for (const char* body : {"", "<html>500</html>", "[\"Team1\"]", "\"Team1\"", "null", "42",
-                           R"({"Team1": "cut)", R"({"Team1": "a"} trailing)"}) {
+  for (const char* body : {"", "<html>500</html>", "[\"Team1\"]", "\"Team1\"", "null", "42", R"({"Team1": "cut)",
+                           R"({"Team1": "a"} trailing)"}) {
     SCOPED_TRACE(body);
     Data data;
     for (auto& f : data.Fields()) *f.field = "before";
@@ -55,9 +55,9 @@ TEST(FeedRecords, MembersMapByExactNameAndOnlyAsStrings) {
     const char* team1;  ///< what Team1 holds after the mapping
   } cases[] = {
       {R"({"Team1": "Herons"})", "Herons"},
-      {R"({"team1": "Herons"})", ""},            // the name's case counts
+      {R"({"team1": "Herons"})", ""},  // the name's case counts
       {R"({"Team1 ": "Herons"})", ""},
-      {R"({"Team1": 7})", ""},                   // not a string: as missing
+      {R"({"Team1": 7})", ""},  // not a string: as missing
       {R"({"Team1": null})", ""},
       {R"({"Team1": ["Herons"]})", ""},
       {R"({"Team1": {"name": "Herons"}})", ""},

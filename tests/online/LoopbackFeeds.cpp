@@ -27,7 +27,8 @@ std::string ReadSample(const char* name) {
 }
 
 /// Writes `body` in ten pieces, `pause` apart.
-httplib::ContentProviderWithoutLength Drip(std::string body, std::chrono::milliseconds pause, const FeedServer* server) {
+httplib::ContentProviderWithoutLength Drip(std::string body, std::chrono::milliseconds pause,
+                                           const FeedServer* server) {
   return [body = std::move(body), pause, server](std::size_t offset, httplib::DataSink& sink) {
     if (offset >= body.size() || server->stopping()) {
       sink.done();
@@ -107,18 +108,16 @@ LoopbackFeeds::LoopbackFeeds() : server_(FC_FEED_DOCUMENTS, FC_FEED_PICTURES) {
     res.set_redirect("/loop/" + std::to_string(std::stoi(req.matches[1]) + 1));
   });
   r.Get("/moved", [](const Request&, Response& res) { res.set_redirect("/teams.json"); });
-  r.Get("/not-a-picture", [](const Request&, Response& res) {
-    res.set_content("<html><body>Not here</body></html>", "text/html");
-  });
+  r.Get("/not-a-picture",
+        [](const Request&, Response& res) { res.set_content("<html><body>Not here</body></html>", "text/html"); });
   r.Get("/too-wide.png", [](const Request&, Response& res) {
     std::ifstream in(std::filesystem::path(FC_SOURCE_DIR) / "fuzz/corpus/fuzz_feeds/too-wide.png", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     res.set_content(s.str(), "image/png");
   });
-  r.Get("/big-picture", [](const Request&, Response& res) {
-    res.set_content(std::string(9u << 20, '\x89'), "image/png");
-  });
+  r.Get("/big-picture",
+        [](const Request&, Response& res) { res.set_content(std::string(9u << 20, '\x89'), "image/png"); });
   auto flakyRoute = [this, server](std::string body, bool index) {
     return [this, server, body, index](const Request&, Response& res) {
       std::string text = body;
@@ -142,8 +141,10 @@ LoopbackFeeds::LoopbackFeeds() : server_(FC_FEED_DOCUMENTS, FC_FEED_PICTURES) {
   r.Get("/odd-index.json", [server](const Request&, Response& res) {
     const std::string b = server->base();
     res.set_content(R"({"Match1": "One", "Match2": "Two", "Match3": "Three", "Match4": "Four",
-                        "Index0": ")" + b + R"(/pictures/index0.png", "Index1": ")" + b + R"(/truncated",
-                        "Index2": ")" + b + R"(/not-a-picture", "Index3": "file:///etc/passwd",
+                        "Index0": ")" +
+                        b + R"(/pictures/index0.png", "Index1": ")" + b + R"(/truncated",
+                        "Index2": ")" +
+                        b + R"(/not-a-picture", "Index3": "file:///etc/passwd",
                         "Schedule1": "S1", "Schedule2": "S2", "Schedule3": "S3", "Schedule4": "S4"})",
                     "application/json");
   });

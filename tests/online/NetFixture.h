@@ -42,7 +42,10 @@ class NetFixture {
   }
 
   /// Polls, as frames do, until nothing is in flight; returns the polls.
-  int Settle(double maxSeconds = 10.0) { return SettleFrames(http, [this] { http.Poll(); }, maxSeconds); }
+  int Settle(double maxSeconds = 10.0) {
+    return SettleFrames(
+        http, [this] { http.Poll(); }, maxSeconds);
+  }
 
   LoopbackFeeds feeds;
   CapturingLog log;

@@ -58,7 +58,9 @@ class OnlineFixture {
   }
 
   /// Frames until no download is in flight.
-  int Settle() { return SettleFrames(http, [this] { screens.Frames(1); }); }
+  int Settle() {
+    return SettleFrames(http, [this] { screens.Frames(1); });
+  }
   /// Frames until `done` holds (or 10 s have passed); false if it never did.
   template <class Done>
   bool FramesUntil(Done done) {

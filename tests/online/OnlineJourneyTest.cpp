@@ -22,8 +22,19 @@ namespace {
 
 std::vector<std::string> Headless(const test::TempFolder& saves, const test::LoopbackFeeds& feeds,
                                   const std::string& teamFeed) {
-  return {"--headless", "--seed", "3", "--data-dir", saves.path(), "--log", saves / "device.log",
-          "--team-feed", teamFeed, "--index-feed", feeds.indexFeed(), "--script", "-"};
+  return {"--headless",
+          "--seed",
+          "3",
+          "--data-dir",
+          saves.path(),
+          "--log",
+          saves / "device.log",
+          "--team-feed",
+          teamFeed,
+          "--index-feed",
+          feeds.indexFeed(),
+          "--script",
+          "-"};
 }
 
 /// The program behind `make serve-feeds`, on a free port, and the two
@@ -74,9 +85,19 @@ TEST(OnlineJourney, ADownloadedTeamSavedIntoASlotIsThereAfterARestart) {
   ASSERT_FALSE(served.teamFeed.empty()) << "the feed server printed no options";
   test::TempFolder saves;
   auto headless = [&] {
-    return std::vector<std::string>{"--headless", "--seed", "3", "--data-dir", saves.path(), "--log",
-                                    saves / "device.log", "--team-feed", served.teamFeed, "--index-feed",
-                                    served.indexFeed, "--script", "-"};
+    return std::vector<std::string>{"--headless",
+                                    "--seed",
+                                    "3",
+                                    "--data-dir",
+                                    saves.path(),
+                                    "--log",
+                                    saves / "device.log",
+                                    "--team-feed",
+                                    served.teamFeed,
+                                    "--index-feed",
+                                    served.indexFeed,
+                                    "--script",
+                                    "-"};
   };
   auto first = test::RunFlipperCricket(headless(),
                                        "choose teamSelectList 2\n"
@@ -123,9 +144,9 @@ TEST(OnlineJourney, UntilSettledGivesUpWithTheScriptsErrorWhenADownloadHangs) {
 
 TEST(OnlineJourney, WithoutFeedOptionsTheScreensShowTheNetworkFailureAtOnce) {
   test::TempFolder saves;
-  auto r = test::RunFlipperCricket({"--headless", "--data-dir", saves.path(), "--log", saves / "device.log",
-                                    "--script", "-"},
-                                   "until-settled 5\nprint schedule\nprint worldTeamList\n");
+  auto r = test::RunFlipperCricket(
+      {"--headless", "--data-dir", saves.path(), "--log", saves / "device.log", "--script", "-"},
+      "until-settled 5\nprint schedule\nprint worldTeamList\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "schedule=Wait few seconds to load .. or check network connection\nworldTeamList=Select Team\n");
   const std::string log = test::TempFolder::ReadFile(saves / "device.log");

@@ -50,8 +50,7 @@ class RawPrefsFile {
   std::map<std::string, RawRow> Rows() {
     std::map<std::string, RawRow> rows;
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, type, typeof(value), value FROM prefs", -1, &s, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "SELECT key, type, typeof(value), value FROM prefs", -1, &s, nullptr) == SQLITE_OK) {
       while (sqlite3_step(s) == SQLITE_ROW) rows[Column(s, 0)] = RawRow{Column(s, 1), Column(s, 2), Column(s, 3)};
     }
     sqlite3_finalize(s);

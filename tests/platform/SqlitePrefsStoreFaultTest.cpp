@@ -43,7 +43,8 @@ void WriteDamagedStore(const std::string& folder, const std::string& file) {
   std::string bytes = test::TempFolder::ReadFile(file);
   ASSERT_GT(bytes.size(), 3 * 4096u);
   for (std::size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = static_cast<char>(i * 31);
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 struct BadFile {

@@ -51,9 +51,9 @@ TEST_F(StoreTest, ReadsFollowWritesAndEachKeyReadsOnlyAsItsType) {
   EXPECT_FALSE(store.HasKey("Team1"));
   EXPECT_EQ(store.GetString("TeamName"), "Lions");
   // A value read as the other type is said once a key, not at every read.
-  EXPECT_EQ(log.lines, (std::vector<std::string>{
-                           "prefs: \"AchRuns\" holds a number where a text is read: it reads as empty",
-                           "prefs: \"TeamName\" holds a text where a number is read: it counts as 0"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"prefs: \"AchRuns\" holds a number where a text is read: it reads as empty",
+                                      "prefs: \"TeamName\" holds a text where a number is read: it counts as 0"}));
 }
 
 TEST_F(StoreTest, NothingReachesTheFileBeforeAFlushAndEverythingAfterIt) {

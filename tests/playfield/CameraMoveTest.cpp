@@ -60,7 +60,7 @@ TEST_F(CameraMoveTest, MiddleDragZoomsAlongTheView) {
     float dy;
     glm::vec3 moved;  // after one frame at the offset
   };
-  const glm::quat down(1.0f, 0.0f, 0.0f, 0.0f);  // looks straight down
+  const glm::quat down(1.0f, 0.0f, 0.0f, 0.0f);                                       // looks straight down
   const glm::quat upTable = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));  // looks up the table
   const Case cases[] = {
       {"up, looking down: towards the table", down, 0.1f, {0.0f, 0.0f, -0.4f}},
@@ -120,8 +120,8 @@ TEST_F(CameraMoveTest, TheViewCannotBeMovedOffTheTable) {
     float dx, dy;
   };
   const Case cases[] = {
-      {"panned far right", kPan, 1.0f, 0.0f},    {"panned far down the table", kPan, 0.0f, -1.0f},
-      {"zoomed into the table", kZoom, 0.0f, 1.0f}, {"zoomed far away", kZoom, 0.0f, -1.0f},
+      {"panned far right", kPan, 1.0f, 0.0f},         {"panned far down the table", kPan, 0.0f, -1.0f},
+      {"zoomed into the table", kZoom, 0.0f, 1.0f},   {"zoomed far away", kZoom, 0.0f, -1.0f},
       {"turned to the horizon", kRotate, 0.0f, 1.0f},
   };
   for (const Case& c : cases) {
@@ -147,7 +147,7 @@ TEST_F(CameraMoveTest, ShownAgainItIsBackWhereTheSceneHadIt) {
   ASSERT_NE(camera->position, glm::vec3(0.0f, 0.0f, 10.0f));
   camera->SetShown(false);  // the other view is chosen ...
   f.Frames(1);
-  camera->SetShown(true);   // ... and this one again
+  camera->SetShown(true);  // ... and this one again
   f.Frames(1);
   ExpectNear(camera->position, {0.0f, 0.0f, 10.0f});
   EXPECT_FALSE(move->isPanning) << "the old drag does not carry on";

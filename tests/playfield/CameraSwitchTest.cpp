@@ -68,7 +68,7 @@ TEST_F(CameraSwitchTest, StartShowsTheStoredView) {
       {std::nullopt, 0, View::First},  // first start: the key is written
       {0, 0, View::First},
       {1, 1, View::Second},
-      {5, 0, View::First},   // above 1 wraps to the first view
+      {5, 0, View::First},      // above 1 wraps to the first view
       {-2, -2, View::AsBuilt},  // negative: kept, and nothing changes on screen
   };
   for (const Case& c : cases) {

@@ -63,33 +63,52 @@ TEST(EventCallTest, EachEventGivesItsCallBesideItsOwnTexts) {
   const CallCase cases[] = {
       {"one", 0, 150, Touches<OneRunScript>([](auto& x) { x.score = 1, x.ball = 1; }), "1 RUN", {"1"}},
       {"two after the power play", 50, 150, Touches<TwoRunScript>([](auto& x) { x.ball = 1; }), "2 RUNS", {"2"}},
-      {"two in the power play", 10, 150, Touches<TwoRunScript>([](auto& x) { x.ball = 1; }), "FOUR!",
-       {"Power 4"}},
-      {"four", 0, 150, Touches<FourRunScript>([](auto& x) { x.score = 4, x.ball = 1, x.displayFour = "Four"; }),
-       "FOUR!", {"4", "Four"}},
-      {"six", 0, 150, Touches<SixRunScript>([](auto& x) { x.score = 6, x.ball = 1, x.displaySix = "Six"; }),
-       "SIX!", {"6", "Six"}},
+      {"two in the power play", 10, 150, Touches<TwoRunScript>([](auto& x) { x.ball = 1; }), "FOUR!", {"Power 4"}},
+      {"four",
+       0,
+       150,
+       Touches<FourRunScript>([](auto& x) { x.score = 4, x.ball = 1, x.displayFour = "Four"; }),
+       "FOUR!",
+       {"4", "Four"}},
+      {"six",
+       0,
+       150,
+       Touches<SixRunScript>([](auto& x) { x.score = 6, x.ball = 1, x.displaySix = "Six"; }),
+       "SIX!",
+       {"6", "Six"}},
       {"dot", 0, 150, Touches<DotScript>([](auto& x) { x.score = 0, x.ball = 1; }), "Dot ball", {"0"}},
       {"bumper", 0, 150, Touches<BumperHatScript>([](auto& x) { x.score = 0, x.ball = 1; }), "Dot ball", {"0"}},
-      {"wide", 0, 150, Touches<WideBallScript>([](auto& x) { x.score = 1, x.wideball = "Wide"; }), "Wide",
-       {"Wide"}},
-      {"bowled", 0, 150, Enters<StumpsScript>([](auto& x) { x.wicket = 1, x.ball = 1, x.howout = "Bowled!"; }),
-       "OUT \xE2\x80\x94 Bowled", {"Bowled!"}},
-      {"caught in the zone", 0, 150,
+      {"wide", 0, 150, Touches<WideBallScript>([](auto& x) { x.score = 1, x.wideball = "Wide"; }), "Wide", {"Wide"}},
+      {"bowled",
+       0,
+       150,
+       Enters<StumpsScript>([](auto& x) { x.wicket = 1, x.ball = 1, x.howout = "Bowled!"; }),
+       "OUT \xE2\x80\x94 Bowled",
+       {"Bowled!"}},
+      {"caught in the zone",
+       0,
+       150,
        Enters<CatchScript>([](auto& x) { x.wicket = 1, x.ball = 1, x.howout = "Caught!"; }),
-       "OUT \xE2\x80\x94 Caught", {"Caught!"}},
-      {"caught by the target", 0, 150,
+       "OUT \xE2\x80\x94 Caught",
+       {"Caught!"}},
+      {"caught by the target",
+       0,
+       150,
        Touches<CatchPowerPlayScript>([](auto& x) { x.wicket = 1, x.ball = 1, x.howout = "Caught!"; }),
-       "OUT \xE2\x80\x94 Caught", {"Caught!"}},
+       "OUT \xE2\x80\x94 Caught",
+       {"Caught!"}},
       {"dropped", 95, 250, Touches<CatchPowerPlayScript>([](auto& x) { x.ball = 1; }), "Dropped", {"Dropped 2"}},
-      {"dead ball", 0, 150,
+      {"dead ball",
+       0,
+       150,
        [](TargetFixture& t, SceneObject& ball) {
          auto& rescue = ball.Attach<BallRescue>();
          rescue.FloatingTextTemplate = t.Floating;
          rescue.deadBallText = "Dead ball";
          rescue.CallDead("");
        },
-       "Dead ball", {"Dead ball"}},
+       "Dead ball",
+       {"Dead ball"}},
   };
   for (const CallCase& c : cases) {
     SCOPED_TRACE(c.event);
@@ -142,8 +161,8 @@ TEST(ValuePaletteTest, EachValueHasItsOwnColourAndEachCallAValue) {
       EXPECT_GT(d, 0.02f) << "two values look alike";
     }
   using K = EventCall::Kind;
-  for (K kind : {K::One, K::Two, K::Four, K::Six, K::Dot, K::Bumper, K::Wide, K::Bowled, K::Caught, K::Dropped,
-                 K::DeadBall}) {
+  for (K kind :
+       {K::One, K::Two, K::Four, K::Six, K::Dot, K::Bumper, K::Wide, K::Bowled, K::Caught, K::Dropped, K::DeadBall}) {
     const EventCall::Row* row = EventCall::Of(kind);
     ASSERT_NE(row, nullptr);
     EXPECT_NE(ValuePalette::Find(row->value), nullptr) << row->text << " has a colour of its own value";

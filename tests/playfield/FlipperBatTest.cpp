@@ -101,7 +101,8 @@ TEST(FlipperBat, ATimedPressMovesTheHingeAtItsOwnStep) {
       double turnedAt = -1.0;  // game time at which the step that first turned it began
       const Clock& clock = f.scene().clock();
       f.scene().SetStepWatcher([&](double stepStart) {
-        if (turnedAt < 0.0 && hinge.velocity() > 1.0f) turnedAt = clock.gameSeconds() - clock.frameSeconds() + stepStart;
+        if (turnedAt < 0.0 && hinge.velocity() > 1.0f)
+          turnedAt = clock.gameSeconds() - clock.frameSeconds() + stepStart;
       });
       f.Frames(2);  // a press late in a frame may fall after its last step
       SCOPED_TRACE(std::string(byButton ? "button" : "axis") + " pressed at " + std::to_string(place) + " of a frame");

@@ -44,10 +44,11 @@ class TargetFixture {
     s.physics().SetGravity({0.0f, 0.0f});
     scoreManager = &s.CreateObject("ScoreManager").Attach<ScoreManager>();
     gameManager = &s.CreateObject("GameManager").Attach<GameManager>();
-    gameManager->ballTemplate = std::make_shared<ObjectTemplate>(ObjectTemplate{"Ball", "Ball", [](SceneObject& o) {
-      o.Attach<Shape>().form = Shape::Form::Circle;
-      o.Attach<Body>().bullet = true;
-    }});
+    gameManager->ballTemplate = std::make_shared<ObjectTemplate>(
+        ObjectTemplate{"Ball", "Ball", [](SceneObject& o) {
+                         o.Attach<Shape>().form = Shape::Form::Circle;
+                         o.Attach<Body>().bullet = true;
+                       }});
     s.CreateObject("RunupPoint", "Runup").position = {4.0f, -8.0f, 0.0f};
     screens.Frames(1);
   }
@@ -132,9 +133,9 @@ class TargetFixture {
 
   static TemplateRef TextTemplate() {
     return std::make_shared<ObjectTemplate>(ObjectTemplate{"Text", "", [](SceneObject& o) {
-      o.Attach<Text3D>();
-      o.Attach<FloatingText>();
-    }});
+                                                             o.Attach<Text3D>();
+                                                             o.Attach<FloatingText>();
+                                                           }});
   }
 
   ScreensFixture screens;

@@ -29,9 +29,13 @@ TEST(TargetPowerPlayTest, TwoRunTargetPaysFourInThePowerPlay) {
     bool powerPlay;
   };
   const Case cases[] = {
-      {"T20", 0, true},     {"T20", 36, true},  {"T20", 37, false},
-      {"ODI", 60, true},    {"ODI", 61, false},
-      {"", 60, true},       {"", 61, false},  // no format yet: the longer power play
+      {"T20", 0, true},
+      {"T20", 36, true},
+      {"T20", 37, false},
+      {"ODI", 60, true},
+      {"ODI", 61, false},
+      {"", 60, true},
+      {"", 61, false},  // no format yet: the longer power play
       {"Select Format", 60, true},
   };
   for (const Case& c : cases) {
@@ -177,13 +181,10 @@ TEST(TargetPowerPlayTest, CatchTargetColourAfterAContact) {
     Colour after;
   };
   const Case cases[] = {
-      {"T20", 90, 201, Colour::Red(), Colour::Blue()},
-      {"T20", 89, 201, Colour::Red(), Colour::Red()},
+      {"T20", 90, 201, Colour::Red(), Colour::Blue()},  {"T20", 89, 201, Colour::Red(), Colour::Red()},
       {"T20", 89, 201, Colour::Blue(), Colour::Blue()},  // left as it was
-      {"ODI", 61, 320, Colour::Red(), Colour::Blue()},
-      {"ODI", 241, 320, Colour::Blue(), Colour::Red()},
-      {"ODI", 100, 300, Colour::Blue(), Colour::Red()},
-      {"", 100, 400, Colour::Blue(), Colour::Blue()},
+      {"ODI", 61, 320, Colour::Red(), Colour::Blue()},  {"ODI", 241, 320, Colour::Blue(), Colour::Red()},
+      {"ODI", 100, 300, Colour::Blue(), Colour::Red()}, {"", 100, 400, Colour::Blue(), Colour::Blue()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << '"' << c.format << "\" " << c.bowled << " bowled, target " << c.target);

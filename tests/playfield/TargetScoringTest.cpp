@@ -29,36 +29,66 @@ struct Kind {
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      {"one", [](TargetFixture& t) -> Behaviour& {
+      {"one",
+       [](TargetFixture& t) -> Behaviour& {
          auto& x = t.Target<OneRunScript>();
          x.score = 1, x.ball = 1, x.oneRun = 1;
          return x;
-       }, 1, &ScoreManager::oneRun, {"1"}, true},
-      {"four", [](TargetFixture& t) -> Behaviour& {
+       },
+       1,
+       &ScoreManager::oneRun,
+       {"1"},
+       true},
+      {"four",
+       [](TargetFixture& t) -> Behaviour& {
          auto& x = t.Target<FourRunScript>();
          x.score = 4, x.ball = 1, x.fourRun = 1;
          return x;
-       }, 4, &ScoreManager::fourRun, {"4", "Four"}, true},
-      {"six", [](TargetFixture& t) -> Behaviour& {
+       },
+       4,
+       &ScoreManager::fourRun,
+       {"4", "Four"},
+       true},
+      {"six",
+       [](TargetFixture& t) -> Behaviour& {
          auto& x = t.Target<SixRunScript>();
          x.score = 6, x.ball = 1, x.sixRun = 1;
          return x;
-       }, 6, &ScoreManager::sixRun, {"6", "Six"}, true},
-      {"dot", [](TargetFixture& t) -> Behaviour& {
+       },
+       6,
+       &ScoreManager::sixRun,
+       {"6", "Six"},
+       true},
+      {"dot",
+       [](TargetFixture& t) -> Behaviour& {
          auto& x = t.Target<DotScript>();
          x.score = 1, x.ball = 1, x.dotBall = 1;
          return x;
-       }, 1, &ScoreManager::dotBall, {"1"}, false},
-      {"wide", [](TargetFixture& t) -> Behaviour& {
+       },
+       1,
+       &ScoreManager::dotBall,
+       {"1"},
+       false},
+      {"wide",
+       [](TargetFixture& t) -> Behaviour& {
          auto& x = t.Target<WideBallScript>();
          x.score = 1, x.ball = 1, x.wideball = "Wide";
          return x;
-       }, 1, nullptr, {"Wide"}, false},
-      {"bumper", [](TargetFixture& t) -> Behaviour& {
+       },
+       1,
+       nullptr,
+       {"Wide"},
+       false},
+      {"bumper",
+       [](TargetFixture& t) -> Behaviour& {
          auto& x = t.Target<BumperHatScript>();
          x.score = 2, x.ball = 1;
          return x;
-       }, 2, nullptr, {"2"}, false},
+       },
+       2,
+       nullptr,
+       {"2"},
+       false},
   };
   return kinds;
 }
@@ -137,11 +167,8 @@ TEST(TargetScoringTest, WinningHitIsOnTheCard) {
     int fifties;
   };
   const Case cases[] = {
-      {"RightBat", 119, 52, 10, 1},
-      {"Ball", 119, 52, 10, 1},
-      {"LeftBat", 119, 48, 14, 0},
-      {"RightBat", 60, 52, 10, 1},
-      {"LeftBat", 60, 48, 14, 0},
+      {"RightBat", 119, 52, 10, 1}, {"Ball", 119, 52, 10, 1},   {"LeftBat", 119, 48, 14, 0},
+      {"RightBat", 60, 52, 10, 1},  {"LeftBat", 60, 48, 14, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tag << " at ball " << c.bowled + 1);

@@ -26,21 +26,27 @@ struct Kind {
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      {"stumps", [](TargetFixture& t, SceneObject& ball) {
+      {"stumps",
+       [](TargetFixture& t, SceneObject& ball) {
          auto& s = t.Target<StumpsScript>();
          s.wicket = 1, s.ball = 1, s.howout = "Bowled!";
          s.OnSensorEnter(*ball.Find<Shape>());
-       }, "Bowled!"},
-      {"catch zone", [](TargetFixture& t, SceneObject& ball) {
+       },
+       "Bowled!"},
+      {"catch zone",
+       [](TargetFixture& t, SceneObject& ball) {
          auto& s = t.Target<CatchScript>();
          s.wicket = 1, s.ball = 1, s.howout = "Caught!";
          s.OnSensorEnter(*ball.Find<Shape>());
-       }, "Caught!"},
-      {"catch target", [](TargetFixture& t, SceneObject& ball) {
+       },
+       "Caught!"},
+      {"catch target",
+       [](TargetFixture& t, SceneObject& ball) {
          auto& s = t.Target<CatchPowerPlayScript>();
          s.wicket = 1, s.ball = 1, s.howout = "Caught!";
          s.OnContactBegin(t.Touch(ball));
-       }, "Caught!"},
+       },
+       "Caught!"},
   };
   return kinds;
 }

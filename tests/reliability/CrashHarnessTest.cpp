@@ -77,8 +77,8 @@ TEST(CrashHarness, AKillAtAnyMomentKeepsEveryFlushedInningsAndASoundStore) {
     } else if (mode == 1) {  // during play, at any moment
       const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 500);
       while (std::chrono::steady_clock::now() < until)
-        if (auto line = game.ReadLine(std::chrono::duration_cast<std::chrono::milliseconds>(
-                until - std::chrono::steady_clock::now()));
+        if (auto line = game.ReadLine(
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
             line && line->rfind("innings=", 0) == 0)
           ++printed;
     } else {  // just after an innings ended and was flushed: the next one is set up
@@ -120,8 +120,7 @@ TEST(CrashHarness, AKillAtAnyMomentKeepsEveryFlushedInningsAndASoundStore) {
     EXPECT_GT(resumed, 0) << "no innings was resumed";
   }
   std::cout << "crash harness: " << kills << " kills, " << games << " innings kept (" << printedTotal
-            << " printed before a kill, " << lostUnprinted
-            << " flushed in the instant before one), " << resumed
+            << " printed before a kill, " << lostUnprinted << " flushed in the instant before one), " << resumed
             << " resumed after a kill and each counted once; integrity ok every time\n";
   RecordProperty("kills", kills);
   RecordProperty("innings", static_cast<int>(games));
@@ -155,7 +154,7 @@ TEST(CrashHarness, AKillInsideEveryCallThatChangesTheStoreKeepsItSound) {
     const int before = c.earlierInnings > 0 ? ReadFile(start / "prefs.sqlite3", &integrity).games : 0;
     ASSERT_EQ(before, c.earlierInnings);
     const std::vector<std::string> args = {"--headless", "--autoplay", "--innings", std::to_string(c.innings),
-                                           "--data-dir", "", "--seed", "5"};
+                                           "--data-dir", "",           "--seed",    "5"};
     long calls = 0;
     {
       test::TempFolder saves, counted;

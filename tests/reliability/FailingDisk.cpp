@@ -22,7 +22,9 @@ struct File {
 File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
 
 int Close(sqlite3_file* f) { return Of(f)->real()->pMethods->xClose(Of(f)->real()); }
-int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return Of(f)->real()->pMethods->xRead(Of(f)->real(), p, n, at); }
+int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+  return Of(f)->real()->pMethods->xRead(Of(f)->real(), p, n, at);
+}
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
   if (FailingDisk::full) return SQLITE_FULL;
   return Of(f)->real()->pMethods->xWrite(Of(f)->real(), p, n, at);
@@ -36,13 +38,17 @@ int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Of(f)->real()->pMeth
 int Lock(sqlite3_file* f, int l) { return Of(f)->real()->pMethods->xLock(Of(f)->real(), l); }
 int Unlock(sqlite3_file* f, int l) { return Of(f)->real()->pMethods->xUnlock(Of(f)->real(), l); }
 int CheckReserved(sqlite3_file* f, int* out) { return Of(f)->real()->pMethods->xCheckReservedLock(Of(f)->real(), out); }
-int Control(sqlite3_file* f, int op, void* arg) { return Of(f)->real()->pMethods->xFileControl(Of(f)->real(), op, arg); }
+int Control(sqlite3_file* f, int op, void* arg) {
+  return Of(f)->real()->pMethods->xFileControl(Of(f)->real(), op, arg);
+}
 int SectorSize(sqlite3_file* f) { return Of(f)->real()->pMethods->xSectorSize(Of(f)->real()); }
 int Characteristics(sqlite3_file* f) { return Of(f)->real()->pMethods->xDeviceCharacteristics(Of(f)->real()); }
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** p) {
   return Of(f)->real()->pMethods->xShmMap(Of(f)->real(), page, size, extend, p);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Of(f)->real()->pMethods->xShmLock(Of(f)->real(), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Of(f)->real()->pMethods->xShmLock(Of(f)->real(), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { Of(f)->real()->pMethods->xShmBarrier(Of(f)->real()); }
 int ShmUnmap(sqlite3_file* f, int remove) { return Of(f)->real()->pMethods->xShmUnmap(Of(f)->real(), remove); }
 

@@ -60,9 +60,15 @@ TEST(HugeName, EveryWayInKeepsAtMostTheCapInWholeCharacters) {
       {"a preset-sized name", "Harbour Hawks", "Harbour Hawks"},
       {"exactly the cap", Times("b", cap), Times("b", cap)},
       {"a million characters", Times("W", 1000000), Times("W", cap)},
-      {"two bytes at the boundary", a39 + "\xC3\xA9" "x", a39 + "\xC3\xA9"},
+      {"two bytes at the boundary",
+       a39 + "\xC3\xA9"
+             "x",
+       a39 + "\xC3\xA9"},
       {"three-byte characters only", Times("\xE2\x82\xAC", cap + 5), Times("\xE2\x82\xAC", cap)},
-      {"four bytes at the boundary", a39 + "\xF0\x9F\x8F\x8F" "b", a39 + "\xF0\x9F\x8F\x8F"},
+      {"four bytes at the boundary",
+       a39 + "\xF0\x9F\x8F\x8F"
+             "b",
+       a39 + "\xF0\x9F\x8F\x8F"},
       {"four bytes just past it", Times("c", cap) + "\xF0\x9F\x8F\x8F", Times("c", cap)},
   };
   const struct {

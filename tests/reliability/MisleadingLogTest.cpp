@@ -27,10 +27,10 @@ TEST(MisleadingLog, EachFaultIsToldByItsRealReasonOnce) {
     const char* text;
     const char* why;
   };
-  for (const Body& b : {Body{"{\"Team1\": \"Ng\xe1\"}", "the answer is not UTF-8 text"},
-                        Body{"\xff\xfe{\0\"", "the answer is not UTF-8 text"},
-                        Body{"[1, 2]", "the answer is not a JSON object"},
-                        Body{"{\"Team1\": \"Ng\xc3\xa1\"", "the answer is not a JSON object"}})
+  for (const Body& b :
+       {Body{"{\"Team1\": \"Ng\xe1\"}", "the answer is not UTF-8 text"},
+        Body{"\xff\xfe{\0\"", "the answer is not UTF-8 text"}, Body{"[1, 2]", "the answer is not a JSON object"},
+        Body{"{\"Team1\": \"Ng\xc3\xa1\"", "the answer is not a JSON object"}})
     EXPECT_EQ(WhyNotAJsonObject(b.text), b.why) << b.text;
 
   test::CapturingLog log;

@@ -16,9 +16,24 @@ namespace {
 
 /// Texts a monkey types: numbers in and out of range, signs, empty, long,
 /// quotes and bytes that are not UTF-8.
-const std::vector<std::string> kTexts = {"", "0", "-5", "1", "150", "9999", "10000", "-2147483648", "2147483647",
-                                         "99999999999999999999", "1e9", "abc", "O'Brien; DROP TABLE prefs;--", "%n%s",
-                                         "\xff\xfe", "   ", "Team 7", std::string(300, 'x')};
+const std::vector<std::string> kTexts = {"",
+                                         "0",
+                                         "-5",
+                                         "1",
+                                         "150",
+                                         "9999",
+                                         "10000",
+                                         "-2147483648",
+                                         "2147483647",
+                                         "99999999999999999999",
+                                         "1e9",
+                                         "abc",
+                                         "O'Brien; DROP TABLE prefs;--",
+                                         "%n%s",
+                                         "\xff\xfe",
+                                         "   ",
+                                         "Team 7",
+                                         std::string(300, 'x')};
 
 /// The records a player can read back agree with each other, whatever has
 /// been pressed: wins never above games, the percentage exact, the card never

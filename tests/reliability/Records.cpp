@@ -36,8 +36,10 @@ std::string Records::Inconsistency() const {
   if (winPct != pct) return say("the win percentage is not wins * 100 / games", winPct, pct);
   for (int i = 0; i < 7; ++i) {
     if (t20Table[i] < 0 || odiTable[i] < 0) return say("a negative high score", t20Table[i], odiTable[i]);
-    if (i > 0 && t20Table[i] > t20Table[i - 1]) return say("the T20 table is out of order", t20Table[i - 1], t20Table[i]);
-    if (i > 0 && odiTable[i] > odiTable[i - 1]) return say("the ODI table is out of order", odiTable[i - 1], odiTable[i]);
+    if (i > 0 && t20Table[i] > t20Table[i - 1])
+      return say("the T20 table is out of order", t20Table[i - 1], t20Table[i]);
+    if (i > 0 && odiTable[i] > odiTable[i - 1])
+      return say("the ODI table is out of order", odiTable[i - 1], odiTable[i]);
   }
   if (t20Table[0] > bestT20) return say("a T20 innings above the best T20 total", t20Table[0], bestT20);
   if (odiTable[0] > bestOdi) return say("an ODI innings above the best ODI total", odiTable[0], bestOdi);

@@ -32,9 +32,9 @@ std::int64_t Games(const std::string& folder) {
 }
 
 /// A script line set that plays one autoplayed T20 innings from the menu.
-const std::vector<std::string> kPlayOne = {"choose teamSelectList 1", "choose formatSelectList 1", "autoplay on",
-                                           "click playT20Button", "until-shown gameOverPanel 3600",
-                                           "autoplay off", "print achGames"};
+const std::vector<std::string> kPlayOne = {"choose teamSelectList 1", "choose formatSelectList 1",      "autoplay on",
+                                           "click playT20Button",     "until-shown gameOverPanel 3600", "autoplay off",
+                                           "print achGames"};
 
 TEST(SaveFolderOwner, ASecondCopySaysSoOnScreenAndSavesNothing) {
   test::TempFolder saves;
@@ -79,8 +79,7 @@ TEST(SaveFolderOwner, TwoCopiesStartedTogetherOnANewFolderKeepOneWholeRecord) {
     std::vector<std::unique_ptr<test::LiveGame>> copies;
     for (int c = 0; c < 2; ++c)
       copies.push_back(std::make_unique<test::LiveGame>(std::vector<std::string>{
-          "--headless", "--autoplay", "--innings", "1", "--seed", std::to_string(c + 1), "--data-dir",
-          saves.path()}));
+          "--headless", "--autoplay", "--innings", "1", "--seed", std::to_string(c + 1), "--data-dir", saves.path()}));
     int refused = 0;
     for (auto& copy : copies) {
       EXPECT_EQ(copy->Wait(), 0) << copy->Errors();

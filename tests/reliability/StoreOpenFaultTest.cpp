@@ -103,8 +103,7 @@ TEST(StoreFullDisk, RecordsAreReadAndTheChangesWaitForRoom) {
       EXPECT_FALSE(store.Flush());
       EXPECT_TRUE(Contains(store.savesOff(), "disk is full")) << store.savesOff();
     }
-    EXPECT_TRUE(Contains(log.lines.back(), "disk is full") || Contains(log.lines.back(), "full"))
-        << log.lines.back();
+    EXPECT_TRUE(Contains(log.lines.back(), "disk is full") || Contains(log.lines.back(), "full")) << log.lines.back();
 
     test::FailingDisk::full = false;  // room again
     EXPECT_TRUE(store.Flush());

@@ -32,9 +32,8 @@ void WriteTable(const std::string& file, const char* createSql) {
   ASSERT_EQ(raw.Exec(createSql), "");
   std::string sql = "BEGIN;";
   for (int i = 0; i < kRows; ++i)
-    sql += "INSERT INTO prefs (key, type, value) VALUES ('" + Key(i) + "', '" + (IsInt(i) ? "int" : "text") +
-           "', " + (IsInt(i) ? std::to_string(i * 7) : "'" + std::regex_replace(Text(i), std::regex("'"), "''") + "'") +
-           ");";
+    sql += "INSERT INTO prefs (key, type, value) VALUES ('" + Key(i) + "', '" + (IsInt(i) ? "int" : "text") + "', " +
+           (IsInt(i) ? std::to_string(i * 7) : "'" + std::regex_replace(Text(i), std::regex("'"), "''") + "'") + ");";
   ASSERT_EQ(raw.Exec((sql + "COMMIT;").c_str()), "");
 }
 
@@ -43,8 +42,7 @@ void WriteDamaged(const std::string& folder, const std::string& file) {
   {
     test::CapturingLog quiet;
     SqlitePrefsStore store(folder, &quiet);
-    for (int i = 0; i < kRows; ++i)
-      IsInt(i) ? store.SetInt(Key(i), i * 7) : store.SetString(Key(i), Text(i));
+    for (int i = 0; i < kRows; ++i) IsInt(i) ? store.SetInt(Key(i), i * 7) : store.SetString(Key(i), Text(i));
     ASSERT_TRUE(store.Flush());
   }
   std::string bytes = test::TempFolder::ReadFile(file);
@@ -56,7 +54,8 @@ void WriteDamaged(const std::string& folder, const std::string& file) {
   ASSERT_NE(at, std::string::npos);
   const std::size_t page = at / 4096;
   for (std::size_t i = page * 4096; i < (page + 1) * 4096; ++i) bytes[i] = static_cast<char>(i * 31);
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(StoreSalvage, AStoreOfAnotherLayoutCarriesEveryRowThatCanStillBeRead) {
@@ -144,7 +143,8 @@ TEST(StoreSalvage, AHeaderOfAnotherFormatIsPutAsideAndAFreshStoreSaves) {
     }
     std::string bytes = test::TempFolder::ReadFile(file);
     bytes[c.byte] = 3;
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
     test::CapturingLog log;
     SqlitePrefsStore store(folder.path(), &log);
@@ -167,8 +167,8 @@ namespace {
 // quick check; a saved team name then read back as "" after a restart.
 TEST(StoreSalvage, RowsOutOfKeyOrderAreDamageAndWhatIsSavedReadsBack) {
   test::TempFolder folder;
-  const std::string bytes =
-      test::TempFolder::ReadFile(std::string(FC_SOURCE_DIR) + "/tests/reliability/data/rows-out-of-key-order.sqlite3");
+  const std::string bytes = test::TempFolder::ReadFile(std::string(FC_SOURCE_DIR) +
+                                                       "/tests/reliability/data/rows-out-of-key-order.sqlite3");
   ASSERT_FALSE(bytes.empty());
   folder.WriteFile(SqlitePrefsStore::kFileName, bytes);
   {

@@ -28,7 +28,8 @@ const Vanish kVanishes[] = {
      "was deleted while the game ran", "was deleted"},
     {"the file and its log deleted",
      [](const test::TempFolder& s) {
-       for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(s / (std::string(SqlitePrefsStore::kFileName) + suffix));
+       for (const char* suffix : {"", "-wal", "-shm"})
+         fs::remove(s / (std::string(SqlitePrefsStore::kFileName) + suffix));
      },
      "was deleted while the game ran", "was deleted"},
     {"the whole folder deleted", [](const test::TempFolder& s) { fs::remove_all(s.path()); },
@@ -56,8 +57,7 @@ TEST(StoreVanish, TheRecordsInPlayAreWrittenToAFreshFile) {
       store.SetInt("AchGames", 121);  // the innings after the deletion
       EXPECT_TRUE(store.Flush());
       EXPECT_EQ(store.savesOff(), "");
-      EXPECT_NE(store.savesNote().find(v.note), std::string::npos)
-          << store.savesNote();
+      EXPECT_NE(store.savesNote().find(v.note), std::string::npos) << store.savesNote();
       store.SetInt("AchGames", 122);
       EXPECT_TRUE(store.Flush());
       ASSERT_EQ(log.lines.size(), 1u);

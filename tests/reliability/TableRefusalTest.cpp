@@ -38,21 +38,29 @@ struct Case {
 
 TEST(TableRefusal, ATableTheGameCannotPlayIsRefusedWithExitTwoAndItsPlace) {
   const std::vector<Case> cases = {
-      {"a number beyond a double", nullptr, {"number overflow"},
+      {"a number beyond a double",
+       nullptr,
+       {"number overflow"},
        R"({"name": "x", "gravity": [0, -1e400], "ball": "B", "objects": []})"},
       {"chain points closer than the physics allows",
-       [](json& d) { Object(d, "OuterWall")["shape"]["points"] = {{-5, -10}, {-5, -9.999}, {5, -10}}; },
+       [](json& d) {
+         Object(d, "OuterWall")["shape"]["points"] = {{-5, -10}, {-5, -9.999}, {5, -10}};
+       },
        {"/objects/1/shape/points", "(object \"OuterWall\")", "closer than"}},
       {"polygon points that weld",
-       [](json& d) { Object(d, "LeftBat")["shape"]["points"] = {{0, 0}, {1, 0}, {1.0001, 0.0001}, {0, 1}}; },
+       [](json& d) {
+         Object(d, "LeftBat")["shape"]["points"] = {{0, 0}, {1, 0}, {1.0001, 0.0001}, {0, 1}};
+       },
        {"/objects/10/shape/points", "weld"}},
       {"a tiny box on a moving body",
        [](json& d) {
-         d["objects"].push_back({{"name", "Speck"}, {"body", {{"type", "dynamic"}}},
+         d["objects"].push_back({{"name", "Speck"},
+                                 {"body", {{"type", "dynamic"}}},
                                  {"shape", {{"form", "box"}, {"size", {1e-7, 1e-7}}}}});
        },
        {"/shape/size", "(object \"Speck\")", "smaller side"}},
-      {"a hinge joined to its own object", [](json& d) { Object(d, "LeftBat")["hinge"]["joinedTo"] = "LeftBat"; },
+      {"a hinge joined to its own object",
+       [](json& d) { Object(d, "LeftBat")["hinge"]["joinedTo"] = "LeftBat"; },
        {"/objects/10/hinge/joinedTo", "not to itself"}},
       {"no run-up points",
        [](json& d) {
@@ -61,9 +69,11 @@ TEST(TableRefusal, ATableTheGameCannotPlayIsRefusedWithExitTwoAndItsPlace) {
        {"/objects", "no run-up point"}},
       {"no stumps", [](json& d) { Object(d, "Stumps")["behaviours"] = json::array(); }, {"no stumps"}},
       {"an empty object list", [](json& d) { d["objects"] = json::array(); }, {"/objects", "needs objects"}},
-      {"a static ball", [](json& d) { d["templates"]["Ball"]["body"]["type"] = "static"; },
+      {"a static ball",
+       [](json& d) { d["templates"]["Ball"]["body"]["type"] = "static"; },
        {"/templates/Ball/body/type", "dynamic body"}},
-      {"a circle of radius 1e9", [](json& d) { Object(d, "SixLeft")["shape"]["radius"] = 1e9; },
+      {"a circle of radius 1e9",
+       [](json& d) { Object(d, "SixLeft")["shape"]["radius"] = 1e9; },
        {"/objects/12/shape/radius", "a radius goes from"}},
       {"an integer beyond 64 bits read as -1",
        [](json& d) { Object(d, "One1")["behaviours"][0]["fields"]["score"] = 18446744073709551615ull; },
@@ -71,9 +81,12 @@ TEST(TableRefusal, ATableTheGameCannotPlayIsRefusedWithExitTwoAndItsPlace) {
       {"a score value of 1e9",
        [](json& d) { Object(d, "One1")["behaviours"][0]["fields"]["score"] = 1000000000; },
        {"fields/score", "counts from 0 to 1000"}},
-      {"negative damping", [](json& d) { Object(d, "LeftBat")["body"]["linearDamping"] = -1; },
+      {"negative damping",
+       [](json& d) { Object(d, "LeftBat")["body"]["linearDamping"] = -1; },
        {"/objects/10/body/linearDamping", "damping"}},
-      {"values nested past any table", nullptr, {"nest deeper"},
+      {"values nested past any table",
+       nullptr,
+       {"nest deeper"},
        R"({"name": "x", "about": )" + std::string(200, '[') + std::string(200, ']') + "}"},
   };
   for (const Case& c : cases) {

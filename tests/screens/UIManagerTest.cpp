@@ -72,8 +72,7 @@ const std::vector<TextCase>& TextCases() {
       {"UpdateBatrun(1,-5)", [](UIManager& u) { u.UpdateBatrun(1, -5); }, "Batrun1", "-5"},
       {"UpdateBatrun(11,100)", [](UIManager& u) { u.UpdateBatrun(11, 100); }, "Batrun11", "100"},
       {"UpdateMaxBatRun(73)", [](UIManager& u) { u.UpdateMaxBatRun(73); }, "MaxBatRun", "Highest Score : 73"},
-      {"UpdateSBMatchScore", [](UIManager& u) { u.UpdateSBMatchScore("145 - 3"); }, "matchScore",
-       "Score : 145 - 3"},
+      {"UpdateSBMatchScore", [](UIManager& u) { u.UpdateSBMatchScore("145 - 3"); }, "matchScore", "Score : 145 - 3"},
       {"UpdateSBMatchScore", [](UIManager& u) { u.UpdateSBMatchScore("145 - 3"); }, "runsWkts", "145 - 3"},
       {"UpdateSBMatchResult", [](UIManager& u) { u.UpdateSBMatchResult("Result"); }, "matchResult", "Result"},
       {"UpdateSBTargetToGet", [](UIManager& u) { u.UpdateSBTargetToGet("Target\n-3 in 40 balls"); }, "targetToGet",
@@ -97,8 +96,7 @@ const std::vector<TextCase>& TextCases() {
       {"UpdateGameLostComment", [](UIManager& u) { u.UpdateGameLostComment("Nearly There..."); }, "gameLostComment",
        "Nearly There..."},
       // Target set-up: "Target : " here, unlike the match strip.
-      {"UpdateTargetT20(135)", [](UIManager& u) { u.UpdateTargetT20(135); }, "targetT20",
-       "Target : 135 in 120 balls"},
+      {"UpdateTargetT20(135)", [](UIManager& u) { u.UpdateTargetT20(135); }, "targetT20", "Target : 135 in 120 balls"},
       {"UpdateTargetODI(-2)", [](UIManager& u) { u.UpdateTargetODI(-2); }, "targetODI", "Target : -2 in 300 balls"},
       {"RevisedTarget(180)", [](UIManager& u) { u.RevisedTarget(180); }, "revisedTarget", "180"},
       // Career figures.

@@ -144,9 +144,9 @@ TEST_F(ResetsTest, TheQuestionsStopTheGameAndShowTheirPanel) {
     const char* panel;
     void (UIManager::*open)();
   };
-  for (const Case& c : {Case{"resetAchPanel", &UIManager::ResetAchievements},
-                        Case{"presetTeamPanel", &UIManager::PresetAllTeams},
-                        Case{"resetTeamPanel", &UIManager::ResetTeams}}) {
+  for (const Case& c :
+       {Case{"resetAchPanel", &UIManager::ResetAchievements}, Case{"presetTeamPanel", &UIManager::PresetAllTeams},
+        Case{"resetTeamPanel", &UIManager::ResetTeams}}) {
     SCOPED_TRACE(c.panel);
     f.scene().clock().scale = 1.0f;
     f.W(c.panel).shown = false;
@@ -184,8 +184,8 @@ TEST_F(PresetTest, LoadingPresetsWithSlotThreeCurrent) {
     EXPECT_EQ(store.GetString(keys::BatNname(n)), three.bats[static_cast<std::size_t>(n - 1)]);
     EXPECT_EQ(f.W("inputBat" + std::to_string(n)).text, three.bats[static_cast<std::size_t>(n - 1)]);
   }
-  for (const char* id : {"myTeam", "teamName", "theTeamName", "selectTeam", "inputEditTeam", "editTeam",
-                         "editTeamDropDown"})
+  for (const char* id :
+       {"myTeam", "teamName", "theTeamName", "selectTeam", "inputEditTeam", "editTeam", "editTeamDropDown"})
     EXPECT_EQ(f.W(id).text, three.team) << id;
   EXPECT_FALSE(f.W("presetTeamPanel").shown);
   EXPECT_EQ(scale(), 1.0f);

@@ -117,12 +117,11 @@ TEST_F(TeamEditor, SaveWritesNothingWhileTheEditorShowsAPlaceholder) {
   };
   const Case cases[] = {
       {"team list placeholder", [] {}, false, Preset(4).team},
-      {"slot list placeholder", [this] { bySlot.list->SetValue(4), bySlot.list->SetValue(0); }, false,
-       Preset(4).team},
+      {"slot list placeholder", [this] { bySlot.list->SetValue(4), bySlot.list->SetValue(0); }, false, Preset(4).team},
       {"a name typed over it", [this] { f.W("inputEditTeam").text = "Typed"; }, true, "Typed"},
       {"a slot shown again", [this] { byName.list->SetValue(4); }, true, Preset(4).team},
-      {"the slot shown again, renamed",
-       [this] { byName.list->SetValue(4), f.W("inputEditTeam").text = "Select Team"; }, true, "Select Team"},
+      {"the slot shown again, renamed", [this] { byName.list->SetValue(4), f.W("inputEditTeam").text = "Select Team"; },
+       true, "Select Team"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

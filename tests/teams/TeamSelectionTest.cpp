@@ -124,8 +124,10 @@ TEST_F(TeamSelection, FormatChoiceSavesAlwaysAndShowsATargetOnlyThroughTheGate) 
     const char* panel;  ///< the target panel shown, or nullptr
   };
   const Case cases[] = {
-      {"", 1, "T20", "targetT20Panel"},           {"Select Team", 1, "T20", nullptr},
-      {"Copper Foxes", 2, "ODI", "targetODIPanel"}, {"Select Team", 2, "ODI", nullptr},
+      {"", 1, "T20", "targetT20Panel"},
+      {"Select Team", 1, "T20", nullptr},
+      {"Copper Foxes", 2, "ODI", "targetODIPanel"},
+      {"Select Team", 2, "ODI", nullptr},
       {"", 0, "Select Format", nullptr},
   };
   Start();

@@ -35,8 +35,8 @@ TEST(BannerWindow, TheTableAndTheControlsStayOutOfTheBannersStrip) {
       "match.txt", "frames 215\nchoose teamSelectList 1\nchoose formatSelectList 1\nclick playT20Button\nframes 20\n");
   auto shoot = [&](const std::string& ads) {
     const std::string shot = folder / ("shot-" + ads + ".png");
-    auto r = test::RunFlipperCricket({"--memory-store", "--seed", "3", "--ads", ads, "--width", "360", "--height", "640",
-                                      "--script", script, "--screenshot", shot, "--log", folder / "device.log"});
+    auto r = test::RunFlipperCricket({"--memory-store", "--seed", "3", "--ads", ads, "--width", "360", "--height",
+                                      "640", "--script", script, "--screenshot", shot, "--log", folder / "device.log"});
     EXPECT_EQ(r.exitCode, 0) << r.err << test::TempFolder::ReadFile(folder / "device.log");
     return test::Picture::Load(shot);
   };

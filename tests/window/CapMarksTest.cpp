@@ -19,8 +19,8 @@ namespace {
 TEST(CapMarksTest, MarksAreTwelvePixelsTallOnAPhone) {
   test::SceneFixture f;
   std::string error;
-  ASSERT_TRUE(TableLoader().LoadFile(f.scene(), TableLoader::PathFor(FC_SOURCE_DIR "/data", "default"), nullptr,
-                                     &error))
+  ASSERT_TRUE(
+      TableLoader().LoadFile(f.scene(), TableLoader::PathFor(FC_SOURCE_DIR "/data", "default"), nullptr, &error))
       << error;
   const glm::vec2 display(360.0f, 640.0f);
   TableArea least;

@@ -34,7 +34,7 @@ class GameProcess {
   };
   /// The last layout the game wrote.
   struct Layout {
-    glm::ivec2 window{0};   ///< where the window is on the screen
+    glm::ivec2 window{0};  ///< where the window is on the screen
     glm::vec2 size{0.0f};
     Rect table;
     std::string focus;

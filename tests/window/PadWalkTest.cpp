@@ -91,23 +91,26 @@ class PadWalk : public testing::Test {
   /// Walks the focus down to `id` (or to the option of list `id` showing
   /// `text`), and up when it lies above.
   bool FocusOn(const std::string& id, const std::string& text = "") {
-    auto there = [&](const Layout& l) { return l.focus == (text.empty() ? id : l.Option(id, text)) && !l.focus.empty(); };
-    return PressUntil(SDL_CONTROLLER_BUTTON_DPAD_DOWN, there, 20) || PressUntil(SDL_CONTROLLER_BUTTON_DPAD_UP, there, 40);
+    auto there = [&](const Layout& l) {
+      return l.focus == (text.empty() ? id : l.Option(id, text)) && !l.focus.empty();
+    };
+    return PressUntil(SDL_CONTROLLER_BUTTON_DPAD_DOWN, there, 20) ||
+           PressUntil(SDL_CONTROLLER_BUTTON_DPAD_UP, there, 40);
   }
 
   /// Picks `text` from the list `id` with the d-pad and A.
   void Pick(const std::string& id, const std::string& text) {
     ASSERT_TRUE(FocusOn(id)) << "the focus never reached " << id << "; it is on '" << Now().focus << "'";
-    ASSERT_TRUE(PressUntil(SDL_CONTROLLER_BUTTON_A, [&](const Layout& l) { return l.Has(id + "#1"); }, 5))
+    ASSERT_TRUE(PressUntil(
+        SDL_CONTROLLER_BUTTON_A, [&](const Layout& l) { return l.Has(id + "#1"); }, 5))
         << "A did not open " << id;
     ASSERT_TRUE(FocusOn(id, text)) << "the focus never reached " << text << " in " << id;
     ASSERT_TRUE(PressUntil(
         SDL_CONTROLLER_BUTTON_A,
-        [&](const Layout& l) {
-          return l.Has(id) && l.widgets.at(id).text.rfind(text, 0) == 0 && !l.Has(id + "#1");
-        },
+        [&](const Layout& l) { return l.Has(id) && l.widgets.at(id).text.rfind(text, 0) == 0 && !l.Has(id + "#1"); },
         5))
-        << "A did not pick " << text << "\n" << test::TempFolder::ReadFile(folder_ / "layout.txt");
+        << "A did not pick " << text << "\n"
+        << test::TempFolder::ReadFile(folder_ / "layout.txt");
   }
 
   test::XvfbDisplay xvfb_;
@@ -122,15 +125,18 @@ class PadWalk : public testing::Test {
 TEST_F(PadWalk, FromTheMenuToAMatchWithBackOutBatsOnTheShouldersAndStartToPause) {
   // B backs out of a screen: the settings, back to the menu.
   ASSERT_TRUE(FocusOn("settingsButton"));
-  ASSERT_TRUE(PressUntil(SDL_CONTROLLER_BUTTON_A, [](const Layout& l) { return l.Has("qualityList"); }, 5))
+  ASSERT_TRUE(PressUntil(
+      SDL_CONTROLLER_BUTTON_A, [](const Layout& l) { return l.Has("qualityList"); }, 5))
       << "A did not open the settings";
-  ASSERT_TRUE(PressUntil(SDL_CONTROLLER_BUTTON_B, [](const Layout& l) { return l.Has("teamSelectList"); }, 5))
+  ASSERT_TRUE(PressUntil(
+      SDL_CONTROLLER_BUTTON_B, [](const Layout& l) { return l.Has("teamSelectList"); }, 5))
       << "B did not go back to the menu";
 
   Pick("teamSelectList", "Copper Foxes");
   Pick("formatSelectList", "T20");
   ASSERT_TRUE(FocusOn("playT20Button")) << "no way to Play with the pad";
-  ASSERT_TRUE(PressUntil(SDL_CONTROLLER_BUTTON_A, [](const Layout& l) { return l.Has("pauseButton"); }, 5))
+  ASSERT_TRUE(PressUntil(
+      SDL_CONTROLLER_BUTTON_A, [](const Layout& l) { return l.Has("pauseButton"); }, 5))
       << "A did not start the match";
 
   // In play the shoulders hold the bats, and the d-pad moves no focus.
@@ -144,7 +150,8 @@ TEST_F(PadWalk, FromTheMenuToAMatchWithBackOutBatsOnTheShouldersAndStartToPause)
   Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   EXPECT_EQ(Now().focus, "") << "a focus ring while the match is played";
 
-  ASSERT_TRUE(PressUntil(SDL_CONTROLLER_BUTTON_START, [](const Layout& l) { return l.Has("pausedText"); }, 3))
+  ASSERT_TRUE(PressUntil(
+      SDL_CONTROLLER_BUTTON_START, [](const Layout& l) { return l.Has("pausedText"); }, 3))
       << "Start did not pause";
   EXPECT_EQ(scene_->clock().scale, 0.0f);
   // Paused, the pad walks the paused screen's buttons; Start plays on.

@@ -123,7 +123,8 @@ class PlayerWalk : public testing::Test {
       const double rest = BatHeight(before, left), other = BatHeight(before, !left);
       ASSERT_GT(rest, 0.0) << "no bat in the picture";
       const glm::vec2 size = match.table.max - match.table.min;
-      hand_.MoveTo(glm::vec2(match.window) + match.table.min + glm::vec2(size.x * (left ? 0.25f : 0.75f), size.y * 0.3f));
+      hand_.MoveTo(glm::vec2(match.window) + match.table.min +
+                   glm::vec2(size.x * (left ? 0.25f : 0.75f), size.y * 0.3f));
       hand_.Button(1, true);
       Sleep(0.4);
       const test::Picture held = Table(match);
@@ -201,9 +202,11 @@ TEST_F(PlayerWalk, WithTheKeyboardOnlyFromTheMenuToAPausedMatch) {
   ASSERT_NO_FATAL_FAILURE(FocusWith("Tab", "formatSelectList"));
   ASSERT_NO_FATAL_FAILURE(TapUntil("Return", opened("formatSelectList"), "opened the format list"));
   ASSERT_NO_FATAL_FAILURE(FocusWith("Down", "formatSelectList", "T20"));
-  TapUntil("Return", [](const Layout& l) { return l.Has("playT20Button"); }, "picked T20");
+  TapUntil(
+      "Return", [](const Layout& l) { return l.Has("playT20Button"); }, "picked T20");
   ASSERT_NO_FATAL_FAILURE(FocusWith("Tab", "playT20Button"));
-  TapUntil("Return", [](const Layout& l) { return l.Has("pauseButton"); }, "started the match");
+  TapUntil(
+      "Return", [](const Layout& l) { return l.Has("pauseButton"); }, "started the match");
   ASSERT_NO_FATAL_FAILURE(BatAndPause());
 }
 

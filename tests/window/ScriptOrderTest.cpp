@@ -44,8 +44,8 @@ TEST(ScriptOrder, TheSameScriptPrintsTheSameLinesHeadlessAndInTheWindow) {
                                               "print wicketText\n"
                                               "print ballAmountText\n"
                                               "quit\n");
-  const std::vector<std::string> args = {"--memory-store", "--seed", "4", "--width", "360", "--height", "640",
-                                         "--script", script};
+  const std::vector<std::string> args = {"--memory-store", "--seed", "4",        "--width", "360",
+                                         "--height",       "640",    "--script", script};
 
   std::vector<std::string> headlessArgs = args;
   headlessArgs.insert(headlessArgs.end(), {"--headless", "--log", folder / "headless.log"});

@@ -25,7 +25,8 @@ using Layout = test::GameProcess::Layout;
 /// Renames team 1 and its eleven with names of the longest the editor
 /// takes (20 characters), then chases a target with the autoplay player.
 std::string LongNamesInnings() {
-  std::string s = "choose teamSelectList 1\nclick createTeamButton\nframes 1\ntype inputEditTeam WWWWWWWWWWWWWWWWWWWW\n";
+  std::string s =
+      "choose teamSelectList 1\nclick createTeamButton\nframes 1\ntype inputEditTeam WWWWWWWWWWWWWWWWWWWW\n";
   for (int n = 1; n <= 11; ++n)
     s += "type inputBat" + std::to_string(n) + " WWWWWWWWWWWWWWWWWW" + (n < 10 ? "0" : "") + std::to_string(n) + "\n";
   s += "click saveTeamButton\nclick teamsBackButton\nchoose teamSelectList 1\nchoose formatSelectList 1\n"

@@ -30,7 +30,8 @@ double MatchThreeShare(const test::Picture& pic) {
   long hits = 0;
   for (std::size_t i = 0; i + 2 < pic.rgb.size(); i += 3)
     for (const auto& c : colours)
-      if (std::abs(pic.rgb[i] - c[0]) <= 3 && std::abs(pic.rgb[i + 1] - c[1]) <= 3 && std::abs(pic.rgb[i + 2] - c[2]) <= 3) {
+      if (std::abs(pic.rgb[i] - c[0]) <= 3 && std::abs(pic.rgb[i + 1] - c[1]) <= 3 &&
+          std::abs(pic.rgb[i + 2] - c[2]) <= 3) {
         ++hits;
         break;
       }

@@ -16,7 +16,7 @@ struct PlaceCase {
   const char* name;
   UiLayout::Style style;
   glm::vec2 display;
-  glm::vec2 at;      // anchor point
+  glm::vec2 at;  // anchor point
   glm::vec2 pivot;
   float width;
   float height;
@@ -44,23 +44,47 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"TopSpansTheWidth", {{"anchor", "top"}}, kPhone, {270, 12}, {0.5f, 0}, 540, 0},
         PlaceCase{"BottomSitsOnTheEdge", {{"anchor", "bottom"}}, kPhone, {270, 948}, {0.5f, 1}, 540, 0},
         PlaceCase{"CentreIsTheDefault", {}, kPhone, {270, 480}, {0.5f, 0.5f}, 486, 0},
-        PlaceCase{"Fractions", {{"anchor", "center"}, {"width", "0.5"}, {"height", "0.25"}}, kPhone, {270, 480},
-                  {0.5f, 0.5f}, 270, 240},
+        PlaceCase{"Fractions",
+                  {{"anchor", "center"}, {"width", "0.5"}, {"height", "0.25"}},
+                  kPhone,
+                  {270, 480},
+                  {0.5f, 0.5f},
+                  270,
+                  240},
         PlaceCase{"Corners", {{"anchor", "bottom-right"}, {"width", "0.5"}}, kPhone, {528, 948}, {1, 1}, 270, 0},
-        PlaceCase{"BadFractionsFallBack", {{"anchor", "center"}, {"width", "wide"}, {"height", "2"}}, kPhone,
-                  {270, 480}, {0.5f, 0.5f}, 486, 0},
+        PlaceCase{"BadFractionsFallBack",
+                  {{"anchor", "center"}, {"width", "wide"}, {"height", "2"}},
+                  kPhone,
+                  {270, 480},
+                  {0.5f, 0.5f},
+                  486,
+                  0},
         PlaceCase{"UnknownAnchorIsCentred", {{"anchor", "middle"}}, kPhone, {270, 480}, {0.5f, 0.5f}, 486, 0},
         PlaceCase{"AWideWindowGetsAColumn", {{"anchor", "fill"}}, kDesktop, {462.5f, 0}, {0, 0}, 675, 900},
-        PlaceCase{"OverlaysStillSpanAWideWindow", {{"anchor", "fill"}, {"bg", "none"}}, kDesktop, {0, 0}, {0, 0},
-                  1600, 900},
+        PlaceCase{
+            "OverlaysStillSpanAWideWindow", {{"anchor", "fill"}, {"bg", "none"}}, kDesktop, {0, 0}, {0, 0}, 1600, 900},
         // The strip over the table in a tall window is a column beside it in a wide one.
-        PlaceCase{"AStripStaysAStripWhenTall", {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}}, kPhone,
-                  {270, 12}, {0.5f, 0}, 540, 0},
-        PlaceCase{"AStripBecomesAColumnWhenWide", {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}},
-                  kDesktop, {11.25f, 11.25f}, {0, 0}, 480, 877.5f},
+        PlaceCase{"AStripStaysAStripWhenTall",
+                  {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}},
+                  kPhone,
+                  {270, 12},
+                  {0.5f, 0},
+                  540,
+                  0},
+        PlaceCase{"AStripBecomesAColumnWhenWide",
+                  {{"anchor", "top"}, {"wide-anchor", "left"}, {"bg", "none"}},
+                  kDesktop,
+                  {11.25f, 11.25f},
+                  {0, 0},
+                  480,
+                  877.5f},
         PlaceCase{"ARightColumnHasItsOwnWidth",
-                  {{"anchor", "bottom"}, {"wide-anchor", "right"}, {"wide-width", "0.25"}, {"bg", "none"}}, kDesktop,
-                  {1588.75f, 11.25f}, {1, 0}, 400, 877.5f},
+                  {{"anchor", "bottom"}, {"wide-anchor", "right"}, {"wide-width", "0.25"}, {"bg", "none"}},
+                  kDesktop,
+                  {1588.75f, 11.25f},
+                  {1, 0},
+                  400,
+                  877.5f},
         PlaceCase{"TheBannerIsTheBottomStrip", {{"anchor", "banner"}}, kPhone, {270, 960}, {0.5f, 1}, 540, 50}),
     [](const testing::TestParamInfo<PlaceCase>& i) { return std::string(i.param.name); });
 
@@ -85,15 +109,23 @@ TEST(UiLayout, TheTableGetsWhatTheScreensAroundItLeave) {
   };
   const Case cases[] = {
       {"nothing around: the whole window", kPhone, {}, 0.0f, {{0, 0}, {540, 960}}},
-      {"a strip above and panels below", kPhone,
-       {{{{0, 0}, {540, 180}}, "top"}, {{{0, 760}, {540, 200}}, "bottom"}}, 0.0f, {{0, 180}, {540, 580}}},
-      {"the banner strip is never the table's", kPhone, {{{{0, 0}, {540, 180}}, "top"}}, 50.0f,
-       {{0, 180}, {540, 730}}},
-      {"columns either side", kDesktop,
-       {{{{0, 0}, {480, 900}}, "left"}, {{{1120, 0}, {480, 900}}, "right"}}, 0.0f, {{480, 0}, {640, 900}}},
+      {"a strip above and panels below",
+       kPhone,
+       {{{{0, 0}, {540, 180}}, "top"}, {{{0, 760}, {540, 200}}, "bottom"}},
+       0.0f,
+       {{0, 180}, {540, 580}}},
+      {"the banner strip is never the table's", kPhone, {{{{0, 0}, {540, 180}}, "top"}}, 50.0f, {{0, 180}, {540, 730}}},
+      {"columns either side",
+       kDesktop,
+       {{{{0, 0}, {480, 900}}, "left"}, {{{1120, 0}, {480, 900}}, "right"}},
+       0.0f,
+       {{480, 0}, {640, 900}}},
       {"a centred card takes nothing", kPhone, {{{{30, 300}, {480, 200}}, "center"}}, 0.0f, {{0, 0}, {540, 960}}},
-      {"squeezed too far: the whole window back", kPhone,
-       {{{{0, 0}, {540, 500}}, "top"}, {{{0, 520}, {540, 440}}, "bottom"}}, 0.0f, {{0, 0}, {540, 960}}},
+      {"squeezed too far: the whole window back",
+       kPhone,
+       {{{{0, 0}, {540, 500}}, "top"}, {{{0, 520}, {540, 440}}, "bottom"}},
+       0.0f,
+       {{0, 0}, {540, 960}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

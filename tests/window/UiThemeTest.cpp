@@ -36,7 +36,8 @@ TEST_F(UiThemeTest, CharactersTheTextsUseComeFromTheFirstFontThatHasThem) {
       {"\u0905\u0928\u093f\u0932", 0x0905, "FreeSans (a typed Devanagari name)"},
       {"\u1200", 0x1200, "FreeSerif (Ethiopic)"},
   };
-  for (const Case& c : cases) EXPECT_FALSE(Has(theme, UiTheme::Font::Normal, c.c)) << c.from << ": not before it is asked for";
+  for (const Case& c : cases)
+    EXPECT_FALSE(Has(theme, UiTheme::Font::Normal, c.c)) << c.from << ": not before it is asked for";
   for (const Case& c : cases) theme.Cover(c.text);
   theme.Prepare(1.0f, 1.0f);
   for (const Case& c : cases)

@@ -92,7 +92,8 @@ TEST_F(WindowTest, EveryQualityLevelDrawsVisiblyItsOwnPictureAndAHiddenWindowSti
     quality.SetLevel(level, true);
     Frames(3);
     pictures.push_back(Shot("flipper-cricket-quality.png"));
-    EXPECT_GT(pictures.back().Colours(0.0f, 1.0f), 200u) << names[static_cast<std::size_t>(level)] << " draws a blank frame";
+    EXPECT_GT(pictures.back().Colours(0.0f, 1.0f), 200u)
+        << names[static_cast<std::size_t>(level)] << " draws a blank frame";
   }
   // A person choosing the next level up must see a difference.
   for (std::size_t level = 1; level < pictures.size(); ++level)

@@ -62,8 +62,8 @@ bool XvfbDisplay::Start(std::string* why) {
   }
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);
   const std::string fd = std::to_string(fds[1]);
-  std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1280x24", "-nolisten", "tcp",
-                                   "-noreset"};
+  std::vector<std::string> args = {"Xvfb",         "-displayfd", fd,    "-screen", "0",
+                                   "1280x1280x24", "-nolisten",  "tcp", "-noreset"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

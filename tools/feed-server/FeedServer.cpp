@@ -85,10 +85,10 @@ bool FeedServer::Start(int port, std::string* error) {
   std::map<std::string, File> files;
   if (!Load(files, error)) return false;
   for (auto& [path, file] : files) {
-    server_->Get(EscapeForPattern(path), [body = file.body, type = file.type](const httplib::Request&,
-                                                                                httplib::Response& res) {
-      res.set_content(body, type.c_str());
-    });
+    server_->Get(EscapeForPattern(path),
+                 [body = file.body, type = file.type](const httplib::Request&, httplib::Response& res) {
+                   res.set_content(body, type.c_str());
+                 });
   }
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // A stop that came before the loop started would be missed and leave the

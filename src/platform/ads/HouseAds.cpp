@@ -50,12 +50,10 @@ HouseAds::HouseAds(UiModel& ui, Links* links, HouseAdsSettings settings)
     : ui_(ui),
       links_(links),
       settings_(std::move(settings)),
-      interstitial_("adInterstitial", false, [this](AdEvent e, const AdError& err) {
-        Post([this, e, err] { NotifyInterstitial(e, err); });
-      }),
-      rewarded_("adRewarded", true, [this](AdEvent e, const AdError& err) {
-        Post([this, e, err] { NotifyRewarded(e, err); });
-      }) {}
+      interstitial_("adInterstitial", false,
+                    [this](AdEvent e, const AdError& err) { Post([this, e, err] { NotifyInterstitial(e, err); }); }),
+      rewarded_("adRewarded", true,
+                [this](AdEvent e, const AdError& err) { Post([this, e, err] { NotifyRewarded(e, err); }); }) {}
 
 HouseAds::~HouseAds() {
   for (auto& v : views_) v->Detach();
@@ -113,9 +111,8 @@ std::shared_ptr<AdBannerView> HouseAds::CreateBannerView(AdSize size, int alignm
 }
 
 std::size_t HouseAds::bannerViewCount() const {
-  return static_cast<std::size_t>(std::count_if(views_.begin(), views_.end(), [this](const auto& v) {
-    return !v->destroyed() && v != sdkBanner_;
-  }));
+  return static_cast<std::size_t>(std::count_if(views_.begin(), views_.end(),
+                                                [this](const auto& v) { return !v->destroyed() && v != sdkBanner_; }));
 }
 
 void HouseAds::ShowBanner(int alignment) {
@@ -174,13 +171,15 @@ void HouseAds::ShowFullScreen(HouseFullScreenAd& ad, double seconds,
 }
 
 void HouseAds::ShowInterstitial(const std::string&) {
-  ShowFullScreen(interstitial_, settings_.interstitialSeconds,
-                 [this](AdEvent e, const AdError& err) { NotifyInterstitial(e, err); }, "interstitial");
+  ShowFullScreen(
+      interstitial_, settings_.interstitialSeconds,
+      [this](AdEvent e, const AdError& err) { NotifyInterstitial(e, err); }, "interstitial");
 }
 
 void HouseAds::ShowRewarded(const std::string&) {
-  ShowFullScreen(rewarded_, settings_.rewardedSeconds,
-                 [this](AdEvent e, const AdError& err) { NotifyRewarded(e, err); }, "rewarded video");
+  ShowFullScreen(
+      rewarded_, settings_.rewardedSeconds, [this](AdEvent e, const AdError& err) { NotifyRewarded(e, err); },
+      "rewarded video");
 }
 
 void HouseAds::Notify(AdEvent event, const AdError& error, const AdDelegate& delegate, Signal<>* opened,
@@ -224,9 +223,9 @@ void HouseAds::Poll(double realSeconds) {
       v->FinishLoad(initialised_ && filled(), why);
     }
   // Destroyed views whose last notification has gone are forgotten.
-  views_.erase(std::remove_if(views_.begin(), views_.end(),
-                              [](const auto& v) { return v->destroyed() && v.use_count() == 1; }),
-               views_.end());
+  views_.erase(
+      std::remove_if(views_.begin(), views_.end(), [](const auto& v) { return v->destroyed() && v.use_count() == 1; }),
+      views_.end());
   interstitial_.Poll(now_);
   rewarded_.Poll(now_);
   // What was queued up to now is delivered now; what the handlers queue

@@ -27,7 +27,8 @@ class HouseFullScreenAd {
   using Notify = std::function<void(AdEvent, const AdError&)>;
 
   /// `id` is the panel's widget id and the prefix of its children's.
-  HouseFullScreenAd(std::string id, bool rewarded, Notify notify) : id_(std::move(id)), rewarded_(rewarded), notify_(std::move(notify)) {}
+  HouseFullScreenAd(std::string id, bool rewarded, Notify notify)
+      : id_(std::move(id)), rewarded_(rewarded), notify_(std::move(notify)) {}
 
   /// Makes the panel (hidden); once, when the SDK starts.
   void Build(UiModel& ui, const HouseAdsSettings& settings, Links* links);

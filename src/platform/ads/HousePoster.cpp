@@ -64,7 +64,8 @@ std::shared_ptr<Image> HousePoster::Make(int width, int height) {
   for (int i = 0; i < image->width * image->height / 180; ++i) {
     const int x = static_cast<int>(sky.Next() * (w - 1.0f)), y = static_cast<int>(sky.Next() * (h - 1.0f));
     const float bright = 0.5f + 0.5f * sky.Next();
-    if (std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy) > body) put(x, y, Rgb{bright, bright, bright * 0.9f});
+    if (std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy) > body)
+      put(x, y, Rgb{bright, bright, bright * 0.9f});
   }
   image->version = 1;
   return image;

@@ -11,7 +11,7 @@ namespace fc {
 
 namespace {
 
-constexpr int kScale = 2;        // screen pixels a font pixel
+constexpr int kScale = 2;          // screen pixels a font pixel
 constexpr int kLine = 9 * kScale;  // the font is 7 pixels tall, plus room
 constexpr int kMargin = 8;
 constexpr std::uint8_t kBackground[3] = {14, 52, 28};
@@ -23,7 +23,8 @@ std::string Line(const Widget& w) {
   switch (w.kind()) {
     case WidgetKind::DropDown:
     case WidgetKind::RichDropDown:
-      return w.value() >= 0 && w.value() < static_cast<int>(w.options.size()) ? "[" + w.options[w.value()] + "]" : "[ ]";
+      return w.value() >= 0 && w.value() < static_cast<int>(w.options.size()) ? "[" + w.options[w.value()] + "]"
+                                                                              : "[ ]";
     case WidgetKind::InputField: return (w.caption.empty() ? "" : w.caption + ": ") + "_" + w.text + "_";
     case WidgetKind::Slider: return w.caption;
     case WidgetKind::Panel:
@@ -34,7 +35,8 @@ std::string Line(const Widget& w) {
 
 }  // namespace
 
-void ModelScreen::Fill(std::vector<std::uint8_t>& rgb, int x0, int y0, int x1, int y1, const std::uint8_t colour[3]) const {
+void ModelScreen::Fill(std::vector<std::uint8_t>& rgb, int x0, int y0, int x1, int y1,
+                       const std::uint8_t colour[3]) const {
   x0 = std::clamp(x0, 0, width_);
   x1 = std::clamp(x1, 0, width_);
   y0 = std::clamp(y0, 0, height_);
@@ -53,8 +55,10 @@ void ModelScreen::DrawText(std::vector<std::uint8_t>& rgb, int x, int y, const s
   for (int q = 0; q < count; ++q) {
     float v[4][4];
     std::memcpy(v, quads.data() + static_cast<std::size_t>(q) * 64, sizeof v);  // 4 vertices: x, y, z, colour
-    const float x0 = std::min({v[0][0], v[1][0], v[2][0], v[3][0]}), x1 = std::max({v[0][0], v[1][0], v[2][0], v[3][0]});
-    const float y0 = std::min({v[0][1], v[1][1], v[2][1], v[3][1]}), y1 = std::max({v[0][1], v[1][1], v[2][1], v[3][1]});
+    const float x0 = std::min({v[0][0], v[1][0], v[2][0], v[3][0]}),
+                x1 = std::max({v[0][0], v[1][0], v[2][0], v[3][0]});
+    const float y0 = std::min({v[0][1], v[1][1], v[2][1], v[3][1]}),
+                y1 = std::max({v[0][1], v[1][1], v[2][1], v[3][1]});
     Fill(rgb, x + static_cast<int>(x0 * kScale), y + static_cast<int>(y0 * kScale), x + static_cast<int>(x1 * kScale),
          y + static_cast<int>(y1 * kScale), colour);
   }

@@ -24,7 +24,8 @@ class ModelScreen : public Screen {
 
  private:
   void DrawScreen(const Widget& panel, std::vector<std::uint8_t>& rgb, int& y) const;
-  void DrawText(std::vector<std::uint8_t>& rgb, int x, int y, const std::string& text, const std::uint8_t colour[3]) const;
+  void DrawText(std::vector<std::uint8_t>& rgb, int x, int y, const std::string& text,
+                const std::uint8_t colour[3]) const;
   void Fill(std::vector<std::uint8_t>& rgb, int x0, int y0, int x1, int y1, const std::uint8_t colour[3]) const;
 
   const UiModel& ui_;

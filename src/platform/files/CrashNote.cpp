@@ -22,8 +22,10 @@ struct FatalSignal {
   const char* name;
 };
 constexpr FatalSignal kFatal[] = {
-    {SIGSEGV, "SIGSEGV, a segmentation fault"}, {SIGBUS, "SIGBUS, a bus error"},
-    {SIGFPE, "SIGFPE, an arithmetic fault"},    {SIGILL, "SIGILL, an illegal instruction"},
+    {SIGSEGV, "SIGSEGV, a segmentation fault"},
+    {SIGBUS, "SIGBUS, a bus error"},
+    {SIGFPE, "SIGFPE, an arithmetic fault"},
+    {SIGILL, "SIGILL, an illegal instruction"},
     {SIGABRT, "SIGABRT, an abort"},
 };
 

@@ -24,7 +24,6 @@ class FileLog : public Log {
   const std::string& error() const { return error_; }
   const std::string& path() const { return path_; }
 
-
  protected:
   void Put(const std::string& line) override;
 

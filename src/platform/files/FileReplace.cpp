@@ -51,7 +51,8 @@ bool FileReplace::Write(const std::string& path, std::string_view bytes, mode_t 
 
 bool FileReplace::WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
                            mode_t mode, std::string* error) {
-  if (width <= 0 || height <= 0 || rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+  if (width <= 0 || height <= 0 ||
+      rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
     if (error != nullptr)
       *error = "the picture is empty or not " + std::to_string(width) + " x " + std::to_string(height) + " RGB";
     return false;

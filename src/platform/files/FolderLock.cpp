@@ -63,7 +63,8 @@ std::shared_ptr<FolderLock> FolderLock::Acquire(const std::string& folder, std::
 }
 
 bool FolderLock::StillHeld() const {
-  struct stat held {}, there {};
+  struct stat held {
+  }, there{};
   if (fstat(fd_, &held) != 0 || stat(path_.c_str(), &there) != 0) return false;
   return held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }

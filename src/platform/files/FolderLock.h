@@ -24,8 +24,7 @@ class FolderLock {
 
   /// The lock of `folder` (which must exist), or null with the reason in
   /// `why` and its kind in `refused` (when given).
-  static std::shared_ptr<FolderLock> Acquire(const std::string& folder, std::string* why,
-                                             Refused* refused = nullptr);
+  static std::shared_ptr<FolderLock> Acquire(const std::string& folder, std::string* why, Refused* refused = nullptr);
 
   /// False when the lock file at the folder's path is no longer the one
   /// this handle locked (deleted, replaced): another copy may then lock

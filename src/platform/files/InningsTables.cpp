@@ -48,9 +48,10 @@ bool InningsTables::Open(sqlite3* db, int* code) {
   }
   const std::string list = std::string("SELECT ") + kSummaryColumns + " FROM innings ORDER BY id DESC";
   const std::string one = std::string("SELECT ") + kSummaryColumns + " FROM innings WHERE id = ?1";
-  addInnings_ = SqliteStatement(db,
-                                "INSERT INTO innings (played_at, team, format, score, wickets, balls, target, "
-                                "result, margin, resumed, replay) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+  addInnings_ = SqliteStatement(
+      db,
+      "INSERT INTO innings (played_at, team, format, score, wickets, balls, target, "
+      "result, margin, resumed, replay) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
   addBall_ = SqliteStatement(db,
                              "INSERT INTO balls (innings, seq, ball, contact, runs, extras, batsman, batsman_name, "
                              "wicket, how_out, game_seconds, score, wickets, commentary) VALUES (?1, ?2, ?3, ?4, ?5, "

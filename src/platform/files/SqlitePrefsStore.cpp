@@ -108,7 +108,7 @@ void SqlitePrefsStore::Open() {
     ReadOnlyFallback(PlayerReason(SQLITE_CANTOPEN), why);
     return;
   }
-  if (struct stat st {}; lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+  if (struct stat st{}; lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     // The folder lock guards this folder, not where the link leads: two
     // copies would write one file.
     StoreFile::Failure ignored;
@@ -116,8 +116,9 @@ void SqlitePrefsStore::Open() {
     StoreFile::ReadOnly(path_, busyTimeoutMs_, &values_, &unreadable, &ignored);
     unavailable_ = path_ + " is a link to another file";
     StopSaving(Mode::Off, "the save file is a link to another file: nothing will be kept",
-               "prefs: the store " + path_ + " is a link to another file, which this folder's lock cannot guard; "
-               "its records are read and this copy saves nothing");
+               "prefs: the store " + path_ +
+                   " is a link to another file, which this folder's lock cannot guard; "
+                   "its records are read and this copy saves nothing");
     return;
   }
   std::size_t unreadable = 0;
@@ -152,8 +153,7 @@ void SqlitePrefsStore::ReadOnlyFallback(const std::string& savesOff, const std::
   StoreFile::Failure failure;
   std::size_t unreadable = 0;
   const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
-  const Opened read =
-      exists ? StoreFile::ReadOnly(path_, busyTimeoutMs_, &values_, &unreadable, &failure) : Opened::Ok;
+  const Opened read = exists ? StoreFile::ReadOnly(path_, busyTimeoutMs_, &values_, &unreadable, &failure) : Opened::Ok;
   if (read == Opened::Ok) {
     StopSaving(Mode::Retrying, savesOff,
                "prefs: cannot open the store " + path_ + " for writing (" + cause + ")" +
@@ -170,9 +170,9 @@ void SqlitePrefsStore::ReadOnlyFallback(const std::string& savesOff, const std::
   // figures that started from nothing.
   values_.clear();
   const bool held = (failure.code & 0xff) == SQLITE_BUSY || (failure.code & 0xff) == SQLITE_LOCKED;
-  StopSaving(Mode::Off, held ? "the save file is held by another program: nothing will be kept" : kUnreadable,
-             "prefs: cannot open the store " + path_ + " (" + cause + "; reading: " + failure.text + ")" +
-                 kRunsInMemory);
+  StopSaving(
+      Mode::Off, held ? "the save file is held by another program: nothing will be kept" : kUnreadable,
+      "prefs: cannot open the store " + path_ + " (" + cause + "; reading: " + failure.text + ")" + kRunsInMemory);
 }
 
 void SqlitePrefsStore::PutAside(const std::string& why) {
@@ -182,8 +182,8 @@ void SqlitePrefsStore::PutAside(const std::string& why) {
   if (!FileAside::Move(path_, &aside, &moveError)) {
     unavailable_ = path_ + " is damaged and cannot be moved aside: " + moveError;
     StopSaving(Mode::Off, "the save file is damaged: nothing will be kept",
-               "prefs: " + path_ + " is not a valid store (" + why + ") and cannot be moved aside (" + moveError +
-                   ")" + kRunsInMemory);
+               "prefs: " + path_ + " is not a valid store (" + why + ") and cannot be moved aside (" + moveError + ")" +
+                   kRunsInMemory);
     return;
   }
   const StoreFile::Rows kept = StoreFile::Salvage(aside);
@@ -198,8 +198,8 @@ void SqlitePrefsStore::PutAside(const std::string& why) {
     unavailable_ = path_ + " cannot be written: " + failure.text;
     StopSaving(Mode::Retrying, PlayerReason(failure.code),
                "prefs: " + path_ + " is not a valid store (" + why + "); moved it to " + aside +
-                   ", but the fresh store cannot be made (" + failure.text + "); " +
-                   std::to_string(kept.size()) + " rows are kept in memory and each save tries again");
+                   ", but the fresh store cannot be made (" + failure.text + "); " + std::to_string(kept.size()) +
+                   " rows are kept in memory and each save tries again");
     return;
   }
   RememberFile();

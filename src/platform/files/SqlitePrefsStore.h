@@ -128,9 +128,9 @@ class SqlitePrefsStore : public PrefsStore {
   Log* log_;
   int busyTimeoutMs_;
   Mode mode_ = Mode::Saving;
-  std::string savesOff_;     ///< for the player; "" while saving
-  std::string savesNote_;    ///< for the player: what happened to the saves that they should know
-  dev_t fileDevice_ = 0;     ///< the file the connection holds
+  std::string savesOff_;   ///< for the player; "" while saving
+  std::string savesNote_;  ///< for the player: what happened to the saves that they should know
+  dev_t fileDevice_ = 0;   ///< the file the connection holds
   ino_t fileInode_ = 0;
   std::string unavailable_;  ///< for the log: why the store is not saving
   bool toldOtherCopy_ = false;

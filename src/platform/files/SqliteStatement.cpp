@@ -13,8 +13,7 @@ SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) {
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
 
-SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr)) {}
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept : stmt_(std::exchange(other.stmt_, nullptr)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
   if (this != &other) {
@@ -31,9 +30,7 @@ int SqliteStatement::BindText(int index, std::string_view text) {
   return sqlite3_bind_text64(stmt_, index, bytes, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-int SqliteStatement::BindInt(int index, std::int64_t value) {
-  return sqlite3_bind_int64(stmt_, index, value);
-}
+int SqliteStatement::BindInt(int index, std::int64_t value) { return sqlite3_bind_int64(stmt_, index, value); }
 
 int SqliteStatement::BindReal(int index, double value) { return sqlite3_bind_double(stmt_, index, value); }
 
@@ -46,9 +43,7 @@ void SqliteStatement::Reset() {
 
 int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
 
-std::int64_t SqliteStatement::ColumnInt(int column) const {
-  return sqlite3_column_int64(stmt_, column);
-}
+std::int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 double SqliteStatement::ColumnReal(int column) const { return sqlite3_column_double(stmt_, column); }
 

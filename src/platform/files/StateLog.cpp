@@ -48,8 +48,7 @@ std::string StateLog::TimeStamp() {
   char zone[16];
   std::strftime(zone, sizeof zone, "%z", &local);
   char out[96];
-  std::snprintf(out, sizeof out, "%.*s.%03d %s", static_cast<int>(n), text, static_cast<int>(now.tv_usec / 1000),
-                zone);
+  std::snprintf(out, sizeof out, "%.*s.%03d %s", static_cast<int>(n), text, static_cast<int>(now.tv_usec / 1000), zone);
   return out;
 }
 

@@ -22,8 +22,7 @@ constexpr const char* kTextType = "text";
 /// ("unsupported file format"), a schema naming what this SQLite lacks.
 bool ContentIsBad(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-         primary == SQLITE_FORMAT;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
 }
 
 StoreFile::Failure Why(sqlite3* db, int rc) {

@@ -45,11 +45,10 @@ class StoreFile {
   /// once cannot both create it. With `rows` set, reads every row into it
   /// (`unreadable` counts those of an unknown type or a value that does not
   /// fit it). On failure the connection is closed.
-  Opened OpenWritable(const std::string& path, int busyTimeoutMs, const Rows& seed, Rows* rows,
-                      std::size_t* unreadable, Failure* why);
+  Opened OpenWritable(const std::string& path, int busyTimeoutMs, const Rows& seed, Rows* rows, std::size_t* unreadable,
+                      Failure* why);
   /// Reads the rows of `path` without changing the file.
-  static Opened ReadOnly(const std::string& path, int busyTimeoutMs, Rows* rows, std::size_t* unreadable,
-                         Failure* why);
+  static Opened ReadOnly(const std::string& path, int busyTimeoutMs, Rows* rows, std::size_t* unreadable, Failure* why);
   /// Every well-formed row that can still be read from a file that is not a
   /// sound store (another layout, damaged pages), without changing it.
   static Rows Salvage(const std::string& path);

@@ -98,8 +98,8 @@ struct CurlHttp::Transfer {
   std::size_t cap = 0;
   bool overCap = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  std::string refused;  ///< set when the request was refused before sending
-  std::string origin;   ///< the address the first request went to
+  std::string refused;          ///< set when the request was refused before sending
+  std::string origin;           ///< the address the first request went to
   std::string redirectRefused;  ///< set when a redirect was refused
 
   /// Before each request, the first and every redirect: a feed on another

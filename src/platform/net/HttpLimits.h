@@ -7,8 +7,8 @@ namespace fc {
 /// What the HTTP back-end allows a request. The defaults are the game's;
 /// tests shorten the time-outs.
 struct HttpLimits {
-  long connectTimeoutMs = 10'000;       ///< to reach the server
-  long totalTimeoutMs = 30'000;         ///< the whole request, redirects included
+  long connectTimeoutMs = 10'000;  ///< to reach the server
+  long totalTimeoutMs = 30'000;    ///< the whole request, redirects included
   long maxRedirects = 5;
   std::size_t maxDocumentBytes = 1u << 20;  ///< 1 MiB for a text body
   std::size_t maxPictureBytes = 8u << 20;   ///< 8 MiB for a picture's body

@@ -58,8 +58,7 @@ bool PictureGuard::PngSize(std::string_view bytes, std::int64_t* width, std::int
   return true;
 }
 
-bool PictureGuard::PngUnpacksToItsSize(std::string_view bytes, const std::atomic<bool>* abandon,
-                                       std::string* error) {
+bool PictureGuard::PngUnpacksToItsSize(std::string_view bytes, const std::atomic<bool>* abandon, std::string* error) {
   if (!IsPng(bytes)) return true;
   const std::uint64_t w = Big32(At(bytes, 16)), h = Big32(At(bytes, 20));
   const std::uint64_t needed = UnpackedSize(w, h, *At(bytes, 24), *At(bytes, 25), *At(bytes, 28) != 0);

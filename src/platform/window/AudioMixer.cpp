@@ -68,9 +68,7 @@ void AudioMixer::CloseDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const SoundClip* AudioMixer::Clip(const std::string& name) const {
-  return bank_.Ready(name);
-}
+const SoundClip* AudioMixer::Clip(const std::string& name) const { return bank_.Ready(name); }
 
 std::size_t AudioMixer::voiceCount() const {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -12,13 +12,15 @@ namespace fc {
 
 namespace {
 
-constexpr float kWorldHeight = 0.6f;   // height of a size-1 text, in table units
+constexpr float kWorldHeight = 0.6f;  // height of a size-1 text, in table units
 constexpr double kPopSeconds = 0.18;
 constexpr double kDriftSeconds = 1.5;
 constexpr float kDriftPixels = 28.0f;
 constexpr double kCallSeconds = 1.4;  // as long as the call's text lives
 
-ImU32 Colour32(const ImVec4& c, float alpha) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, c.w * alpha)); }
+ImU32 Colour32(const ImVec4& c, float alpha) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, c.w * alpha));
+}
 
 void Outlined(ImDrawList& list, ImFont* font, float pixels, ImVec2 at, ImU32 shadow, ImU32 ink, const char* text) {
   const float o = std::max(1.0f, pixels / 18.0f);

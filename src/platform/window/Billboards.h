@@ -25,16 +25,15 @@ struct TableArea;
 class Billboards {
  public:
   /// `display` in window units; `gameTime` in seconds of game time.
-  void Draw(ImDrawList& list, ImFont* font, const FrameView& frame, glm::vec2 display, double gameTime,
-            float uiScale);
+  void Draw(ImDrawList& list, ImFont* font, const FrameView& frame, glm::vec2 display, double gameTime, float uiScale);
 
  private:
   /// An event's big call, across the upper middle of the table's area.
-  static void DrawCall(ImDrawList& list, ImFont* font, const Billboard& call, const TableArea& area,
-                       glm::vec2 display, double age);
+  static void DrawCall(ImDrawList& list, ImFont* font, const Billboard& call, const TableArea& area, glm::vec2 display,
+                       double age);
 
   std::unordered_map<const void*, double> born_;  // when each text was first seen
-  std::vector<const void*> present_;               // the texts of this frame (kept for its room)
+  std::vector<const void*> present_;              // the texts of this frame (kept for its room)
 };
 
 }  // namespace fc

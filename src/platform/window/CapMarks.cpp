@@ -16,8 +16,7 @@ float LetterFill(std::size_t letters) { return letters <= 1 ? 1.25f : letters ==
 
 }  // namespace
 
-float CapMarks::FontPixels(const CapMark& m, const FrameView& frame, glm::vec2 display, float uiScale,
-                           glm::vec2* at) {
+float CapMarks::FontPixels(const CapMark& m, const FrameView& frame, glm::vec2 display, float uiScale, glm::vec2* at) {
   const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
   const glm::vec4 clip = viewProjection * glm::vec4(m.world, 1.0f);
   if (clip.w <= 0.01f) return 0.0f;  // behind the camera

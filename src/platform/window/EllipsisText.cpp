@@ -25,12 +25,16 @@ const std::string& EllipsisText::Fit(const std::string& text, float room) {
       // No character boundary between lo and hi but hi's own: try it.
       std::size_t next = lo + 1;
       while (next < text.size() && Continuation(text[next])) ++next;
-      if (next <= hi && ImGui::CalcTextSize(text.data(), text.data() + next).x <= left) lo = next;
-      else hi = lo;
+      if (next <= hi && ImGui::CalcTextSize(text.data(), text.data() + next).x <= left)
+        lo = next;
+      else
+        hi = lo;
       continue;
     }
-    if (ImGui::CalcTextSize(text.data(), text.data() + mid).x <= left) lo = mid;
-    else hi = mid - 1;
+    if (ImGui::CalcTextSize(text.data(), text.data() + mid).x <= left)
+      lo = mid;
+    else
+      hi = mid - 1;
   }
   cut_.assign(text, 0, lo);
   cut_ += kEllipsis;

@@ -17,12 +17,12 @@ struct KeyBinding {
 };
 
 const KeyBinding kKeys[] = {
-    {SDLK_LSHIFT, Target::LeftBat, nullptr},  {SDLK_z, Target::LeftBat, nullptr},
-    {SDLK_LEFT, Target::LeftBat, nullptr},    {SDLK_RSHIFT, Target::RightBat, nullptr},
-    {SDLK_m, Target::RightBat, nullptr},      {SDLK_RIGHT, Target::RightBat, nullptr},
-    {SDLK_DOWN, Target::Key, KeyName::Down},      {SDLK_ESCAPE, Target::Key, KeyName::Escape},
-    {SDLK_c, Target::Key, KeyName::C},            {SDLK_LALT, Target::Key, KeyName::LeftAlt},
-    {SDLK_RALT, Target::Key, KeyName::RightAlt},  {SDLK_F3, Target::Key, KeyName::F3},
+    {SDLK_LSHIFT, Target::LeftBat, nullptr},     {SDLK_z, Target::LeftBat, nullptr},
+    {SDLK_LEFT, Target::LeftBat, nullptr},       {SDLK_RSHIFT, Target::RightBat, nullptr},
+    {SDLK_m, Target::RightBat, nullptr},         {SDLK_RIGHT, Target::RightBat, nullptr},
+    {SDLK_DOWN, Target::Key, KeyName::Down},     {SDLK_ESCAPE, Target::Key, KeyName::Escape},
+    {SDLK_c, Target::Key, KeyName::C},           {SDLK_LALT, Target::Key, KeyName::LeftAlt},
+    {SDLK_RALT, Target::Key, KeyName::RightAlt}, {SDLK_F3, Target::Key, KeyName::F3},
     {SDLK_F8, Target::Key, KeyName::Mute},
 };
 

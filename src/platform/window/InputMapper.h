@@ -79,14 +79,14 @@ class InputMapper {
   /// A pointer (`source`) going down on, or up from, a held button.
   void HoldButton(Input& input, const std::string& source, glm::vec2 at, bool down);
 
-  std::set<std::string> bats_[2];  // what holds each bat now
+  std::set<std::string> bats_[2];                     // what holds each bat now
   std::map<std::string, std::string> buttonSources_;  // pointer → the held button it presses
   ButtonAt holdButtonAt_;
-  double at_ = 0.0;  // the time of the event being handled
+  double at_ = 0.0;                                          // the time of the event being handled
   std::map<std::string, std::set<std::string>> keySources_;  // game key → the sources holding it
-  std::map<long long, Bat> fingers_;      // finger id → the bat it holds
-  int mouseBat_ = -1;                     // the bat the left mouse button holds, -1 none
-  float middleX_ = -1.0f;                 // < 0: the middle of the window
+  std::map<long long, Bat> fingers_;                         // finger id → the bat it holds
+  int mouseBat_ = -1;                                        // the bat the left mouse button holds, -1 none
+  float middleX_ = -1.0f;                                    // < 0: the middle of the window
   bool mouseSwings_ = true;
   std::map<int, _SDL_GameController*> pads_;
 };

@@ -14,9 +14,7 @@ struct MeshData {
   std::vector<float> vertices;
 
   std::size_t vertexCount() const { return vertices.size() / 6; }
-  void Add(glm::vec3 p, glm::vec3 n) {
-    vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
-  }
+  void Add(glm::vec3 p, glm::vec3 n) { vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z}); }
   /// A flat triangle; the normal is the face's, turned to `outward`.
   void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outward);
   /// A flat quad a-b-c-d (in order around it) with one normal.

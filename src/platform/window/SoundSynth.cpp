@@ -146,9 +146,9 @@ SoundClip MenuMusic() {
     t.Note(bpm, bar * 4.0, 1.9, chords[bar][0] - 12, W::Sine, 0.35f, {0.01, 0.9, 0.2});
     t.Note(bpm, bar * 4.0 + 2.0, 1.9, chords[bar][0] - 12, W::Sine, 0.3f, {0.01, 0.9, 0.2});
   }
-  const ScoreNote tune[] = {{0, 1, 76},  {1, 1, 79},  {2, 1.5, 81}, {3.5, 0.5, 79}, {4, 1, 76},   {5, 1, 74},
-                            {6, 2, 72},  {8, 1, 72},  {9, 1, 74},   {10, 1, 76},    {11, 1, 79},  {12, 1, 74},
-                            {13, 1, 71}, {14, 1.8, 74}};
+  const ScoreNote tune[] = {{0, 1, 76},  {1, 1, 79},  {2, 1.5, 81}, {3.5, 0.5, 79}, {4, 1, 76},
+                            {5, 1, 74},  {6, 2, 72},  {8, 1, 72},   {9, 1, 74},     {10, 1, 76},
+                            {11, 1, 79}, {12, 1, 74}, {13, 1, 71},  {14, 1.8, 74}};
   for (auto& n : tune) t.Note(bpm, n.beat, n.beats, n.midi, W::Sine, 0.3f, {0.01, 0.6, 0.12});
   return t.Finish(kMusicPeak, true);
 }
@@ -160,8 +160,8 @@ SoundClip GameMusic() {
   const int roots[4] = {45, 41, 48, 43};  // Am F C G
   for (int b = 0; b < 16; ++b) {
     const double at = b * beat;
-    t.Tone(at, 0.22, 120.0, 45.0, W::Sine, 0.7f, {0.001, 0.07, 0.03});              // kick
-    t.Noise(at + beat * 0.5, 0.06, 0.18f, 9000.0, 9000.0, {0.001, 0.015, 0.02}, 5000.0);  // hat
+    t.Tone(at, 0.22, 120.0, 45.0, W::Sine, 0.7f, {0.001, 0.07, 0.03});                     // kick
+    t.Noise(at + beat * 0.5, 0.06, 0.18f, 9000.0, 9000.0, {0.001, 0.015, 0.02}, 5000.0);   // hat
     if (b % 4 == 2) t.Noise(at, 0.16, 0.35f, 3500.0, 2500.0, {0.001, 0.05, 0.04}, 600.0);  // snare
     const int root = roots[b / 4];
     t.Note(bpm, b, 0.45, root, W::Saw, 0.3f, {0.005, 0.15, 0.04});
@@ -183,9 +183,18 @@ const std::vector<ClipRow>& Table() {
   static const std::vector<ClipRow> rows = {
       {"bat", Bat},
       {"one", [] { return Runs({79}, 0.0); }},
-      {"two", [] { return Runs({76, 81}, 0.0); }},
-      {"four", [] { return Runs({72, 76, 79, 84}, 0.9); }},
-      {"six", [] { return Runs({72, 76, 79, 84, 88, 91}, 1.5); }},
+      {"two",
+       [] {
+         return Runs({76, 81}, 0.0);
+       }},
+      {"four",
+       [] {
+         return Runs({72, 76, 79, 84}, 0.9);
+       }},
+      {"six",
+       [] {
+         return Runs({72, 76, 79, 84, 88, 91}, 1.5);
+       }},
       {"power", Power},
       {"dot", Dot},
       {"wide", Wide},

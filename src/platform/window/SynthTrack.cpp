@@ -68,8 +68,7 @@ void SynthTrack::Tone(double start, double length, double f0, double f1, Wave wa
   }
 }
 
-void SynthTrack::Noise(double start, double length, float amp, double c0, double c1, Envelope env,
-                       double highPass) {
+void SynthTrack::Noise(double start, double length, float amp, double c0, double c1, Envelope env, double highPass) {
   std::size_t first, last;
   Span(start, length, s_.size(), first, last);
   float low = 0.0f, rumble = 0.0f;

@@ -34,8 +34,7 @@ class SynthTrack {
             double vibratoHz = 0.0, double vibratoDepth = 0.0, double vibratoDecay = 0.0);
   /// Noise through a low-pass whose cutoff glides from `c0` to `c1` Hz;
   /// `highPass` (Hz, 0: off) takes the rumble out.
-  void Noise(double start, double length, float amp, double c0, double c1, Envelope env = {},
-             double highPass = 0.0);
+  void Noise(double start, double length, float amp, double c0, double c1, Envelope env = {}, double highPass = 0.0);
   /// A note of a tune: `beat` and `beats` at `bpm`, a MIDI note number.
   void Note(double bpm, double beat, double beats, int midi, Wave wave, float amp, Envelope env = {});
 

@@ -124,8 +124,8 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
     if (!data) return;
     // A flattened item (no height) has no inverse; its own axes do then.
     const glm::mat3 axes(item.model);
-    const glm::mat3 normalMatrix =
-        std::abs(glm::determinant(axes)) > 1e-12f ? glm::transpose(glm::inverse(axes)) : axes;
+    const glm::mat3 normalMatrix = std::abs(glm::determinant(axes)) > 1e-12f ? glm::transpose(glm::inverse(axes))
+                                                                             : axes;
     glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4fv(program_.Uniform("uColour"), 1, glm::value_ptr(item.colour));

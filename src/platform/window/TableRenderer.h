@@ -16,7 +16,7 @@ class TableView;
 /// What the quality level changes in the drawing of the table.
 struct RenderSettings {
   bool shadows = true;     ///< soft blobs under the balls
-  float highlight = 1.0f;   ///< strength of the highlights (0: none)
+  float highlight = 1.0f;  ///< strength of the highlights (0: none)
 };
 
 /// Draws a `FrameView` with OpenGL 3.3: one directional light with a sky /

@@ -86,7 +86,6 @@ void AddOutline(const Shape& c, std::vector<glm::vec2>& out) {
 glm::mat4 Scale(glm::vec3 s) { return glm::scale(glm::mat4(1.0f), s); }
 glm::mat4 Move(glm::vec3 t) { return glm::translate(glm::mat4(1.0f), t); }
 
-
 }  // namespace
 
 TableView::TableView() {
@@ -118,7 +117,7 @@ std::uint64_t TableView::Built(const Shape& c, float height) {
     std::vector<glm::vec2> pts;
     for (auto p : c.points) pts.push_back(p + c.offset);
     meshes_[key] = c.form == Shape::Form::Polygon ? mesh::Prism(pts, height)
-                                                       : mesh::WallStrips(pts, c.loop, kWallThickness, height);
+                                                  : mesh::WallStrips(pts, c.loop, kWallThickness, height);
   }
   return key;
 }
@@ -134,7 +133,7 @@ void TableView::Grow(FrameView& out, glm::vec3 p) {
 }
 
 void TableView::AddShape(const Shape& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
-                            std::vector<DrawItem>& out) {
+                         std::vector<DrawItem>& out) {
   DrawItem item;
   item.colour = colour;
   switch (c.form) {
@@ -158,8 +157,8 @@ void TableView::AddShape(const Shape& c, const glm::mat4& objectModel, float hei
   out.push_back(item);
 }
 
-void TableView::AddMark(const SceneObject& o, const Look& r, const std::vector<Shape*>& shapes,
-                        const std::string& mark, glm::vec4 capColour, FrameView& out) const {
+void TableView::AddMark(const SceneObject& o, const Look& r, const std::vector<Shape*>& shapes, const std::string& mark,
+                        glm::vec4 capColour, FrameView& out) const {
   // The top of the shape: a round post's cap (a bumper's mushroom), the
   // stumps' bails, or the middle of a box.
   glm::vec2 centre(0.0f);
@@ -210,8 +209,8 @@ void TableView::AddObject(const SceneObject& o, const Look& r, double now, Frame
     list.push_back({meshkey::Sphere, place * Move({offset, radius}) * Scale(glm::vec3(radius)), colour, 0.8f});
     // The blob lies on the table under the ball, whatever its height.
     const glm::vec3 ground(glm::vec2(o.position) + offset, kShadowLift);
-    out.shadows.push_back({meshkey::Disc, tilt() * Move(ground) * Scale({radius * 1.25f, radius * 1.25f, 1.0f}),
-                           kShadowColour, 0.0f});
+    out.shadows.push_back(
+        {meshkey::Disc, tilt() * Move(ground) * Scale({radius * 1.25f, radius * 1.25f, 1.0f}), kShadowColour, 0.0f});
   } else if (r.mesh == "plane") {
     sawFloor = true;
     list.push_back({meshkey::Quad, model * Scale({r.sizeX, r.sizeY, 1.0f}), colour, 0.0f, 1});
@@ -263,8 +262,10 @@ bool TableView::FitTable(const FrameView& out, const glm::mat4& view, float aspe
   }
   const glm::vec2 centre = (lo + hi) * 0.5f;
   glm::vec2 half = (hi - lo) * (0.5f * kFitMargin);
-  if (half.x < half.y * aspect) half.x = half.y * aspect;
-  else half.y = half.x / aspect;
+  if (half.x < half.y * aspect)
+    half.x = half.y * aspect;
+  else
+    half.y = half.x / aspect;
   projection = glm::frustum((centre.x - half.x) * nearPlane, (centre.x + half.x) * nearPlane,
                             (centre.y - half.y) * nearPlane, (centre.y + half.y) * nearPlane, nearPlane, farPlane);
   return true;
@@ -299,9 +300,9 @@ void TableView::Build(const Scene& scene, float aspect, TableArea area, FrameVie
   const glm::vec2 extent = glm::max(glm::vec2(out.boundsMax - out.boundsMin), glm::vec2(1.0f));
   if (!sawFloor && haveBounds_) {
     const glm::vec3 floorAt(glm::vec2(centre), -0.002f);
-    out.opaque.insert(out.opaque.begin(), {meshkey::Quad, tilt() * Move(floorAt) *
-                                                              Scale({extent + glm::vec2(2.0f * kFloorMargin), 1.0f}),
-                                           floorColour, 0.0f, 1});
+    out.opaque.insert(out.opaque.begin(),
+                      {meshkey::Quad, tilt() * Move(floorAt) * Scale({extent + glm::vec2(2.0f * kFloorMargin), 1.0f}),
+                       floorColour, 0.0f, 1});
   }
 
   const glm::vec2 areaSize = glm::max(area.max - area.min, glm::vec2(0.01f));

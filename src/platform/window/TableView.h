@@ -78,7 +78,7 @@ struct FrameView {
   std::vector<Billboard> texts;
   std::vector<CapMark> marks;
   CameraView camera;
-  TableArea area;  ///< where in the window the table is drawn
+  TableArea area;                              ///< where in the window the table is drawn
   glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};  ///< of the table's objects, table axes
 
   /// The see-through items in the order they are drawn, after every opaque
@@ -125,10 +125,10 @@ class TableView {
 
  private:
   void AddObject(const SceneObject& o, const Look& r, double now, FrameView& out, bool& sawFloor);
-  void AddMark(const SceneObject& o, const Look& r, const std::vector<Shape*>& shapes,
-               const std::string& mark, glm::vec4 capColour, FrameView& out) const;
+  void AddMark(const SceneObject& o, const Look& r, const std::vector<Shape*>& shapes, const std::string& mark,
+               glm::vec4 capColour, FrameView& out) const;
   void AddShape(const Shape& c, const glm::mat4& objectModel, float height, glm::vec4 colour,
-                   std::vector<DrawItem>& out);
+                std::vector<DrawItem>& out);
   /// The key of a mesh built once from its geometry.
   std::uint64_t Built(const Shape& c, float height);
   void Grow(FrameView& out, glm::vec3 p);
@@ -138,8 +138,8 @@ class TableView {
                 glm::mat4& projection) const;
 
   std::unordered_map<std::uint64_t, MeshData> meshes_;
-  std::vector<Shape*> shapes_;        ///< the shapes of the object being added
-  std::vector<glm::vec2> outline_;    ///< its footprint
+  std::vector<Shape*> shapes_;      ///< the shapes of the object being added
+  std::vector<glm::vec2> outline_;  ///< its footprint
   bool haveBounds_ = false;
 };
 

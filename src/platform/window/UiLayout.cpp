@@ -7,12 +7,12 @@ namespace fc {
 
 namespace {
 
-constexpr float kMargin = 12.0f;           // between a panel and the frame's edge, at scale 1
-constexpr float kColumnAspect = 0.75f;     // width / height of the column of a wide window
+constexpr float kMargin = 12.0f;        // between a panel and the frame's edge, at scale 1
+constexpr float kColumnAspect = 0.75f;  // width / height of the column of a wide window
 constexpr float kMinColumn = 480.0f;
-constexpr float kBannerStrip = 50.0f;      // a phone banner's height, at scale 1
-constexpr float kSideColumn = 0.3f;        // a column beside the table, of the window's width
-constexpr float kLeastTable = 0.2f;        // of the window, either way
+constexpr float kBannerStrip = 50.0f;  // a phone banner's height, at scale 1
+constexpr float kSideColumn = 0.3f;    // a column beside the table, of the window's width
+constexpr float kLeastTable = 0.2f;    // of the window, either way
 
 struct AnchorRow {
   const char* name;
@@ -21,10 +21,14 @@ struct AnchorRow {
 };
 
 const AnchorRow kAnchors[] = {
-    {"top", {0.5f, 0.0f}, {0.0f, 1.0f}},        {"bottom", {0.5f, 1.0f}, {0.0f, -1.0f}},
-    {"center", {0.5f, 0.5f}, {0.0f, 0.0f}},     {"top-left", {0.0f, 0.0f}, {1.0f, 1.0f}},
-    {"top-right", {1.0f, 0.0f}, {-1.0f, 1.0f}}, {"bottom-left", {0.0f, 1.0f}, {1.0f, -1.0f}},
-    {"bottom-right", {1.0f, 1.0f}, {-1.0f, -1.0f}}, {"left", {0.0f, 0.0f}, {1.0f, 1.0f}},
+    {"top", {0.5f, 0.0f}, {0.0f, 1.0f}},
+    {"bottom", {0.5f, 1.0f}, {0.0f, -1.0f}},
+    {"center", {0.5f, 0.5f}, {0.0f, 0.0f}},
+    {"top-left", {0.0f, 0.0f}, {1.0f, 1.0f}},
+    {"top-right", {1.0f, 0.0f}, {-1.0f, 1.0f}},
+    {"bottom-left", {0.0f, 1.0f}, {1.0f, -1.0f}},
+    {"bottom-right", {1.0f, 1.0f}, {-1.0f, -1.0f}},
+    {"left", {0.0f, 0.0f}, {1.0f, 1.0f}},
     {"right", {1.0f, 0.0f}, {-1.0f, 1.0f}},
 };
 
@@ -72,10 +76,14 @@ UiLayout::Rect UiLayout::TableArea(glm::vec2 display, const std::vector<Around>&
   const glm::vec2 whole = hi;
   for (const Around& a : around) {
     const glm::vec2 max = a.drawn.min + a.drawn.size;
-    if (a.anchor == "top") lo.y = std::max(lo.y, max.y);
-    else if (a.anchor == "bottom") hi.y = std::min(hi.y, a.drawn.min.y);
-    else if (a.anchor == "left") lo.x = std::max(lo.x, max.x);
-    else if (a.anchor == "right") hi.x = std::min(hi.x, a.drawn.min.x);
+    if (a.anchor == "top")
+      lo.y = std::max(lo.y, max.y);
+    else if (a.anchor == "bottom")
+      hi.y = std::min(hi.y, a.drawn.min.y);
+    else if (a.anchor == "left")
+      lo.x = std::max(lo.x, max.x);
+    else if (a.anchor == "right")
+      hi.x = std::min(hi.x, a.drawn.min.x);
   }
   if (hi.x - lo.x < kLeastTable * display.x || hi.y - lo.y < kLeastTable * display.y) return {{0.0f, 0.0f}, whole};
   return {lo, hi - lo};

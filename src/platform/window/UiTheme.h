@@ -63,8 +63,8 @@ class UiTheme {
   float scale_ = 0.0f;
   float pixelRatio_ = 0.0f;
   bool dejaVu_ = false;
-  std::set<ImWchar> wanted_;    ///< characters beyond the base set the texts use
-  bool coverChanged_ = false;   ///< `wanted_` grew since the fonts were made
+  std::set<ImWchar> wanted_;     ///< characters beyond the base set the texts use
+  bool coverChanged_ = false;    ///< `wanted_` grew since the fonts were made
   std::vector<ImWchar> ranges_;  ///< the fonts' ranges; ImGui reads them until the atlas is built
 };
 

@@ -201,8 +201,10 @@ float WidgetPainter::NaturalWidth(const Widget& w) const {
   ImGui::PushFont(theme_.font(UiTheme::FontFor(StyleOf(w, "font"))));
   const std::string room = StyleOf(w, "room");
   float width = ImGui::CalcTextSize(room.empty() ? w.text.c_str() : room.c_str()).x;
-  if (w.kind() == WidgetKind::Button) width += 2.0f * ImGui::GetStyle().FramePadding.x;
-  else if (w.kind() != WidgetKind::Label && w.kind() != WidgetKind::RichLabel) width = kMinCell * theme_.scale();
+  if (w.kind() == WidgetKind::Button)
+    width += 2.0f * ImGui::GetStyle().FramePadding.x;
+  else if (w.kind() != WidgetKind::Label && w.kind() != WidgetKind::RichLabel)
+    width = kMinCell * theme_.scale();
   ImGui::PopFont();
   return width;
 }
@@ -268,9 +270,9 @@ void WidgetPainter::Label(Widget& w) {
   ImGui::PushStyleColor(ImGuiCol_Text, TextColour(w));
   if (StyleOf(w, "line") == "1" || !StyleOf(w, "room").empty()) {
     const std::string room = StyleOf(w, "room");
-    const float width = lineRoom_ >= 0.0f   ? lineRoom_
-                        : !room.empty()     ? ImGui::CalcTextSize(room.c_str()).x
-                                            : ImGui::GetContentRegionAvail().x;
+    const float width = lineRoom_ >= 0.0f ? lineRoom_
+                        : !room.empty()   ? ImGui::CalcTextSize(room.c_str()).x
+                                          : ImGui::GetContentRegionAvail().x;
     OneLineText(fit_, w.text, width, Align(w));
     ImGui::PopStyleColor();
     return;
@@ -361,8 +363,8 @@ void WidgetPainter::Picture(Widget& w) {
       const ImVec2 at = ImGui::GetCursorScreenPos();
       const float avail = ImGui::GetContentRegionAvail().x;
       ImGui::Dummy(ImVec2(avail, markHeight));
-      DrawLoadingMark(*ImGui::GetWindowDrawList(), ImVec2(at.x + (avail + markHeight * 3.0f) * 0.5f, at.y + markHeight * 0.5f),
-                      markHeight);
+      DrawLoadingMark(*ImGui::GetWindowDrawList(),
+                      ImVec2(at.x + (avail + markHeight * 3.0f) * 0.5f, at.y + markHeight * 0.5f), markHeight);
     }
     return;
   }

@@ -52,7 +52,7 @@ class WidgetPainter {
  public:
   struct Area {
     glm::vec2 min, max;
-    std::string text;  ///< what it shows, one line, cut short (placed widgets only)
+    std::string text;   ///< what it shows, one line, cut short (placed widgets only)
     bool drawn = true;  ///< placed in the frame being drawn (the map keeps its entries)
   };
 
@@ -106,16 +106,16 @@ class WidgetPainter {
   // nesting; a deque so that a deeper level never moves a shallower one.
   std::deque<std::vector<Widget*>> shownLists_;
   std::size_t depth_ = 0;
-  std::string option_;  // an open list's option id, built in place
+  std::string option_;                                  // an open list's option id, built in place
   std::unordered_map<std::string, unsigned> held_;      // button id → its ImGui id while pressed
   std::unordered_map<std::string, float> groupHeight_;  // last frame's, for groups pushed to the bottom
   std::vector<Area> areas_;
   std::vector<Area> holdAreas_;
   std::unordered_map<std::string, Area> placed_;
   std::string focus_;
-  bool inFlow_ = false;  // drawing the children of a flow: each at its own width
+  bool inFlow_ = false;     // drawing the children of a flow: each at its own width
   float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
-  bool inCell_ = false;  // drawing in a cell of a row or grid: labels cut to their room
+  bool inCell_ = false;     // drawing in a cell of a row or grid: labels cut to their room
   EllipsisText fit_;
 };
 

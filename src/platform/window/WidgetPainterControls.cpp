@@ -87,7 +87,8 @@ void WidgetPainter::DropDown(Widget& w) {
       Focus(option_);
       const float pad = ImGui::GetStyle().FramePadding.x;
       ImGui::GetWindowDrawList()->AddText(ImVec2(p.x + pad * 0.5f, p.y + (height - ImGui::GetFontSize()) * 0.5f),
-                                          U32(ImGui::GetStyle().Colors[ImGuiCol_Text]), w.options[static_cast<std::size_t>(i)].c_str());
+                                          U32(ImGui::GetStyle().Colors[ImGuiCol_Text]),
+                                          w.options[static_cast<std::size_t>(i)].c_str());
       ImGui::PopID();
     }
     const ImVec2 a = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
@@ -102,8 +103,9 @@ void WidgetPainter::DropDown(Widget& w) {
     const ImVec4 clip(at.x, at.y, at.x + width - height, at.y + height);
     ImVec4 colour = st.Colors[ImGuiCol_Text];
     if (!w.interactive) colour.w *= st.DisabledAlpha;
-    frameList->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(at.x + st.FramePadding.x, at.y + st.FramePadding.y),
-                       U32(colour), w.options[static_cast<std::size_t>(value)].c_str(), nullptr, 0.0f, &clip);
+    frameList->AddText(ImGui::GetFont(), ImGui::GetFontSize(),
+                       ImVec2(at.x + st.FramePadding.x, at.y + st.FramePadding.y), U32(colour),
+                       w.options[static_cast<std::size_t>(value)].c_str(), nullptr, 0.0f, &clip);
   }
   if (w.loading > 0) DrawLoadingMark(*frameList, ImVec2(at.x + width - height, at.y + height * 0.5f), height);
   ImGui::EndDisabled();

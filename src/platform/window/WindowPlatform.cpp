@@ -60,7 +60,8 @@ void KeepGraphicsDriverLoaded() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
         const char* name = info->dlpi_name;
-        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libgallium")))
+        if (name &&
+            (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libgallium")))
           dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },
@@ -68,9 +69,7 @@ void KeepGraphicsDriverLoaded() {
 #endif
 }
 
-
 }  // namespace
-
 
 WindowPlatform::WindowPlatform() : impl_(std::make_unique<Impl>()) {}
 
@@ -134,7 +133,8 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (log) log->Write(std::string("Window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+    if (log)
+      log->Write(std::string("Window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
     // A processor shading every pixel cannot afford the finer levels.
     m.quality.ChooseFor(renderer ? renderer : "");
   }
@@ -214,9 +214,6 @@ glm::ivec2 WindowPlatform::drawableSize() const {
   return {w, h};
 }
 
-
-
-
 void WindowPlatform::BuildDrawLists(Scene& scene) {
   Impl& m = *impl_;
   if (!m.window) return;
@@ -261,7 +258,6 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
     }
   }
 }
-
 
 void WindowPlatform::Render(Scene& scene) {
   Impl& m = *impl_;

@@ -18,18 +18,18 @@ class Screen;
 class TableView;
 
 struct WindowOptions {
-  int width = 540;   ///< window units; a portrait phone by default
+  int width = 540;  ///< window units; a portrait phone by default
   int height = 960;
   /// Where the window's top-left goes on the desktop; left centred when
   /// unset or off every display (a screen that has since gone).
   std::optional<glm::ivec2> position;
   bool fullscreen = false;
   bool vsync = true;
-  bool hidden = false;     ///< no window on screen (frames are still drawn and captured)
-  bool audio = true;       ///< open a sound device (silent without one)
+  bool hidden = false;  ///< no window on screen (frames are still drawn and captured)
+  bool audio = true;    ///< open a sound device (silent without one)
   std::string title = "Flipper Cricket";
-  std::string dataDir;     ///< `<dataDir>/fonts` is searched for DejaVu Sans before the system's fonts
-  std::string layoutOut;   ///< when set, where every frame's layout is written (see LayoutReport)
+  std::string dataDir;    ///< `<dataDir>/fonts` is searched for DejaVu Sans before the system's fonts
+  std::string layoutOut;  ///< when set, where every frame's layout is written (see LayoutReport)
 };
 
 /// The game in a window: SDL2 for the window, input, gamepads and sound,

@@ -53,17 +53,17 @@ struct WindowPlatform::Impl {
   bool layoutFailed = false;
   Log* log = nullptr;
   Uint64 lastCounter = 0;
-  Uint32 lastTicks = 0;  ///< SDL_GetTicks at lastCounter: events are stamped from it
+  Uint32 lastTicks = 0;      ///< SDL_GetTicks at lastCounter: events are stamped from it
   bool skipped = false;      ///< the last frame looked as the one before: not drawn
   bool lastCovered = false;  ///< the last drawn frame was a full screen
   bool mustDraw = true;      ///< the window was exposed or changed: draw the next frame
   std::uint64_t lastLook = 0;
-  std::uint64_t lastTable = 0;  ///< TableRenderer::Look of the last drawn frame's table (0: behind a full screen)
-  std::uint64_t keptTable = 0;  ///< the same of the picture the scene target holds (0: none)
+  std::uint64_t lastTable = 0;       ///< TableRenderer::Look of the last drawn frame's table (0: behind a full screen)
+  std::uint64_t keptTable = 0;       ///< the same of the picture the scene target holds (0: none)
   std::vector<std::string> overlay;  ///< the performance figures, when shown
-  Uint64 paceCounter = 0;   ///< when the last paced frame ended
-  Uint64 lastInput = 0;     ///< when the last input event came
-  double refreshHz = 60.0;  ///< the display's refresh rate
+  Uint64 paceCounter = 0;            ///< when the last paced frame ended
+  Uint64 lastInput = 0;              ///< when the last input event came
+  double refreshHz = 60.0;           ///< the display's refresh rate
   bool fullscreen = false;
   SDL_Rect windowed{0, 0, 0, 0};  ///< the window's place before it went full screen
 

@@ -85,11 +85,11 @@ void Table(Scene& scene) {
     float radius;
     Colour colour;
   } posts[] = {
-      {"SixLeft", {-3.0f, 6.4f}, 0.4f, Colour::Blue()},     {"SixRight", {2.0f, 6.4f}, 0.4f, Colour::Blue()},
-      {"Four1", {-3.8f, 4.4f}, 0.4f, Colour::Green()},      {"Four2", {2.8f, 4.4f}, 0.4f, Colour::Green()},
-      {"One1", {-4.0f, 1.8f}, 0.35f, Colour::White()},      {"One2", {3.0f, 1.8f}, 0.35f, Colour::White()},
+      {"SixLeft", {-3.0f, 6.4f}, 0.4f, Colour::Blue()},      {"SixRight", {2.0f, 6.4f}, 0.4f, Colour::Blue()},
+      {"Four1", {-3.8f, 4.4f}, 0.4f, Colour::Green()},       {"Four2", {2.8f, 4.4f}, 0.4f, Colour::Green()},
+      {"One1", {-4.0f, 1.8f}, 0.35f, Colour::White()},       {"One2", {3.0f, 1.8f}, 0.35f, Colour::White()},
       {"Dot1", {-2.7f, 0.9f}, 0.35f, {0.5f, 0.5f, 0.5f, 1}}, {"Dot2", {1.7f, 0.9f}, 0.35f, {0.5f, 0.5f, 0.5f, 1}},
-      {"TwoRun", {-0.5f, 2.2f}, 0.4f, Colour::Yellow()},    {"Wide", {3.2f, 6.4f}, 0.35f, {0.8f, 0.8f, 1.0f, 1}},
+      {"TwoRun", {-0.5f, 2.2f}, 0.4f, Colour::Yellow()},     {"Wide", {3.2f, 6.4f}, 0.35f, {0.8f, 0.8f, 1.0f, 1}},
       {"CatchTarget", {-0.5f, 7.0f}, 0.4f, Colour::Red()},
   };
   for (auto& p : posts) Post(scene, p.name, p.at, p.radius, p.colour);
