@@ -33,6 +33,12 @@ TEST_P(CrashNoteTest, TheNoteNamesTheSignalAndTheLastLines) {
   pid_t pid = fork();
   if (pid == 0) {
     setenv("XDG_STATE_HOME", state.c_str(), 1);
+    // Under AddressSanitizer the sanitizer would take these signals for
+    // itself and never let the game's own note be written.
+    const char* asan = getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") +
+                                "handle_segv=0:handle_sigfpe=0:allow_user_segv_handler=1";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
     rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     const int quiet = open("/dev/null", O_RDWR);
@@ -67,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, CrashNoteTest,
                          testing::Values(Crash{SIGSEGV, "signal 11 (SIGSEGV, a segmentation fault)"},
                                          Crash{SIGABRT, "signal 6 (SIGABRT, an abort)"},
                                          Crash{SIGFPE, "signal 8 (SIGFPE, an arithmetic fault)"}),
-                         [](const testing::TestParamInfo<Crash>& info) { return "Signal" + std::to_string(info.param.signal); });
+                         [](const testing::TestParamInfo<Crash>& info) {
+                           return "Signal" + std::to_string(info.param.signal);
+                         });
 
 }  // namespace
 }  // namespace fc
