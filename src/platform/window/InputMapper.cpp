@@ -67,8 +67,13 @@ void InputMapper::OpenGamepads() {
         pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
 }
 
-void InputMapper::Hold(Input& input, const std::string& source, Bat bat, bool held) {
-  std::set<std::string>& sources = bats_[bat == Bat::Left ? 0 : 1];
+namespace {
+
+/// Adds or drops `source` among what holds one thing down, and queues an
+/// event at `at` only when the thing as a whole went down or up: two
+/// sources held together make one press.
+void HoldBy(Input& input, std::set<std::string>& sources, const std::string& source, bool held, double at,
+            InputEvent::Kind kind, const std::string& name) {
   const bool before = !sources.empty();
   if (held)
     sources.insert(source);
@@ -77,11 +82,18 @@ void InputMapper::Hold(Input& input, const std::string& source, Bat bat, bool he
   const bool after = !sources.empty();
   if (before == after) return;
   InputEvent e;
-  e.at = at_;
-  e.kind = InputEvent::Kind::Axis;
-  e.name = bat == Bat::Left ? AxisName::LeftBat : AxisName::RightBat;
+  e.at = at;
+  e.kind = kind;
+  e.name = name;
   e.value = after ? 1.0f : 0.0f;
   input.Queue(std::move(e));
+}
+
+}  // namespace
+
+void InputMapper::Hold(Input& input, const std::string& source, Bat bat, bool held) {
+  HoldBy(input, bats_[bat == Bat::Left ? 0 : 1], source, held, at_, InputEvent::Kind::Axis,
+         bat == Bat::Left ? AxisName::LeftBat : AxisName::RightBat);
 }
 
 void InputMapper::HoldButton(Input& input, const std::string& source, glm::vec2 at, bool down) {
@@ -105,20 +117,7 @@ void InputMapper::HoldButton(Input& input, const std::string& source, glm::vec2 
 }
 
 void InputMapper::GameKey(Input& input, const std::string& source, const char* key, bool down) {
-  auto& sources = keySources_[key];
-  const bool before = !sources.empty();
-  if (down)
-    sources.insert(source);
-  else
-    sources.erase(source);
-  const bool after = !sources.empty();
-  if (before == after) return;
-  InputEvent e;
-  e.at = at_;
-  e.kind = InputEvent::Kind::Key;
-  e.name = key;
-  e.value = after ? 1.0f : 0.0f;
-  input.Queue(std::move(e));
+  HoldBy(input, keySources_[key], source, down, at_, InputEvent::Kind::Key, key);
 }
 
 void InputMapper::Handle(const SDL_Event& e, Input& input, bool uiWantsKeyboard, bool uiWantsMouse,
