@@ -188,7 +188,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   match.formatList = uiManager.formatSelectList;
   pause.questionPanel = uiManager.leavePanel;
   match.resumePanel = uiManager.resumePanel;
-  match.resumeQuestion = scene.ui().Find("resumePanel_text");
+  match.resumeQuestion = uiManager.resumePanel_text;
   auto& status = matchObject.Attach<ScreenStatus>();
   status.music = &musicLevel;
   status.menuMusic = gameObject.Find<SoundSource>();
