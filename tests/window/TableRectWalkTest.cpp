@@ -62,9 +62,10 @@ TEST(TableRectWalk, TheTablesPartOfTheWindowHoldsThroughAnInningsOfLongNames) {
     auto& w = watches[i] = std::make_unique<Watch>();
     w->size = sizes[i];
     const std::string script = w->folder.WriteFile("innings.txt", LongNamesInnings());
-    ASSERT_TRUE(w->game.Start({"--memory-store", "--seed", "11", "--autoplay", "--strategy", "watch:skip=0.5", "--width", std::to_string(sizes[i].width), "--height",
-                               std::to_string(sizes[i].height), "--script", script},
-                              w->folder / "layout.txt", w->folder / "output.txt"));
+    ASSERT_TRUE(
+        w->game.Start({"--memory-store", "--seed", "11", "--autoplay", "--strategy", "watch:skip=0.5", "--width",
+                       std::to_string(sizes[i].width), "--height", std::to_string(sizes[i].height), "--script", script},
+                      w->folder / "layout.txt", w->folder / "output.txt"));
   }
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
