@@ -198,9 +198,9 @@ void BuildScorecard(LayoutBuilder& l, ScreenWidgets& s) {
   l.Caption(c, "Fall of wickets", {{"font", "small"}});
   l.Add(s.sbFow, c, "", {{"layout", "grid:5"}});
   for (int n = 1; n <= 10; ++n) l.Add(s.sbfow, n, s.sbFow, "/" + std::to_string(n));
+  l.Add(s.wormSeries, c).caption = "Worm: runs against balls";
+  l.Add(s.manhattanSeries, c).caption = "Manhattan: runs an over";
   l.Add(s.sbCloseButton, c, "Close", {{"role", "ghost"}, {"back", "1"}});
-  l.Add(s.wormSeries, c).shown = false;
-  l.Add(s.manhattanSeries, c).shown = false;
 }
 
 void BuildRecords(LayoutBuilder& l, ScreenWidgets& s) {

@@ -8,7 +8,7 @@
 #include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "match/Commentary.h"
-#include "match/InningsCharts.h"
+#include "engine/InningsCharts.h"
 #include "match/InningsCheckpoint.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
