@@ -14,6 +14,7 @@
 #include "playfield/CameraSwitch.h"
 #include "playfield/GameFormatText.h"
 #include "playfield/SixRunScript.h"
+#include "assembly/InningsBuilder.h"
 #include "assembly/ControlBindings.h"
 #include "assembly/ScreenStatus.h"
 #include "assembly/OutreachBuilder.h"
@@ -221,6 +222,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   outreach.six = match.six;
   outreach.links = config.links;
   BuildOutreach(scene, outreach);
+  BuildInningsStory(scene, uiManager);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assembly/InningsLayout.h"
 #include "assembly/LayoutBuilder.h"
 #include "engine/Ui.h"
 #include "screens/ScreenWidgets.h"
@@ -379,6 +380,7 @@ void BuildScreens(UiModel& ui, const std::vector<std::string>& helpPages) {
   BuildTeamIndex(l, s);
   BuildHelp(l, s, helpPages);
   BuildSettings(l, s);
+  BuildInningsScreen(l, s);
 }
 
 }  // namespace fc

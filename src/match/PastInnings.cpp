@@ -1,0 +1,34 @@
+#include "match/PastInnings.h"
+
+#include "engine/PrefsStore.h"
+#include "engine/Scene.h"
+#include "screens/UIManager.h"
+
+namespace fc {
+
+void PastInnings::Open() {
+  UIManager& ui = UIManager::instance(scene());
+  const std::vector<InningsRecord> innings = scene().prefs().innings().Innings();
+  ids_.clear();
+  for (const InningsRecord& r : innings) ids_.push_back(r.id);
+  ui.UpdatePastInnings(innings);
+  ui.recordsScreen->shown = false;
+  ui.inningsScreen->shown = true;
+  shown_.reset();
+  ui.inningsList->SetValueWithoutNotify(0);
+  ShowInnings(0);
+}
+
+void PastInnings::Back() {
+  UIManager& ui = UIManager::instance(scene());
+  ui.inningsScreen->shown = false;
+  ui.recordsScreen->shown = true;
+}
+
+void PastInnings::ShowInnings(int index) {
+  if (index < 0 || index >= static_cast<int>(ids_.size())) return;
+  shown_ = scene().prefs().innings().ReadInnings(ids_[static_cast<std::size_t>(index)]);
+  if (shown_) UIManager::instance(scene()).UpdateInningsStory(*shown_);
+}
+
+}  // namespace fc
