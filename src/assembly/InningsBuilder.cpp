@@ -17,6 +17,10 @@ void BuildInningsStory(Scene& scene, UIManager& s) {
   PastInnings* past = &scene.CreateObject("PastInnings").Attach<PastInnings>();
   click(s.pastInningsButton, "PastInnings.Open", [past] { past->Open(); });
   click(s.inningsBackButton, "PastInnings.Back", [past] { past->Back(); });
+  click(s.inningsReplayButton, "PastInnings.Replay", [past] { past->Replay(); });
+  click(s.sbReplayButton, "PastInnings.ReplayLast", [past] { past->ReplayLast(); });
+  click(s.replaySpeedButton, "PastInnings.ToggleReplaySpeed", [past] { past->ToggleReplaySpeed(); });
+  click(s.replayEndButton, "PastInnings.EndReplay", [past] { past->EndReplay(); });
   s.inningsList->operation = "PastInnings.ShowInnings";
   s.inningsList->AddChangeHandler([past](int index) { past->ShowInnings(index); });
 }

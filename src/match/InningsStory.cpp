@@ -68,7 +68,7 @@ void InningsStory::StartTape(Scene& scene) {
            presses[nextPress_].stopped == stopped) {
       InputEvent e = presses[nextPress_++].event;
       e.at = -std::numeric_limits<double>::infinity();  // due at once: this is its step
-      scene.input().Queue(std::move(e));
+      scene.input().QueueRecorded(std::move(e));
     }
   });
 }

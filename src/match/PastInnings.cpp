@@ -31,4 +31,24 @@ void PastInnings::ShowInnings(int index) {
   if (shown_) UIManager::instance(scene()).UpdateInningsStory(*shown_);
 }
 
+void PastInnings::Replay() {
+  if (shown_ && !shown_->replay.empty()) scene().services().app->PlayReplay(shown_->replay);
+}
+
+void PastInnings::ReplayLast() {
+  const InningsBook& book = scene().prefs().innings();
+  const std::vector<InningsRecord> kept = book.Innings();
+  if (kept.empty()) return;
+  const auto last = book.ReadInnings(kept.front().id);
+  if (last && !last->replay.empty()) scene().services().app->PlayReplay(last->replay);
+}
+
+void PastInnings::ToggleReplaySpeed() {
+  replaySpeed_ = replaySpeed_ == 1 ? 4 : 1;
+  scene().services().app->SetReplaySpeed(replaySpeed_);
+  UIManager::instance(scene()).UpdateReplaySpeed(replaySpeed_);
+}
+
+void PastInnings::EndReplay() { scene().services().app->EndReplay(); }
+
 }  // namespace fc

@@ -11,7 +11,9 @@ namespace fc {
 
 /// The screen of the past innings, opened from the records: the innings
 /// the store keeps, newest first, and the story of the one chosen (the
-/// newest when the screen opens).
+/// newest when the screen opens). Also the replays in the window: of the
+/// innings on show, of the last one from the score card, and the pace and
+/// the way out while one plays.
 class PastInnings : public Behaviour {
  public:
   /// Leaves the records for the list of past innings.
@@ -20,12 +22,21 @@ class PastInnings : public Behaviour {
   void Back();
   /// Shows the innings at `index` of the list (out of range: nothing).
   void ShowInnings(int index);
+  /// Plays the innings on show again in the window.
+  void Replay();
+  /// Plays the last innings kept (the score card's) again in the window.
+  void ReplayLast();
+  /// In a replay: four times as fast, or back to the pace it was played at.
+  void ToggleReplaySpeed();
+  /// In a replay: back to the game.
+  void EndReplay();
   /// The innings on show, with its balls; nullopt when there is none.
   const std::optional<InningsRecord>& shown() const { return shown_; }
 
  private:
   std::vector<std::int64_t> ids_;  ///< the list's innings, by row
   std::optional<InningsRecord> shown_;
+  int replaySpeed_ = 1;
 };
 
 }  // namespace fc

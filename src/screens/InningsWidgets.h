@@ -22,6 +22,14 @@ struct InningsWidgets : ScreenDecl {
   FC_WIDGET(Button, inningsShareButton);
   FC_WIDGET(Label, inningsBalls);  ///< a line a ball: over, batsman, runs, commentary
   FC_WIDGET(Button, inningsBackButton);
+  /// Replays the innings on the score card (the last one kept).
+  FC_WIDGET(Button, sbReplayButton);
+  /// The strip of a replay in the window: what is replayed, its pace, the way out.
+  FC_WIDGET(Panel, replayPanel);
+  FC_WIDGET(Label, replayText);
+  FC_WIDGET(Panel, replayButtons);
+  FC_WIDGET(Button, replaySpeedButton);
+  FC_WIDGET(Button, replayEndButton);
 };
 
 }  // namespace fc

@@ -59,6 +59,10 @@ class UIManager : public Behaviour, public ScreenWidgets {
   void UpdatePastInnings(const std::vector<InningsRecord>& innings);
   /// The story of one innings: its line, its charts and its balls.
   void UpdateInningsStory(const InningsRecord& innings);
+  /// The strip of a replay: what it replays ("Replay: Copper Foxes, T20,
+  /// chasing 125") and its pace (1 or 4).
+  void ShowReplay(const std::string& team, const std::string& format, int target);
+  void UpdateReplaySpeed(int speed);
   void UpdateHighScoreText(int best);
   void UpdateHighScoreODI(int best);
 

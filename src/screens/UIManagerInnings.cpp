@@ -59,7 +59,16 @@ void UIManager::UpdateInningsStory(const InningsRecord& r) {
              (b.batsmanName.empty() ? "" : b.batsmanName + ": ") + (b.commentary.empty() ? b.contact : b.commentary);
   }
   inningsBalls->text = balls.empty() ? "No balls were kept for this innings." : balls;
+  // An innings resumed after a stop, or played before replays, has none.
   inningsReplayButton->interactive = !r.replay.empty();
 }
+
+void UIManager::ShowReplay(const std::string& team, const std::string& format, int target) {
+  replayText->text = "Replay: " + team + ", " + format + ", chasing " + std::to_string(target);
+  replayPanel->shown = true;
+  UpdateReplaySpeed(1);
+}
+
+void UIManager::UpdateReplaySpeed(int speed) { replaySpeedButton->text = speed == 4 ? "Pace 4x" : "Pace 1x"; }
 
 }  // namespace fc
