@@ -19,6 +19,8 @@ void BuildInningsStory(Scene& scene, UIManager& s) {
   click(s.inningsBackButton, "PastInnings.Back", [past] { past->Back(); });
   click(s.inningsReplayButton, "PastInnings.Replay", [past] { past->Replay(); });
   click(s.sbReplayButton, "PastInnings.ReplayLast", [past] { past->ReplayLast(); });
+  click(s.inningsShareButton, "PastInnings.ShareCard", [past] { past->ShareCard(); });
+  click(s.sbShareButton, "PastInnings.ShareLastCard", [past] { past->ShareLastCard(); });
   click(s.replaySpeedButton, "PastInnings.ToggleReplaySpeed", [past] { past->ToggleReplaySpeed(); });
   click(s.replayEndButton, "PastInnings.EndReplay", [past] { past->EndReplay(); });
   s.inningsList->operation = "PastInnings.ShowInnings";

@@ -25,7 +25,9 @@ void BuildInningsScreen(layout::LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.inningsShareButton, s.inningsActions, "Share card");
   l.Add(s.inningsBalls, story, "", {.font = Font::Small}).caption = "Ball by ball";
   l.Add(s.inningsBackButton, p, "Back", {.role = Role::Ghost, .back = true});
-  l.Add(s.sbReplayButton, s.sbPanel, "Replay this innings");
+  l.Row(s.sbStoryButtons, s.sbPanel);
+  l.Add(s.sbReplayButton, s.sbStoryButtons, "Replay");
+  l.Add(s.sbShareButton, s.sbStoryButtons, "Share card");
   // Over the match while a replay plays, in the replay's own scene only.
   auto& r = s.replayPanel;
   // It takes every touch while a replay plays: the replay's inputs alone

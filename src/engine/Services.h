@@ -124,7 +124,8 @@ class App {
   virtual void SetReplaySpeed(int speed) { (void)speed; }
 };
 
-class AdsSdk;  // engine/AdsSdk.h
+class AdsSdk;       // engine/AdsSdk.h
+class CardPainter;  // engine/ShareCard.h
 
 /// The services a scene offers its behaviours. The program (or a test
 /// fixture) owns the back-ends; the scene borrows them.
@@ -139,6 +140,7 @@ struct Services {
   App* app = nullptr;
   AdsSdk* ads = nullptr;
   ImageWriter* images = nullptr;
+  CardPainter* cards = nullptr;
 };
 
 }  // namespace fc

@@ -1,6 +1,8 @@
 #include "match/PastInnings.h"
 
+#include "engine/InningsCharts.h"
 #include "engine/PrefsStore.h"
+#include "engine/ShareCard.h"
 #include "engine/Scene.h"
 #include "screens/UIManager.h"
 
@@ -35,12 +37,53 @@ void PastInnings::Replay() {
   if (shown_ && !shown_->replay.empty()) scene().services().app->PlayReplay(shown_->replay);
 }
 
-void PastInnings::ReplayLast() {
+std::optional<InningsRecord> PastInnings::Last() const {
   const InningsBook& book = scene().prefs().innings();
   const std::vector<InningsRecord> kept = book.Innings();
-  if (kept.empty()) return;
-  const auto last = book.ReadInnings(kept.front().id);
+  if (kept.empty()) return std::nullopt;
+  return book.ReadInnings(kept.front().id);
+}
+
+void PastInnings::ReplayLast() {
+  const auto last = Last();
   if (last && !last->replay.empty()) scene().services().app->PlayReplay(last->replay);
+}
+
+void PastInnings::ShareCard() {
+  if (shown_) Share(*shown_);
+}
+
+void PastInnings::ShareLastCard() {
+  if (const auto last = Last()) Share(*last);
+}
+
+void PastInnings::Share(const InningsRecord& r) {
+  Services& s = scene().services();
+  if (!s.cards || !s.images || !s.share || !s.app || s.app->cacheFolder().empty()) {
+    scene().Log("Share: this run has no score card painter, share service or cache folder");
+    return;
+  }
+  fc::ShareCard card;
+  card.team = r.team;
+  card.format = r.format;
+  card.score = std::to_string(r.score) + " for " + std::to_string(r.wickets) + " in " + std::to_string(r.balls) +
+               " balls";
+  card.result = r.result + (r.margin.empty() ? "" : " by " + r.margin);
+  card.worm = InningsCharts::Of(r.rows, r.target).WormText();
+  std::vector<std::uint8_t> rgb;
+  std::string error;
+  if (!s.cards->Paint(card, rgb, &error)) {
+    scene().Log("Share: " + error);
+    return;
+  }
+  std::string path = s.app->cacheFolder();
+  if (path.back() != '/') path += '/';
+  path += kCardFile;
+  if (!s.images->WritePng(path, fc::ShareCard::kWidth, fc::ShareCard::kHeight, rgb, &error)) {
+    scene().Log("Share: " + error);
+    return;
+  }
+  s.share->ShareFile(path, "My innings", "Howzzat! " + card.team + " " + card.score + ", " + card.result + ".");
 }
 
 void PastInnings::ToggleReplaySpeed() {

@@ -16,6 +16,8 @@ namespace fc {
 /// the way out while one plays.
 class PastInnings : public Behaviour {
  public:
+  static constexpr const char* kCardFile = "scoreCard.png";
+
   /// Leaves the records for the list of past innings.
   void Open();
   /// Back to the records.
@@ -26,6 +28,12 @@ class PastInnings : public Behaviour {
   void Replay();
   /// Plays the last innings kept (the score card's) again in the window.
   void ReplayLast();
+  /// Shares the innings on show as a score card picture (`scoreCard.png`
+  /// in the cache folder, replaced each time), beside the screenshot the
+  /// game-over screen shares.
+  void ShareCard();
+  /// The same for the last innings kept (the score card's).
+  void ShareLastCard();
   /// In a replay: four times as fast, or back to the pace it was played at.
   void ToggleReplaySpeed();
   /// In a replay: back to the game.
@@ -34,6 +42,10 @@ class PastInnings : public Behaviour {
   const std::optional<InningsRecord>& shown() const { return shown_; }
 
  private:
+  void Share(const InningsRecord& innings);
+  /// The newest innings kept, with its balls.
+  std::optional<InningsRecord> Last() const;
+
   std::vector<std::int64_t> ids_;  ///< the list's innings, by row
   std::optional<InningsRecord> shown_;
   int replaySpeed_ = 1;

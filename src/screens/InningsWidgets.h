@@ -23,7 +23,10 @@ struct InningsWidgets : ScreenDecl {
   FC_WIDGET(Label, inningsBalls);  ///< a line a ball: over, batsman, runs, commentary
   FC_WIDGET(Button, inningsBackButton);
   /// Replays the innings on the score card (the last one kept).
+  FC_WIDGET(Panel, sbStoryButtons);
   FC_WIDGET(Button, sbReplayButton);
+  /// Shares the score card's innings (the last one kept) as a picture.
+  FC_WIDGET(Button, sbShareButton);
   /// The strip of a replay in the window: what is replayed, its pace, the way out.
   FC_WIDGET(Panel, replayPanel);
   FC_WIDGET(Label, replayText);

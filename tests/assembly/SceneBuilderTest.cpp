@@ -135,6 +135,7 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"inningsReplayButton", "PastInnings.Replay"},
       {"inningsShareButton", "PastInnings.ShareCard"},
       {"sbReplayButton", "PastInnings.ReplayLast"},
+      {"sbShareButton", "PastInnings.ShareLastCard"},
       {"replaySpeedButton", "PastInnings.ToggleReplaySpeed"},
       {"replayEndButton", "PastInnings.EndReplay"},
   };
