@@ -33,6 +33,9 @@ bool WindowReplay::Start(const InningsReplay& replay, Services services, PrefsSt
     if (player.HasKey(keys::BatTeam(n, slot)))
       prefs_->SetString(keys::BatTeam(n, slot), player.GetString(keys::BatTeam(n, slot)));
   services.prefs = prefs_.get();
+  // Without a window the screen is a picture of a scene's own widgets: the
+  // replay gets its own (below); in a window it is the window's.
+  if (options.headless) services.screen = nullptr;
   outreach_ = std::make_unique<OutreachServices>(services.log, true);
   outreach_->AddTo(services);
   scene_ = std::make_unique<Scene>(services, replay.seed);

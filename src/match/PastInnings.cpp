@@ -33,8 +33,17 @@ void PastInnings::ShowInnings(int index) {
   if (shown_) UIManager::instance(scene()).UpdateInningsStory(*shown_);
 }
 
+void PastInnings::PlayReplay(const InningsRecord& r) {
+  App* app = scene().services().app;
+  if (!app) {
+    scene().Log("Replay: this run cannot play an innings again");
+    return;
+  }
+  if (!r.replay.empty()) app->PlayReplay(r.replay);
+}
+
 void PastInnings::Replay() {
-  if (shown_ && !shown_->replay.empty()) scene().services().app->PlayReplay(shown_->replay);
+  if (shown_) PlayReplay(*shown_);
 }
 
 std::optional<InningsRecord> PastInnings::Last() const {
@@ -45,8 +54,7 @@ std::optional<InningsRecord> PastInnings::Last() const {
 }
 
 void PastInnings::ReplayLast() {
-  const auto last = Last();
-  if (last && !last->replay.empty()) scene().services().app->PlayReplay(last->replay);
+  if (const auto last = Last()) PlayReplay(*last);
 }
 
 void PastInnings::ShareCard() {
@@ -88,10 +96,12 @@ void PastInnings::Share(const InningsRecord& r) {
 
 void PastInnings::ToggleReplaySpeed() {
   replaySpeed_ = replaySpeed_ == 1 ? 4 : 1;
-  scene().services().app->SetReplaySpeed(replaySpeed_);
+  if (App* app = scene().services().app) app->SetReplaySpeed(replaySpeed_);
   UIManager::instance(scene()).UpdateReplaySpeed(replaySpeed_);
 }
 
-void PastInnings::EndReplay() { scene().services().app->EndReplay(); }
+void PastInnings::EndReplay() {
+  if (App* app = scene().services().app) app->EndReplay();
+}
 
 }  // namespace fc

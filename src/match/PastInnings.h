@@ -43,6 +43,7 @@ class PastInnings : public Behaviour {
 
  private:
   void Share(const InningsRecord& innings);
+  void PlayReplay(const InningsRecord& innings);
   /// The newest innings kept, with its balls.
   std::optional<InningsRecord> Last() const;
 
