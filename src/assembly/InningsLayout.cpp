@@ -32,7 +32,7 @@ void BuildInningsScreen(layout::LayoutBuilder& l, ScreenWidgets& s) {
   auto& r = s.replayPanel;
   // It takes every touch while a replay plays: the replay's inputs alone
   // work its table, and its result's buttons wait behind it.
-  l.Add(r, kTop, "", {.anchor = Anchor::Bottom, .bg = Background::Strip, .modal = true, .dims = false}).shown = false;
+  l.Add(r, kTop, "", {.anchor = Anchor::Bottom, .modal = true, .dims = false}).shown = false;
   l.Add(s.replayText, r, "", {.font = Font::Small, .align = Align::Center, .line = true});
   l.Row(s.replayButtons, r);
   l.Add(s.replaySpeedButton, s.replayButtons, "Pace 1x", {.compact = true});
