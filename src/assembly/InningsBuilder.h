@@ -2,12 +2,11 @@
 
 namespace fc {
 
+class PastInnings;
 class Scene;
-class UIManager;
 
-/// Adds the past innings screen's behaviour to the scene and binds its
-/// controls: `pastInningsButton` on the records, `inningsList`,
-/// `inningsReplayButton`, `inningsShareButton`, `inningsBackButton`.
-void BuildInningsStory(Scene& scene, UIManager& screens);
+/// Adds the behaviour of the past innings screen, the replays and the
+/// share cards to the scene; the control table binds its controls.
+PastInnings* BuildInningsStory(Scene& scene);
 
 }  // namespace fc
