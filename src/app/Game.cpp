@@ -10,6 +10,7 @@
 #include "app/FrameReport.h"
 #include "app/OutreachServices.h"
 #include "app/ProcessApp.h"
+#include "app/WindowReplay.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/files/CrashNote.h"
 #include "platform/files/DataDir.h"
@@ -18,6 +19,7 @@
 #include "platform/files/SqlitePrefsStore.h"
 #include "platform/files/StateLog.h"
 #include "assembly/SceneBuilder.h"
+#include "match/InningsStory.h"
 #include "engine/SceneSingleton.h"
 #include "screens/UIManager.h"
 
@@ -97,6 +99,8 @@ bool Game::Init(std::string* error) {
   if (!options_.indexFeedUrl.empty()) config.indexFeedUrl = options_.indexFeedUrl;
   config.tableFile = options_.tableFile;
   if (!BuildScene(*scene_, config, error)) return false;
+  // The innings's replays name the table they were played on.
+  InningsStory::Of(*scene_).SetReplaySetting(options_.table, options_.teamSlot);
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
   autoplayer_->SetStrategy(options_.strategy);
   autoplay_ = options_.autoplay;
@@ -127,6 +131,29 @@ void Game::ShowSavesNotice() {
   notice.shown = !text.empty();
 }
 
+Scene& Game::scene() { return replay_ ? replay_->scene() : *scene_; }
+
+void Game::TakeReplayAsks() {
+  if (app_->replayEndAsked) {
+    app_->replayEndAsked = false;
+    replay_.reset();
+  }
+  if (app_->replayAsked.empty()) return;
+  const std::string asked = std::move(app_->replayAsked);
+  app_->replayAsked.clear();
+  app_->replaySpeed = 1;
+  std::string why;
+  auto replay = InningsReplay::FromJson(asked, &why);
+  if (replay) {
+    auto played = std::make_unique<WindowReplay>();
+    if (played->Start(*replay, scene_->services(), *prefs_, options_, programDataDir_, &why)) {
+      replay_ = std::move(played);
+      return;
+    }
+  }
+  log_->Write("replay: cannot play the innings again: " + why);
+}
+
 bool Game::quitRequested() const { return app_ && app_->quitRequested(); }
 
 void Game::RunFrame(bool paced) {
@@ -136,13 +163,17 @@ void Game::RunFrame(bool paced) {
     nextPacedFrame_ = std::max(now, nextPacedFrame_) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                            std::chrono::duration<double>(kFrame));
   }
-  if (autoplay_) autoplayer_->Step(*scene_);
+  if (autoplay_ && !replay_) autoplayer_->Step(*scene_);
   if (window_) {
     WindowFrame(kFrame);  // a script in the window: every frame is drawn
+  } else if (replay_) {
+    replay_->Frames(kFrame, app_->replaySpeed);
+    TakeReplayAsks();
   } else {
     scene_->Frame(kFrame);
     ShowSavesNotice();
     if (report_) report_->FrameDone(*scene_, false);
+    TakeReplayAsks();
   }
 }
 

@@ -15,6 +15,7 @@ class FrameReport;
 class OutreachServices;
 class ProcessApp;
 class WindowPlatform;
+class WindowReplay;
 
 /// One run of the program: the services, the scene and the frame loop,
 /// headless or in a window.
@@ -36,7 +37,8 @@ class Game : public ScriptHost {
   void Shutdown();
 
   // ScriptHost
-  Scene& scene() override { return *scene_; }
+  /// The scene in play: a replay's while one plays, else the game's.
+  Scene& scene() override;
   void RunFrame(bool paced) override;
   void SetAutoplay(bool on) override { autoplay_ = on; }
   bool quitRequested() const override;
@@ -60,6 +62,8 @@ class Game : public ScriptHost {
   bool SaveScreenshot();
   /// Shows on the menu why the saves are off, while they are.
   void ShowSavesNotice();
+  /// Starts or ends a replay as a scene asked, after its frame.
+  void TakeReplayAsks();
 
   Options options_;
   std::string programDataDir_;
@@ -70,6 +74,7 @@ class Game : public ScriptHost {
   std::unique_ptr<OutreachServices> outreach_;  ///< before the scene: it outlives it
   std::unique_ptr<Http> http_;                  // outlives the scene, whose routines wait on it
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<WindowReplay> replay_;  ///< the innings played again, while one plays
   std::unique_ptr<Autoplayer> autoplayer_;
   std::unique_ptr<FrameReport> report_;  ///< in the window, or with --frame-log
   bool autoplay_ = false;

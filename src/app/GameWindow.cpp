@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "screens/UIManager.h"
 #include "app/ProcessApp.h"
+#include "app/WindowReplay.h"
 #include "app/MenuPilot.h"
 #include "app/OutreachServices.h"
 #include "engine/PrefsStore.h"
@@ -27,6 +28,7 @@ Game::Game(Options options) : options_(std::move(options)) {}
 
 Game::~Game() {
   Shutdown();
+  replay_.reset();
   scene_.reset();  // behaviours may hold the window's services
   CloseWindow();
 }
@@ -72,14 +74,14 @@ int Game::RunWindow() {
   const auto start = std::chrono::steady_clock::now();
   int code = 0;
   for (bool open = true; open && !quitRequested();) {
-    if (autoplay_) {
+    if (autoplay_ && !replay_) {
       pilot.Step(*scene_);
       autoplayer_->Step(*scene_);
     }
     open = WindowFrame(window_->FrameSeconds());
     // A match moves every frame; the other screens rest at a low rate
     // until the player does something.
-    window_->Pace(UiModel::IsVisible(*UIManager::instance(*scene_).matchScreen));
+    window_->Pace(UiModel::IsVisible(*UIManager::instance(scene()).matchScreen));
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options_.quitAfter > 0.0 && elapsed >= options_.quitAfter) {
       if (!SaveScreenshot()) code = 1;
@@ -93,6 +95,15 @@ int Game::RunWindow() {
 }
 
 bool Game::WindowFrame(float seconds) {
+  if (replay_) {
+    Scene& replay = replay_->scene();
+    const bool open = window_->PumpEvents(replay);
+    window_->SetOverlay({});
+    replay_->Frames(seconds, app_->replaySpeed, [this, &replay] { window_->Render(replay); });
+    window_->Present();
+    TakeReplayAsks();
+    return open;
+  }
   const bool open = window_->PumpEvents(*scene_);
   if (scene_->input().Pressed(KeyName::F3)) report_->overlayShown = !report_->overlayShown;
   window_->SetOverlay(report_->overlayShown ? report_->OverlayLines() : std::vector<std::string>{});
@@ -100,6 +111,7 @@ bool Game::WindowFrame(float seconds) {
   window_->Present();
   ShowSavesNotice();
   report_->FrameDone(*scene_, window_->frameDrawn());
+  TakeReplayAsks();
   return open;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "engine/Scene.h"
 #include "platform/ads/HouseAds.h"
+#include "platform/desktop/CardPicture.h"
 #include "platform/desktop/DefaultProgram.h"
 #include "platform/desktop/LoggedLinks.h"
 #include "platform/desktop/LoggedShare.h"
@@ -16,6 +17,7 @@ OutreachServices::OutreachServices(Log* log, bool desktop) {
   links_ = std::make_unique<LoggedLinks>(log, opener_.get());
   share_ = std::make_unique<LoggedShare>(log, opener_.get());
   images_ = std::make_unique<PngImageWriter>();
+  cards_ = std::make_unique<CardPicture>();
 }
 
 OutreachServices::~OutreachServices() = default;
@@ -24,6 +26,7 @@ void OutreachServices::AddTo(Services& services) {
   services.links = links_.get();
   services.share = share_.get();
   services.images = images_.get();
+  services.cards = cards_.get();
 }
 
 void OutreachServices::Attach(Scene& scene, const Options& options, const LinkSettings& links) {

@@ -7,6 +7,7 @@
 
 namespace fc {
 
+class CardPainter;
 class DefaultProgram;
 class HouseAds;
 class ImageWriter;
@@ -38,6 +39,7 @@ class OutreachServices {
   std::unique_ptr<Links> links_;
   std::unique_ptr<Share> share_;
   std::unique_ptr<ImageWriter> images_;
+  std::unique_ptr<CardPainter> cards_;
   std::unique_ptr<ModelScreen> screen_;
   std::unique_ptr<HouseAds> ads_;
 };

@@ -9,6 +9,7 @@
 #include "engine/Ui.h"
 #include "flow/MatchFlow.h"
 #include "match/GameManager.h"
+#include "match/PastInnings.h"
 #include "match/Records.h"
 #include "online/DataLink.h"
 #include "online/DataLinkTeamIndex.h"
@@ -170,6 +171,17 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.resetTablesYesT20, o.records, Records, onUserClickYesNoT20HS, 1),
       FC_CLICK(s.resetTablesYesODI, o.records, Records, onUserClickYesNoT20HS, 2),
       FC_CLICK(s.resetTablesNo, o.records, Records, onUserClickYesNoT20HS, 0),
+
+      // --- the innings's story: past innings, replays, share cards ---
+      FC_CLICK(s.pastInningsButton, o.pastInnings, PastInnings, Open),
+      FC_CLICK(s.inningsBackButton, o.pastInnings, PastInnings, Back),
+      FC_CHOOSE(s.inningsList, o.pastInnings, PastInnings, ShowInnings),
+      FC_CLICK(s.inningsReplayButton, o.pastInnings, PastInnings, Replay),
+      FC_CLICK(s.inningsShareButton, o.pastInnings, PastInnings, ShareCard),
+      FC_CLICK(s.sbReplayButton, o.pastInnings, PastInnings, ReplayLast),
+      FC_CLICK(s.sbShareButton, o.pastInnings, PastInnings, ShareLastCard),
+      FC_CLICK(s.replaySpeedButton, o.pastInnings, PastInnings, ToggleReplaySpeed),
+      FC_CLICK(s.replayEndButton, o.pastInnings, PastInnings, EndReplay),
 
       // --- career ---
       FC_CLICK(s.resetAchButton, o.ui, UIManager, ResetAchievements),

@@ -19,6 +19,7 @@ class SoundSettings;
 class PauseScript;
 class CameraSwitch;
 class MatchFlow;
+class PastInnings;
 class MenuScreens;
 class SettingsMenu;
 class TeamEditorScreen;
@@ -65,6 +66,7 @@ struct BoundObjects {
   RewardedAdButton* reward = nullptr;
   RateMore* rate = nullptr;
   ShareOnSocialMedia* share = nullptr;
+  PastInnings* pastInnings = nullptr;  ///< the past innings, replays and share cards (see BuildInningsStory)
 };
 
 /// One control of the screens and what it calls. The name is made from the

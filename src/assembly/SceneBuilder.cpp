@@ -14,6 +14,7 @@
 #include "playfield/CameraSwitch.h"
 #include "playfield/GameFormatText.h"
 #include "playfield/SixRunScript.h"
+#include "assembly/InningsBuilder.h"
 #include "assembly/ControlBindings.h"
 #include "assembly/ScreenStatus.h"
 #include "assembly/OutreachBuilder.h"
@@ -238,6 +239,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   bound.reward = out.reward;
   bound.rate = out.rate;
   bound.share = out.share;
+  bound.pastInnings = BuildInningsStory(scene);
   BindControls(ControlTable(bound));
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assembly/InningsLayout.h"
 #include "assembly/LayoutBuilder.h"
 #include "engine/Ui.h"
 #include "screens/ScreenWidgets.h"
@@ -200,9 +201,9 @@ void BuildScorecard(LayoutBuilder& l, ScreenWidgets& s) {
   l.Caption(c, "Fall of wickets", {.font = Font::Small});
   l.Add(s.sbFow, c, "", {.layout = Layout::Grid, .columns = 5});
   for (int n = 1; n <= 10; ++n) l.Add(s.sbfow, n, s.sbFow, "/" + std::to_string(n));
+  l.Add(s.wormSeries, c).caption = "Worm: runs against balls";
+  l.Add(s.manhattanSeries, c).caption = "Manhattan: runs an over";
   l.Add(s.sbCloseButton, c, "Close", {.role = Role::Ghost, .back = true});
-  l.Add(s.wormSeries, c).shown = false;
-  l.Add(s.manhattanSeries, c).shown = false;
 }
 
 void BuildRecords(LayoutBuilder& l, ScreenWidgets& s) {
@@ -383,6 +384,7 @@ void BuildScreens(UiModel& ui, const std::vector<std::string>& helpPages) {
   BuildTeamIndex(l, s);
   BuildHelp(l, s, helpPages);
   BuildSettings(l, s);
+  BuildInningsScreen(l, s);
 }
 
 }  // namespace fc

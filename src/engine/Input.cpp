@@ -31,6 +31,11 @@ void Input::EndFrame() {
 }
 
 void Input::Queue(InputEvent e) {
+  if (!playerInput_) return;
+  QueueRecorded(std::move(e));
+}
+
+void Input::QueueRecorded(InputEvent e) {
   auto after = std::upper_bound(queued_.begin(), queued_.end(), e.at,
                                 [](double at, const InputEvent& q) { return at < q.at; });
   queued_.insert(after, std::move(e));

@@ -71,6 +71,11 @@ class Input {
   /// Queues an event to be applied when the physics reaches its time (in
   /// the order of their times; equal times keep the order they came in).
   void Queue(InputEvent e);
+  /// Queues an event of a replay's tape: taken even while the player's are not.
+  void QueueRecorded(InputEvent e);
+  /// While off, the player's timed events (`Queue`) are dropped: a replay
+  /// works the bats alone.
+  void SetPlayerInput(bool on) { playerInput_ = on; }
   /// Events queued and not yet applied, earliest first.
   const std::deque<InputEvent>& queued() const { return queued_; }
   /// Applies an event now. A control event goes to `control` (the scene
@@ -93,6 +98,7 @@ class Input {
   glm::vec2 mouse_{0.0f, 0.0f};
   glm::vec2 screen_{540.0f, 960.0f};
   std::deque<InputEvent> queued_;
+  bool playerInput_ = true;
 };
 
 }  // namespace fc

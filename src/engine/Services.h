@@ -112,9 +112,20 @@ class App {
   virtual void Quit() = 0;
   virtual std::string cacheFolder() const = 0;
   virtual bool quitRequested() const = 0;
+
+  // Replays in the window. A replay plays in a scene of its own, on a store
+  // in memory, so the game behind it and the player's records stay as they
+  // were; the program makes the scene after the frame that asked for it.
+  /// Plays the innings of `replay` (an InningsReplay's JSON) from the next frame on.
+  virtual void PlayReplay(const std::string& replay) { (void)replay; }
+  /// Leaves the replay for the game behind it, after this frame.
+  virtual void EndReplay() {}
+  /// Sets the pace of the replay: 1 (as played) or 4 (four times as fast).
+  virtual void SetReplaySpeed(int speed) { (void)speed; }
 };
 
-class AdsSdk;  // engine/AdsSdk.h
+class AdsSdk;       // engine/AdsSdk.h
+class CardPainter;  // engine/ShareCard.h
 
 /// The services a scene offers its behaviours. The program (or a test
 /// fixture) owns the back-ends; the scene borrows them.
@@ -129,6 +140,7 @@ struct Services {
   App* app = nullptr;
   AdsSdk* ads = nullptr;
   ImageWriter* images = nullptr;
+  CardPainter* cards = nullptr;
 };
 
 }  // namespace fc

@@ -20,6 +20,7 @@ const char* WidgetKindName(WidgetKind k) {
     case WidgetKind::RichDropDown: return "rich-drop-down";
     case WidgetKind::Slider: return "slider";
     case WidgetKind::RawImage: return "raw-image";
+    case WidgetKind::Chart: return "chart";
   }
   return "?";
 }

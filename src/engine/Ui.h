@@ -24,6 +24,7 @@ enum class WidgetKind {
   RichDropDown,  ///< drop-down list of the rich text kind
   Slider,        ///< a value between a minimum and a maximum
   RawImage,      ///< a picture
+  Chart,         ///< a chart drawn from the series its text holds (see InningsCharts)
 };
 
 const char* WidgetKindName(WidgetKind k);

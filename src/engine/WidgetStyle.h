@@ -51,6 +51,7 @@ struct WidgetStyle {
   float tall = 0.0f;
   Background bg = Background::Theme;
   bool modal = false;        ///< over every other screen, which it dims and takes the input of
+  bool dims = true;          ///< a modal dims what is behind it (not a replay's strip over the table)
   bool play = false;         ///< part of the match: while the clock runs the keys go to the bats
   bool aroundTable = false;  ///< the table is drawn in the room it leaves
   Keys keys = Keys::ByBackground;

@@ -36,6 +36,8 @@ void MatchFlow::Play(Format format) {
   if (teamList && teamList->value() > 0) {
     scene().prefs().SetInt(keys::LastTeamSlot, teamList->value());
     scene().prefs().SetString(keys::LastFormat, format == Format::ODI ? "ODI" : "T20");
+    // Its replay plays it with the same team.
+    InningsStory::Of(scene()).SetReplayTeam(teamList->value());
   }
   if (format == Format::ODI)
     game->ResetODIGame();

@@ -131,6 +131,8 @@ std::string InningsCheckpoint::Capture(Scene& scene) {
   for (const Figure& f : kMatchFigures) j[f.name] = m.*f.field;
   for (const ScoreFigure& f : kScoreFigures) j[f.name] = sm.*f.field;
   j["fow"] = sm.fow;
+  // One rewarded six an innings: a resumed innings that had it has no other.
+  j["rewardUsed"] = !UIManager::instance(scene).rewardAdButton->interactive;
   json card = json::array();
   for (int n = 1; n <= ScoreManager::kBatsmen; ++n)
     card.push_back({prefs.GetInt(keys::BatNoScore(n)), prefs.GetInt(keys::BatNo(n))});
@@ -183,6 +185,11 @@ bool InningsCheckpoint::Restore(Scene& scene, const std::string& state) {
     prefs.SetInt(keys::BatNo(n), c.at(1).get<int>());
   }
   sm.CardChanged();
+  // The start of the match offered the reward again; an innings that had
+  // used it does not get it back. (A checkpoint written before the reward
+  // was kept in it has none: the reward stays offered, as it was then.)
+  const auto used = j.find("rewardUsed");
+  if (used != j.end() && used->is_boolean() && used->get<bool>()) ui.rewardAdButton->interactive = false;
 
   ui.UpdateScoreText(m.score);
   ui.UpdateWicketText(sm.wicket);

@@ -13,8 +13,8 @@ class Scene;
 /// The state of an innings in play as one text (JSON), kept in the store at
 /// each ball: the score, balls and wickets, the pair at the crease and the
 /// batting card, the fall of wickets, the ball supply, the format and
-/// target (the power plays follow from the format and the balls) and the
-/// ball rows so far.
+/// target (the power plays follow from the format and the balls), whether
+/// the rewarded six was taken, and the ball rows so far.
 class InningsCheckpoint {
  public:
   struct Summary {

@@ -8,7 +8,7 @@
 #include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "match/Commentary.h"
-#include "match/InningsCharts.h"
+#include "engine/InningsCharts.h"
 #include "match/InningsCheckpoint.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
@@ -68,7 +68,7 @@ void InningsStory::StartTape(Scene& scene) {
            presses[nextPress_].stopped == stopped) {
       InputEvent e = presses[nextPress_++].event;
       e.at = -std::numeric_limits<double>::infinity();  // due at once: this is its step
-      scene.input().Queue(std::move(e));
+      scene.input().QueueRecorded(std::move(e));
     }
   });
 }

@@ -60,6 +60,8 @@ class InningsStory {
   /// The table and team slot the innings are played with, for their
   /// replays (the scene does not know the table's name).
   void SetReplaySetting(const std::string& table, int teamSlot);
+  /// The team slot the next innings is played with.
+  void SetReplayTeam(int teamSlot) { tape_.teamSlot = teamSlot; }
   /// The next innings plays `replay` back: its seed, and its inputs at
   /// their steps (no one else should work the bats meanwhile).
   void PlayBack(InningsReplay replay);

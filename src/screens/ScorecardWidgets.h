@@ -25,10 +25,10 @@ struct ScorecardWidgets : ScreenDecl {
   FC_WIDGET(Panel, sbFow);
   FC_WIDGET_ROWS(RichLabel, sbfow, 10);
   FC_WIDGET(Button, sbCloseButton);
-  // The innings's charts as series (`print` shows them): the worm and the
-  // Manhattan.
-  FC_WIDGET(Label, wormSeries);
-  FC_WIDGET(Label, manhattanSeries);
+  // The innings's charts, drawn from their series (`print` shows them as
+  // text): the worm and the Manhattan.
+  FC_WIDGET(Chart, wormSeries);
+  FC_WIDGET(Chart, manhattanSeries);
 };
 
 }  // namespace fc

@@ -20,6 +20,7 @@
 #include "screens/CareerWidgets.h"
 #include "screens/GameOverWidgets.h"
 #include "screens/HelpWidgets.h"
+#include "screens/InningsWidgets.h"
 #include "screens/MatchWidgets.h"
 #include "screens/MenuWidgets.h"
 #include "screens/RecordsWidgets.h"
@@ -48,6 +49,7 @@ struct ScreenSet : Screen... {
 };
 
 struct ScreenWidgets : ScreenSet<MenuWidgets, MatchWidgets, GameOverWidgets, ScorecardWidgets, RecordsWidgets,
-                                 CareerWidgets, TeamsWidgets, TeamIndexWidgets, HelpWidgets, SettingsWidgets> {};
+                                 CareerWidgets, TeamsWidgets, TeamIndexWidgets, HelpWidgets, SettingsWidgets,
+                                 InningsWidgets> {};
 
 }  // namespace fc

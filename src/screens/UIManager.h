@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/InningsBook.h"
 #include "engine/Ui.h"
 #include "screens/ScreenWidgets.h"
 
@@ -51,6 +52,17 @@ class UIManager : public Behaviour, public ScreenWidgets {
   void UpdateCommentary(const std::string& line);
   /// The innings's charts as text: the worm and the Manhattan series.
   void UpdateCharts(const std::string& worm, const std::string& manhattan);
+
+  // ------------------------------------------------------------ past innings
+  /// The list of the innings kept, newest first: "date  team  format
+  /// score  result" a row; the "none yet" line when there are none.
+  void UpdatePastInnings(const std::vector<InningsRecord>& innings);
+  /// The story of one innings: its line, its charts and its balls.
+  void UpdateInningsStory(const InningsRecord& innings);
+  /// The strip of a replay: what it replays ("Replay: Copper Foxes, T20,
+  /// chasing 125") and its pace (1 or 4).
+  void ShowReplay(const std::string& team, const std::string& format, int target);
+  void UpdateReplaySpeed(int speed);
   void UpdateHighScoreText(int best);
   void UpdateHighScoreODI(int best);
 

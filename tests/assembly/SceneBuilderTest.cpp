@@ -130,6 +130,15 @@ TEST_F(BuiltScene, EveryControlIsBoundToItsOperation) {
       {"websiteButton", "RateMore.TandrelWebsite"},
       {"shareButton", "ShareOnSocialMedia.ShareScore"},
       {"rewardAdButton", "RewardedAdButton.ShowAd (reward: SixRunScript.SixRunReward)"},
+      {"pastInningsButton", "PastInnings.Open"},
+      {"inningsBackButton", "PastInnings.Back"},
+      {"inningsList", "PastInnings.ShowInnings"},
+      {"inningsReplayButton", "PastInnings.Replay"},
+      {"inningsShareButton", "PastInnings.ShareCard"},
+      {"sbReplayButton", "PastInnings.ReplayLast"},
+      {"sbShareButton", "PastInnings.ShareLastCard"},
+      {"replaySpeedButton", "PastInnings.ToggleReplaySpeed"},
+      {"replayEndButton", "PastInnings.EndReplay"},
   };
   std::map<std::string, std::string> controls;
   for (auto& [id, op] : ListControls(f.ui())) controls[id] = op;

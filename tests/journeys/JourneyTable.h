@@ -77,6 +77,7 @@ inline std::string Value(const std::string& line) { return line.substr(line.find
 std::vector<Journey> TeamJourneys();
 std::vector<Journey> MatchJourneys();
 std::vector<Journey> RecordJourneys();
+std::vector<Journey> InningsJourneys();
 
 /// A journey is named by its name in test output.
 inline void PrintTo(const Journey& journey, std::ostream* os) { *os << journey.name; }

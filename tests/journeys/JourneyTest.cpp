@@ -75,6 +75,7 @@ std::string TestName(const ::testing::TestParamInfo<Journey>& info) {
 INSTANTIATE_TEST_SUITE_P(Teams, Journeys, ::testing::ValuesIn(TeamJourneys()), TestName);
 INSTANTIATE_TEST_SUITE_P(Matches, Journeys, ::testing::ValuesIn(MatchJourneys()), TestName);
 INSTANTIATE_TEST_SUITE_P(Records, Journeys, ::testing::ValuesIn(RecordJourneys()), TestName);
+INSTANTIATE_TEST_SUITE_P(Innings, Journeys, ::testing::ValuesIn(InningsJourneys()), TestName);
 
 // A misspelt key or axis stops the run like any bad line, instead of
 // running on and doing nothing.

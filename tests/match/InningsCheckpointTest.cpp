@@ -6,6 +6,7 @@
 #include "match/InningsCheckpoint.h"
 #include "match/InningsStory.h"
 #include "match/ScoreFixture.h"
+#include "screens/UIManager.h"
 
 namespace fc {
 namespace {
@@ -57,6 +58,42 @@ TEST(InningsCheckpoint, EachCheckpointHoldsExactlyTheRowsOfTheInningsAtThatBall)
     SCOPED_TRACE(c.what);
     InningsStory::Of(f.scene()).Resume(f.scene(), c.rows);
     EXPECT_EQ(RowsBack(InningsCheckpoint::Capture(f.scene())), c.rows);
+  }
+}
+
+// The rewarded six is one an innings: an innings that took it before the
+// stop does not get it again when it is resumed (the start of the match
+// offers it anew); one that did not keeps the offer, and so does a
+// checkpoint written before the reward was kept in it.
+TEST(InningsCheckpoint, AResumedInningsGetsTheRewardedSixOnlyIfItHadNotTakenIt) {
+  const struct {
+    const char* what;
+    bool takenBefore;
+    bool oldCheckpoint;
+    bool offeredAfter;
+  } cases[] = {
+      {"taken before the stop", true, false, false},
+      {"not taken", false, false, true},
+      {"a checkpoint without the reward", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScoreFixture f;
+    f.Innings("T20", 150);
+    UIManager::instance(f.scene()).rewardAdButton->interactive = !c.takenBefore;
+    std::string state = InningsCheckpoint::Capture(f.scene());
+    if (c.oldCheckpoint) {
+      const std::string key = c.takenBefore ? ",\"rewardUsed\":true" : ",\"rewardUsed\":false";
+      const auto at = state.find(key);
+      ASSERT_NE(at, std::string::npos) << state;
+      state.erase(at, key.size());
+    }
+    test::ScoreFixture g;
+    g.Innings("T20", 150);
+    Widget& reward = *UIManager::instance(g.scene()).rewardAdButton;
+    reward.interactive = true;  // as the start of the match leaves it
+    ASSERT_TRUE(InningsCheckpoint::Restore(g.scene(), state)) << state;
+    EXPECT_EQ(reward.interactive, c.offeredAfter);
   }
 }
 

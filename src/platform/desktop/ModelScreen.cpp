@@ -28,7 +28,8 @@ std::string Line(const Widget& w) {
     case WidgetKind::InputField: return (w.caption.empty() ? "" : w.caption + ": ") + "_" + w.text + "_";
     case WidgetKind::Slider: return w.caption;
     case WidgetKind::Panel:
-    case WidgetKind::RawImage: return "";
+    case WidgetKind::RawImage:
+    case WidgetKind::Chart: return "";
     default: return w.text;
   }
 }

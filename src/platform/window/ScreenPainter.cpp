@@ -75,7 +75,8 @@ void ScreenPainter::Draw(UiModel& ui, glm::vec2 display, bool clockRuns) {
     drawn.push_back({s, order.back()});
   }
   if (modal) {
-    order.push_back(Dimmer(display));
+    // A modal strip that leaves the table in view (a replay's) dims nothing.
+    if (modal->style.dims) order.push_back(Dimmer(display));
     widgets_.AddArea({0.0f, 0.0f}, display);
     order.push_back(Screen(*modal, display, true, true, strip));
   }

@@ -24,7 +24,8 @@ class Widget;
 /// `bg`: a full screen gets the striped outfield, a smaller panel a card,
 /// `bg` = none nothing (an overlay on the table), `bg` = strip a dark band.
 /// A shown panel with `modal` = 1 dims everything behind it and takes all
-/// the input until it is hidden; with several, the last made is on top.
+/// the input until it is hidden (without `dims` it dims nothing, so the
+/// table stays in view); with several, the last made is on top.
 /// An open drop-down list is drawn over every screen. Long screens scroll
 /// with the wheel, by dragging, or by the scroll bar.
 ///

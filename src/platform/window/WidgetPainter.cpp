@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "platform/window/ChartPainter.h"
 #include "platform/window/EllipsisText.h"
 #include "platform/window/ImageTextures.h"
 #include "platform/window/LoadingMark.h"
@@ -247,6 +248,7 @@ void WidgetPainter::Draw(Widget& w) {
     case WidgetKind::RichDropDown: DropDown(w); break;
     case WidgetKind::Slider: Slider(w); break;
     case WidgetKind::RawImage: Picture(w); break;
+    case WidgetKind::Chart: Chart(w); break;
     case WidgetKind::Panel: Group(w); break;
   }
   const bool list = w.kind() == WidgetKind::DropDown || w.kind() == WidgetKind::RichDropDown;
@@ -380,6 +382,11 @@ void WidgetPainter::Picture(Widget& w) {
   if (w.loading > 0)
     DrawLoadingMark(*ImGui::GetWindowDrawList(), ImVec2(at.x + width - markHeight * 0.2f, at.y + markHeight * 0.7f),
                     markHeight);
+}
+
+void WidgetPainter::Chart(const Widget& w) {
+  Caption(w);
+  ChartPainter::Draw(w.text, theme_.scale(), theme_.font(UiTheme::Font::Small));
 }
 
 void WidgetPainter::Group(Widget& w) {

@@ -86,6 +86,7 @@ class WidgetPainter {
   void DropDown(Widget& w);
   void Slider(Widget& w);
   void Picture(Widget& w);
+  void Chart(const Widget& w);
   void Group(Widget& w);
   void Caption(const Widget& w);
   void ItemArea();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,20 @@ namespace fc {
 /// The two charts of an innings as series, made from its ball rows: the
 /// worm (the score after each ball, the wickets marked, against the target)
 /// and the Manhattan (the runs of each six-ball over, with its wickets).
-/// The screens draw them; `print` in scripts shows them as text.
+/// The series travel as text: `print` in scripts shows it, and the window
+/// and the share card draw what they read back from it, so a chart is
+/// always the series a script sees.
 struct InningsCharts {
   static constexpr int kBallsAnOver = 6;
 
   struct Point {
     int ball = 0, score = 0;
     bool wicket = false;
+    bool operator==(const Point&) const = default;
   };
   struct Over {
     int runs = 0, wickets = 0;
+    bool operator==(const Over&) const = default;
   };
 
   int target = 0;
@@ -31,6 +36,15 @@ struct InningsCharts {
   std::string WormText() const;
   /// "1:12 2:3w1 ..." (over:runs, w and the wickets of an over that took any).
   std::string ManhattanText() const;
+
+  /// The worm's text read back (target and points); nullopt for a text that
+  /// is not one.
+  static std::optional<InningsCharts> ReadWorm(const std::string& text);
+  /// The Manhattan's text read back (its overs); nullopt for a text that is
+  /// not one.
+  static std::optional<InningsCharts> ReadManhattan(const std::string& text);
+  /// True for a worm's text, false for a Manhattan's.
+  static bool IsWorm(const std::string& text) { return text.rfind("target ", 0) == 0; }
 };
 
 }  // namespace fc
