@@ -26,7 +26,7 @@ void HouseFullScreenAd::Build(UiModel& ui, const HouseAdsSettings& settings, Lin
   label("Tag", rewarded_ ? "Ad - watch to the end for your reward" : "Ad", "small");
   label("Title", settings.game, "huge").style["role"] = "title";
   label("Maker", "the new game from " + settings.maker, "large");
-  ui.Add(id_ + "Poster", WidgetKind::RawImage, id_).image = HousePoster::Make(320, 220);
+  ui.Add(id_ + "Poster", WidgetKind::RawImage, id_);  // its picture is drawn when first shown
   label("Text", settings.line, "large");
   Widget& get = ui.Add(id_ + "Get", WidgetKind::Button, id_);
   get.text = "Get " + settings.game;
@@ -69,6 +69,8 @@ void HouseFullScreenAd::Show(double now, double seconds) {
   now_ = now;
   endsAt_ = now + seconds;
   ui_->Get(id_).shown = true;
+  // Painted at the first showing, not at start: most runs never show one.
+  if (Widget& poster = Child("Poster"); !poster.image) poster.image = HousePoster::Make(320, 220);
   Child("Close").shown = false;
   if (rewarded_) Child("Skip").shown = true;
   notify_(AdEvent::Opened, {});
