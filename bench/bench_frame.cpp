@@ -126,7 +126,9 @@ void BM_ScoringContact(benchmark::State& state) {
       // Until the texts of the contacts are gone, so that every contact
       // meets a table as full as in play.
       for (int i = 0; i < 600 && rig.scene().objects().size() > objects; ++i) rig.Frame(false);
-      if (rig.InningsOver()) {  // a long run still ends one now and then
+      // A long run still ends one now and then; and an innings has at most
+      // an ODI's balls (each contact's checkpoint holds the rows before it).
+      if (rig.InningsOver() || n % 256 == 0) {
         rig.StartInnings("T20");
         for (int i = 0; i < 120; ++i) rig.Frame();
       }

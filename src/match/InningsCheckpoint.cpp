@@ -81,20 +81,25 @@ BallRow RowOf(const json& j) {
 /// ball: a checkpoint is written at every ball with every row before it,
 /// and the rows already written are not made into text again.
 struct RowTexts {
-  std::vector<BallRow> rows;  ///< the rows `text` holds, in order
-  std::string text;           ///< their JSON, joined by commas (the inside of the array)
+  std::size_t count = 0;  ///< the rows `text` holds
+  BallRow first, last;    ///< the first and the last of them
+  std::string text;       ///< their JSON, joined by commas (the inside of the array)
 
   const std::string& Of(const std::vector<BallRow>& now) {
-    std::size_t same = 0;
-    while (same < rows.size() && same < now.size() && rows[same] == now[same]) ++same;
-    if (same < rows.size()) {  // an innings begun anew or resumed: start again
-      rows.clear();
+    // An innings only ever adds rows: one begun anew or resumed differs
+    // from the kept rows in its count, its first row or the last one kept.
+    const bool grown = now.size() >= count && (count == 0 || (first == now.front() && last == now[count - 1]));
+    if (!grown) {
+      count = 0;
       text.clear();
     }
-    for (std::size_t i = rows.size(); i < now.size(); ++i) {
-      if (i > 0) text += ',';
-      text += RowJson(now[i]).dump();
-      rows.push_back(now[i]);
+    for (; count < now.size(); ++count) {
+      if (count > 0) text += ',';
+      text += RowJson(now[count]).dump();
+    }
+    if (count > 0) {
+      first = now.front();
+      last = now.back();
     }
     return text;
   }

@@ -35,7 +35,8 @@ std::vector<BallRow> RowsBack(const std::string& state) {
 // A checkpoint is written at every ball, and the rows already written are
 // kept as text from one to the next: each checkpoint must still hold
 // exactly the rows of the innings it is taken of, when the innings grows by
-// a ball, starts again shorter, has an earlier row changed, or has none.
+// a ball, starts again shorter, has its last row told otherwise, or has
+// none.
 TEST(InningsCheckpoint, EachCheckpointHoldsExactlyTheRowsOfTheInningsAtThatBall) {
   test::ScoreFixture f;
   f.Innings("T20", 150);
@@ -51,7 +52,8 @@ TEST(InningsCheckpoint, EachCheckpointHoldsExactlyTheRowsOfTheInningsAtThatBall)
       {"a ball more", four},
       {"an innings begun again", {Row(1, "one")}},
       {"a grown one again", four},
-      {"an earlier row changed", changed},
+      {"two balls of it again", {Row(1, "one"), Row(2, "two")}},
+      {"as many balls, the last one told otherwise", changed},
       {"no ball yet", {}},
   };
   for (const auto& c : cases) {

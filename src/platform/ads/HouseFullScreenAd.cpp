@@ -25,7 +25,7 @@ void HouseFullScreenAd::Build(UiModel& ui, const HouseAdsSettings& settings, Lin
   label("Tag", rewarded_ ? "Ad - watch to the end for your reward" : "Ad", Font::Small);
   label("Title", settings.game, Font::Huge).style.role = Role::Title;
   label("Maker", "the new game from " + settings.maker, Font::Large);
-  ui.Add(id_ + "Poster", WidgetKind::RawImage, id_).image = HousePoster::Make(320, 220);
+  poster_ = &ui.Add(id_ + "Poster", WidgetKind::RawImage, id_);  // its picture is drawn when first shown
   label("Text", settings.line, Font::Large);
   Widget& get = ui.Add(id_ + "Get", WidgetKind::Button, id_);
   get.text = "Get " + settings.game;
@@ -70,6 +70,8 @@ void HouseFullScreenAd::Show(double now, double seconds) {
   now_ = now;
   endsAt_ = now + seconds;
   panel_->shown = true;
+  // Painted at the first showing, not at start: most runs never show one.
+  if (!poster_->image) poster_->image = HousePoster::Make(320, 220);
   close_->shown = false;
   if (skip_) skip_->shown = true;
   notify_(AdEvent::Opened, {});

@@ -51,6 +51,7 @@ class HouseFullScreenAd {
   // Its widgets, once built (no skip on an interstitial).
   Widget* panel_ = nullptr;
   Widget* countdown_ = nullptr;
+  Widget* poster_ = nullptr;
   Widget* skip_ = nullptr;
   Widget* close_ = nullptr;
   bool loading_ = false;

@@ -60,7 +60,6 @@ bool RenderTargets::Ensure(int width, int height, float sceneScale, int samples)
   scene_ = Make(sw, sh, samples_ > 1 ? samples_ : 0, true);
   // A multisampled picture resolves only to one of its own size.
   if (samples_ > 1 && (sw != width || sh != height)) resolve_ = Make(sw, sh, 0, false);
-  composite_ = Make(width, height, 0, false);
   drawn_ = false;
   return true;
 }
@@ -70,7 +69,14 @@ void RenderTargets::BeginScene() {
   glViewport(0, 0, scene_.width, scene_.height);
 }
 
-void RenderTargets::ResolveScene() {
+void RenderTargets::DrawBase(unsigned fbo, bool withTable) {
+  if (!withTable) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, width_, height_);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   const Target* from = &scene_;
   if (resolve_.fbo) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
@@ -79,35 +85,36 @@ void RenderTargets::ResolveScene() {
                       GL_NEAREST);
     from = &resolve_;
   }
-  const bool scaled = from->width != composite_.width || from->height != composite_.height;
+  const bool scaled = from->width != width_ || from->height != height_;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from->fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, composite_.fbo);
-  glBlitFramebuffer(0, 0, from->width, from->height, 0, 0, composite_.width, composite_.height, GL_COLOR_BUFFER_BIT,
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+  glBlitFramebuffer(0, 0, from->width, from->height, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                     scaled ? GL_LINEAR : GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glViewport(0, 0, width_, height_);
 }
 
-void RenderTargets::BeginOverlay() {
-  glBindFramebuffer(GL_FRAMEBUFFER, composite_.fbo);
-  glViewport(0, 0, composite_.width, composite_.height);
+void RenderTargets::BeginWindow(bool withTable) {
+  withTable_ = withTable;
+  DrawBase(0, withTable);
 }
 
-void RenderTargets::Present() {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, composite_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void RenderTargets::EndWindow() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   drawn_ = true;
 }
 
-bool RenderTargets::Read(std::vector<std::uint8_t>& rgb) const {
-  if (!composite_.fbo || !drawn_) return false;
+bool RenderTargets::Read(std::vector<std::uint8_t>& rgb, const std::function<void()>& drawScreens) {
+  if (!scene_.fbo || !drawn_) return false;
+  if (!composite_.fbo) composite_ = Make(width_, height_, 0, false);
+  DrawBase(composite_.fbo, withTable_);
+  if (drawScreens) drawScreens();
   const std::size_t row = static_cast<std::size_t>(width_) * 3;
   std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(height_));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, composite_.fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, flipped.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // GL's rows run bottom to top; pictures run top to bottom.
   rgb.resize(flipped.size());
   for (int y = 0; y < height_; ++y)

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace fc {
 
 /// The off-screen pictures of a frame. The table is drawn into the scene
 /// target (multisampled and at a fraction of the window's resolution as the
-/// quality level asks), resolved into the composite target, the screens are
-/// drawn over it there, and the composite is copied to the window. The
-/// composite is what screenshots read, so a capture shows exactly the
-/// frame, even from a hidden window. Needs a current GL context.
+/// quality level asks) and resolved into the window's own picture, and the
+/// screens are drawn over it there: a full-window copy a frame less than
+/// composing off screen first, which on a software renderer is a good part
+/// of a frame. A screenshot composes the same frame again off screen, from
+/// the kept table picture and the screens' last drawing, so it shows
+/// exactly the frame, even from a hidden window. Needs a current GL context.
 class RenderTargets {
  public:
   RenderTargets() = default;
@@ -23,11 +26,15 @@ class RenderTargets {
   /// remade (what they held is gone).
   bool Ensure(int width, int height, float sceneScale, int samples);
   void BeginScene();
-  void ResolveScene();
-  void BeginOverlay();
-  void Present();
-  /// The composite as RGB rows, top row first; false before the first frame.
-  bool Read(std::vector<std::uint8_t>& rgb) const;
+  /// Starts the window's picture: the table's (`withTable`) or black, and
+  /// leaves it bound for the screens to be drawn over.
+  void BeginWindow(bool withTable);
+  /// The window's picture is done (the buffer swap shows it).
+  void EndWindow();
+  /// The last frame as RGB rows, top row first, composed again off screen:
+  /// its base as `BeginWindow` made it, then `drawScreens` over it. False
+  /// before the first frame.
+  bool Read(std::vector<std::uint8_t>& rgb, const std::function<void()>& drawScreens);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -41,12 +48,15 @@ class RenderTargets {
   static Target Make(int w, int h, int samples, bool depth);
   static void Free(Target& t);
   void FreeAll();
+  /// The base of the frame (the table's picture or black) into `fbo`.
+  void DrawBase(unsigned fbo, bool withTable);
 
   Target scene_, resolve_, composite_;
   int width_ = 0, height_ = 0, samples_ = 0;
   float scale_ = 0.0f;
   int askedSamples_ = -1;
   bool drawn_ = false;
+  bool withTable_ = false;  ///< what the last frame's base was
 };
 
 }  // namespace fc

@@ -155,7 +155,10 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
     Close();
     return false;
   }
-  m.screen = std::make_unique<WindowScreen>(m.gfx->targets);
+  m.screen = std::make_unique<WindowScreen>(m.gfx->targets, [] {
+    // The screens' drawing lasts until the next frame begins to build its own.
+    if (ImDrawData* data = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(data);
+  });
   if (!options.dataDir.empty()) m.theme.fontFolders = {options.dataDir + "/fonts"};
   m.painter = std::make_unique<ScreenPainter>(m.theme, m.gfx->images);
   m.input.SetHoldButtons([&m](glm::vec2 p) { return m.painter ? m.painter->HoldButtonAt(p) : std::string(); });
@@ -287,28 +290,20 @@ void WindowPlatform::Render(Scene& scene) {
   // seen: drawing it, or copying its picture, would only burn the processor
   // the software renderer shades it on (and its first copy costs a start-up
   // its shader's making).
-  if (covered) {
-    m.gfx->targets.BeginOverlay();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  } else {
-    if (table != m.keptTable) {
-      m.gfx->targets.BeginScene();
-      m.gfx->renderer.Draw(m.frame, m.table, settings);
-      m.keptTable = table;
-    }
-    m.gfx->targets.ResolveScene();
-    m.gfx->targets.BeginOverlay();
+  if (!covered && table != m.keptTable) {
+    m.gfx->targets.BeginScene();
+    m.gfx->renderer.Draw(m.frame, m.table, settings);
+    m.keptTable = table;
   }
+  m.gfx->targets.BeginWindow(!covered);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  m.gfx->targets.EndWindow();
   m.drawn = true;
 }
 
 void WindowPlatform::Present() {
   Impl& m = *impl_;
   if (!m.window || !m.drawn || m.skipped) return;
-  m.gfx->targets.Present();
   SDL_GL_SwapWindow(m.window);
   // The sounds are made once the first frame is up, not before it.
   m.audio.StartMakingClips();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Services.h"
@@ -14,7 +16,10 @@ class RenderTargets;
 /// screens), as the player saw it. Needs the window's GL context current.
 class WindowScreen : public Screen {
  public:
-  explicit WindowScreen(RenderTargets& targets) : targets_(targets) {}
+  /// `drawScreens` draws the screens of the last frame again (over the
+  /// picture a capture composes).
+  WindowScreen(RenderTargets& targets, std::function<void()> drawScreens)
+      : targets_(targets), drawScreens_(std::move(drawScreens)) {}
   int width() const override;
   int height() const override;
   /// False before the first frame was drawn.
@@ -25,6 +30,7 @@ class WindowScreen : public Screen {
 
  private:
   RenderTargets& targets_;
+  std::function<void()> drawScreens_;
 };
 
 }  // namespace fc
