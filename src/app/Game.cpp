@@ -96,6 +96,7 @@ bool Game::Init(std::string* error) {
   if (!options_.teamFeedUrl.empty()) config.teamFeedUrl = options_.teamFeedUrl;
   if (!options_.indexFeedUrl.empty()) config.indexFeedUrl = options_.indexFeedUrl;
   config.tableFile = options_.tableFile;
+  config.adGap = options_.adGap;
   if (!BuildScene(*scene_, config, error)) return false;
   autoplayer_ = std::make_unique<Autoplayer>(seed ^ 0x9e3779b97f4a7c15ull);
   autoplayer_->SetStrategy(options_.strategy);

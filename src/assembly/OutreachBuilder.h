@@ -18,6 +18,7 @@ struct OutreachObjects {
   MatchFlow* match = nullptr;   ///< grants the rewarded six
   SixRunScript* six = nullptr;  ///< may be null (a table without a six): skip and failure say nothing
   LinkSettings links;
+  double adGap = 180.0;  ///< seconds of play at least between two interstitials
 };
 
 /// Adds the ad placements (the SDK's start and its delegates, the banner,

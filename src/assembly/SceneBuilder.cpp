@@ -220,6 +220,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   outreach.match = &match;
   outreach.six = match.six;
   outreach.links = config.links;
+  outreach.adGap = config.adGap;
   BuildOutreach(scene, outreach);
   return true;
 }
