@@ -16,37 +16,37 @@ void HouseFullScreenAd::Build(UiModel& ui, const HouseAdsSettings& settings, Lin
   ui_ = &ui;
   Widget& panel = ui.Add(id_, WidgetKind::Panel);
   panel.shown = false;
-  panel.style = {{"anchor", "fill"}, {"modal", "1"}};  // an opaque screen of its own
-  auto label = [&](const std::string& suffix, const std::string& text, const char* font) -> Widget& {
+  panel.style = {.anchor = Anchor::Fill, .modal = true};  // an opaque screen of its own
+  auto label = [&](const std::string& suffix, const std::string& text, Font font) -> Widget& {
     Widget& w = ui.Add(id_ + suffix, WidgetKind::Label, id_);
     w.text = text;
-    w.style = {{"font", font}, {"align", "center"}};
+    w.style = {.font = font, .align = Align::Center};
     return w;
   };
-  label("Tag", rewarded_ ? "Ad - watch to the end for your reward" : "Ad", "small");
-  label("Title", settings.game, "huge").style["role"] = "title";
-  label("Maker", "the new game from " + settings.maker, "large");
+  label("Tag", rewarded_ ? "Ad - watch to the end for your reward" : "Ad", Font::Small);
+  label("Title", settings.game, Font::Huge).style.role = Role::Title;
+  label("Maker", "the new game from " + settings.maker, Font::Large);
   ui.Add(id_ + "Poster", WidgetKind::RawImage, id_).image = HousePoster::Make(320, 220);
-  label("Text", settings.line, "large");
+  label("Text", settings.line, Font::Large);
   Widget& get = ui.Add(id_ + "Get", WidgetKind::Button, id_);
   get.text = "Get " + settings.game;
-  get.style = {{"role", "primary"}, {"font", "large"}};
+  get.style = {.font = Font::Large, .role = Role::Primary};
   get.operation = "open the other game's store page";
   const std::string link = settings.link;
   get.onClick = [links, link] {
     if (links && !link.empty()) links->Open(link);
   };
-  label("Countdown", "", "large");
+  label("Countdown", "", Font::Large);
   if (rewarded_) {
     Widget& skip = ui.Add(id_ + "Skip", WidgetKind::Button, id_);
     skip.text = "Skip (no reward)";
-    skip.style = {{"role", "ghost"}};
+    skip.style.role = Role::Ghost;
     skip.operation = "close the rewarded video early";
     skip.onClick = [this] { Close(true); };
   }
   Widget& close = ui.Add(id_ + "Close", WidgetKind::Button, id_);
   close.text = "Close";
-  close.style = {{"font", "large"}};
+  close.style.font = Font::Large;
   close.shown = false;
   close.operation = "close the ad";
   close.onClick = [this] { Close(false); };
