@@ -83,7 +83,7 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.scorePanel, m, "", {.bg = Background::Strip});
   l.Row(s.scoreRow, s.scorePanel);
   l.Row(s.totalFlow, s.scoreRow, {.layout = Layout::Flow, .line = true});
-  l.Add(s.scoreText, s.totalFlow, "", {.font = Font::Large});
+  l.Add(s.scoreText, s.totalFlow, "", {.font = Font::Large, .countUp = true});
   l.Add(s.wicketText, s.totalFlow, "", {.font = Font::Large});
   l.Row(s.ballsFlow, s.scoreRow, {.layout = Layout::Flow, .line = true});
   l.Add(s.ballAmountText, s.ballsFlow);

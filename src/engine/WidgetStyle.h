@@ -74,6 +74,9 @@ struct WidgetStyle {
   bool back = false;           ///< the button Escape and the pad's B press on its screen
   bool inlineCaption = false;  ///< the caption beside the field, not above it
   bool percent = false;        ///< a slider shows its value as a percentage
+  /// The number in the text is drawn counting up to a new value over a
+  /// short time (a score); the text itself is the new one at once.
+  bool countUp = false;
 };
 
 }  // namespace fc

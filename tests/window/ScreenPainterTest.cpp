@@ -234,5 +234,27 @@ TEST(ScreenPainter, ATextBoxTakesNoMoreThanTheNameCap) {
   EXPECT_EQ(name.text, std::string(kNameMaxChars - 1, 'a') + "\xC3\xA9");
 }
 
+TEST(ScreenPainter, ACountingScoreSaysItsNewTextAtOnceAndWhatFollowsItStaysPut) {
+  test::ImGuiHarness h;
+  Screens s;
+  s.Panel("match", {.anchor = Anchor::Top, .bg = Background::None});
+  Widget& flow = s.ui.Add("totalFlow", WidgetKind::Panel, "match");
+  flow.style = {.layout = Layout::Flow, .line = true};
+  Widget& score = s.ui.Add("scoreText", WidgetKind::Label, "totalFlow");
+  score.style = {.font = Font::Large, .countUp = true};
+  score.text = "Total: 9  for  ";
+  Widget& wickets = s.ui.Add("wicketText", WidgetKind::Label, "totalFlow");
+  wickets.text = "3";
+  h.Settle(s.ui);
+  score.text = "Total: 14  for  ";
+  h.Settle(s.ui);
+  EXPECT_EQ(h.painter.WhereIs("scoreText")->text, "Total: 14  for  ") << "the layout report says the new score";
+  const float wicketsAt = h.painter.WhereIs("wicketText")->min.x;
+  for (int frame = 0; frame < 40; ++frame) {
+    h.Frame(s.ui, {-100.0f, -100.0f}, false);
+    EXPECT_EQ(h.painter.WhereIs("wicketText")->min.x, wicketsAt) << "frame " << frame << " of the count";
+  }
+}
+
 }  // namespace
 }  // namespace fc

@@ -268,12 +268,16 @@ void WidgetPainter::Caption(const Widget& w) {
 void WidgetPainter::Label(Widget& w) {
   Caption(w);
   ImGui::PushStyleColor(ImGuiCol_Text, TextColour(w));
-  if (w.style.line || !w.style.room.empty()) {
+  if (w.style.line || !w.style.room.empty() || w.style.countUp) {
+    // A counting text keeps the room of the text it counts to: what follows
+    // it on the line stays put while it counts.
     const std::string& room = w.style.room;
+    const std::string& text = w.style.countUp ? count_.Shown(w.id(), w.text, ImGui::GetTime()) : w.text;
     const float width = lineRoom_ >= 0.0f ? lineRoom_
                         : !room.empty()   ? ImGui::CalcTextSize(room.c_str()).x
-                                          : ImGui::GetContentRegionAvail().x;
-    OneLineText(fit_, w.text, width, AlignOf(w));
+                        : w.style.line    ? ImGui::GetContentRegionAvail().x
+                                          : ImGui::CalcTextSize(w.text.c_str()).x;
+    OneLineText(fit_, text, width, AlignOf(w));
     ImGui::PopStyleColor();
     return;
   }

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Ui.h"
+#include "platform/window/CountUp.h"
 #include "platform/window/EllipsisText.h"
 
 namespace fc {
@@ -36,7 +37,9 @@ class UiTheme;
 /// `hold` (a button held down, not only clicked), `line` (a text kept on one
 /// line, cut with an ellipsis; on a flow: the flow never wraps), `room` (a
 /// sample text: a text keeps that width whatever it shows), `compact` (a
-/// lower button). `caption` is drawn small above its widget.
+/// lower button), `countUp` (a score drawn counting up to its new value, on
+/// one line in the room of the new text; see CountUp). `caption` is drawn
+/// small above its widget.
 /// A label in a cell of a row or grid that is too wide for it is drawn on
 /// one line cut with an ellipsis (a long name keeps its cell).
 /// Widgets that are not interactive are drawn greyed and take no input.
@@ -117,6 +120,7 @@ class WidgetPainter {
   float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
   bool inCell_ = false;     // drawing in a cell of a row or grid: labels cut to their room
   EllipsisText fit_;
+  CountUp count_;
 };
 
 }  // namespace fc
