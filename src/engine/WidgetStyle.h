@@ -25,8 +25,10 @@ enum class Font { Small, Normal, Large, Huge };
 
 /// How a panel puts its children: one under the other; side by side while
 /// they keep a usable width; each at its own width on a line; a grid of
-/// `WidgetStyle::columns` columns.
-enum class Layout { Column, Row, Flow, Grid };
+/// `WidgetStyle::columns` columns; or one over another in a single room as
+/// tall as the tallest of them, shown or hidden (a stack: what follows stays
+/// put whichever of them shows, or none).
+enum class Layout { Column, Row, Flow, Grid, Stack };
 
 /// Whether a screen takes the keys and the pad: a screen with a background
 /// does unless told otherwise, a see-through one does only when told.

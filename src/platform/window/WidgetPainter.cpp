@@ -121,6 +121,7 @@ void WidgetPainter::EndFrame(UiModel& ui) {
 }
 
 void WidgetPainter::Place(const std::string& id, const std::string& shows) {
+  if (unseen_) return;
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
   Area& place = placed_[id];
   place.min = {a.x, a.y};
@@ -135,7 +136,7 @@ void WidgetPainter::ItemArea() {
 }
 
 void WidgetPainter::Focus(const std::string& id) {
-  if (!ImGui::IsItemFocused()) return;
+  if (unseen_ || !ImGui::IsItemFocused()) return;
   focus_ = id;
   if (ImGui::GetCurrentContext()->NavDisableHighlight) return;  // the mouse is in use: no ring
   const float s = theme_.scale();
@@ -150,6 +151,10 @@ void WidgetPainter::Focus(const std::string& id) {
 void WidgetPainter::DrawChildren(const Widget& panel) {
   auto found = children_.find(panel.id());
   if (found == children_.end()) return;
+  if (panel.style.layout == Layout::Stack) {
+    Stack(found->second);  // the hidden children too, for their room
+    return;
+  }
   if (depth_ == shownLists_.size()) shownLists_.emplace_back();
   std::vector<Widget*>& shown = shownLists_[depth_];
   shown.clear();
@@ -321,11 +326,11 @@ void WidgetPainter::Button(Widget& w) {
   const float width = inFlow_ ? NaturalWidth(w) : -FLT_MIN;
   const bool clicked = ImGui::Button("##button", ImVec2(width, height));
   const ImGuiID imguiId = ImGui::GetItemID();
-  const bool activated = ImGui::IsItemActivated(), deactivated = ImGui::IsItemDeactivated();
+  const bool activated = !unseen_ && ImGui::IsItemActivated(), deactivated = !unseen_ && ImGui::IsItemDeactivated();
   Focus(w.id());
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
   const bool hold = w.style.hold;
-  if (hold && w.interactive)
+  if (hold && w.interactive && !unseen_)
     holdAreas_.push_back({{a.x, a.y}, {b.x, b.y}, w.id(), true});
   else if (!hold)
     AddArea({a.x, a.y}, {b.x, b.y});
@@ -355,7 +360,7 @@ void WidgetPainter::Button(Widget& w) {
     if (w.onPress) Act(w.onPress);
   }
   if (deactivated && held_.erase(w.id()) && w.onRelease) Act(w.onRelease);
-  if (clicked && w.onClick) Act(w.onClick);
+  if (clicked && !unseen_ && w.onClick) Act(w.onClick);
 }
 
 void WidgetPainter::Picture(Widget& w) {

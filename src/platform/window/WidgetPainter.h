@@ -31,6 +31,7 @@ class UiTheme;
 /// The style (WidgetStyle): `layout` (Column; Row: side by side in equal
 /// cells, wrapping onto more rows when the cells would get too narrow; Grid
 /// of `columns`; Flow: one after the other at their own widths, like words),
+/// Stack (one room for children that take turns, kept while none shows),
 /// `font`, `role` (Title, Accent for texts; Primary, Danger, Ghost for
 /// buttons), `align` (Center, Right), `bg` Strip (a dark band behind a
 /// group), `anchor` Bottom (a group pushed to the bottom of its screen),
@@ -70,7 +71,11 @@ class WidgetPainter {
   /// Where this frame's widgets take touches and clicks (held buttons left out:
   /// a finger on a bat button also holds that side's bat).
   const std::vector<Area>& areas() const { return areas_; }
-  void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max, {}, true}); }
+  void AddArea(glm::vec2 min, glm::vec2 max) {
+    if (!unseen_) areas_.push_back({min, max, {}, true});
+  }
+  /// Notes a mark the screens draw of their own (not a widget) as `id`.
+  void PlaceMark(const std::string& id, glm::vec2 min, glm::vec2 max, const std::string& shows);
   /// Where this frame's held buttons are; each area's `text` is the button's id.
   const std::vector<Area>& holdAreas() const { return holdAreas_; }
   /// Where each widget was drawn this frame, by id (window units); the
@@ -82,6 +87,10 @@ class WidgetPainter {
  private:
   void Draw(Widget& w);
   void Flow(const std::vector<Widget*>& shown, bool oneLine);
+  void Stack(const std::vector<Widget*>& children);
+  /// Lays `w` out as if shown, for its room alone: nothing of it is seen,
+  /// placed or touched.
+  void Unseen(Widget& w);
   float NaturalWidth(const Widget& w) const;
   void Label(Widget& w);
   void Button(Widget& w);
@@ -119,6 +128,7 @@ class WidgetPainter {
   bool inFlow_ = false;     // drawing the children of a flow: each at its own width
   float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
   bool inCell_ = false;     // drawing in a cell of a row or grid: labels cut to their room
+  bool unseen_ = false;     // laying out a hidden child of a stack: nothing placed or touched
   EllipsisText fit_;
   CountUp count_;
 };
