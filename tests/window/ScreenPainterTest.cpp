@@ -276,6 +276,10 @@ TEST(ScreenPainter, AStackKeepsItsRoomWhileNoneOfItShowsAndWhatIsHiddenInItIsNot
   // Where the hidden button would be: a click there does nothing.
   h.Click(s.ui, {records.x, records.y - 60.0f});
   EXPECT_TRUE(s.calls.empty());
+  h.Click(s.ui, records);
+  ASSERT_FALSE(s.calls.empty()) << "the button under the stack took no click";
+  EXPECT_EQ(s.calls.back(), "records:click");
+  s.calls.clear();
   for (Widget* shown : {&t20, &odi}) {
     t20.shown = shown == &t20;
     odi.shown = shown == &odi;
@@ -283,6 +287,7 @@ TEST(ScreenPainter, AStackKeepsItsRoomWhileNoneOfItShowsAndWhatIsHiddenInItIsNot
     EXPECT_EQ(h.Centre("records"), records) << shown->id() << " moved the button under the stack";
   }
   h.Click(s.ui, h.Centre("playODI"));
+  ASSERT_FALSE(s.calls.empty()) << "the shown button of the stack took no click";
   EXPECT_EQ(s.calls.back(), "playODI:click");
 }
 

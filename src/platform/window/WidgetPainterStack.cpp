@@ -12,18 +12,22 @@ namespace fc {
 void WidgetPainter::Stack(const std::vector<Widget*>& children) {
   // One room for them all, as tall as the tallest, shown or not: what
   // follows stays put whichever of them shows, or none.
+  // What shows is laid out first: a greyed item over it before would keep
+  // the pointer from it.
   const ImVec2 start = ImGui::GetCursorScreenPos();
   float bottom = start.y;
-  for (Widget* c : children) {
-    ImGui::SetCursorScreenPos(start);
-    ImGui::BeginGroup();
-    if (c->shown)
-      Draw(*c);
-    else
-      Unseen(*c);
-    ImGui::EndGroup();
-    bottom = std::max(bottom, ImGui::GetItemRectMax().y);
-  }
+  for (const bool shown : {true, false})
+    for (Widget* c : children) {
+      if (c->shown != shown) continue;
+      ImGui::SetCursorScreenPos(start);
+      ImGui::BeginGroup();
+      if (shown)
+        Draw(*c);
+      else
+        Unseen(*c);
+      ImGui::EndGroup();
+      bottom = std::max(bottom, ImGui::GetItemRectMax().y);
+    }
   ImGui::SetCursorScreenPos(start);
   ImGui::Dummy(ImVec2(0.0f, bottom - start.y));
 }
