@@ -40,7 +40,7 @@ void BuildMenu(LayoutBuilder& l, ScreenWidgets& s) {
   // The target and Play of either format share one room, and the own
   // target has its own, kept while they are hidden (no format chosen yet):
   // the buttons under them are where they were whatever is chosen.
-  l.Add(s.playRoom, m, "", {.layout = Layout::Stack});
+  l.Add(s.playRoom, m, "Choose a format to see your target", {.layout = Layout::Stack});
   l.Add(s.targetT20Panel, s.playRoom).shown = false;
   l.Add(s.targetT20, s.targetT20Panel, "", {.font = Font::Large, .align = Align::Center});
   l.Add(s.playT20Button, s.targetT20Panel, "Play T20", {.font = Font::Large, .role = Role::Primary});

@@ -27,7 +27,8 @@ enum class Font { Small, Normal, Large, Huge };
 /// they keep a usable width; each at its own width on a line; a grid of
 /// `WidgetStyle::columns` columns; or one over another in a single room as
 /// tall as the tallest of them, shown or hidden (a stack: what follows stays
-/// put whichever of them shows, or none).
+/// put whichever of them shows, or none; the panel's text fills the room
+/// while none does).
 enum class Layout { Column, Row, Flow, Grid, Stack };
 
 /// Whether a screen takes the keys and the pad: a screen with a background

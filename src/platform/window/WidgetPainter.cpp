@@ -152,7 +152,7 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
   auto found = children_.find(panel.id());
   if (found == children_.end()) return;
   if (panel.style.layout == Layout::Stack) {
-    Stack(found->second);  // the hidden children too, for their room
+    Stack(panel, found->second);  // the hidden children too, for their room
     return;
   }
   if (depth_ == shownLists_.size()) shownLists_.emplace_back();

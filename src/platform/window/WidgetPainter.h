@@ -31,7 +31,8 @@ class UiTheme;
 /// The style (WidgetStyle): `layout` (Column; Row: side by side in equal
 /// cells, wrapping onto more rows when the cells would get too narrow; Grid
 /// of `columns`; Flow: one after the other at their own widths, like words),
-/// Stack (one room for children that take turns, kept while none shows),
+/// Stack (one room for children that take turns, kept while none shows,
+/// where the stack's own text then says why),
 /// `font`, `role` (Title, Accent for texts; Primary, Danger, Ghost for
 /// buttons), `align` (Center, Right), `bg` Strip (a dark band behind a
 /// group), `anchor` Bottom (a group pushed to the bottom of its screen),
@@ -87,7 +88,7 @@ class WidgetPainter {
  private:
   void Draw(Widget& w);
   void Flow(const std::vector<Widget*>& shown, bool oneLine);
-  void Stack(const std::vector<Widget*>& children);
+  void Stack(const Widget& panel, const std::vector<Widget*>& children);
   /// Lays `w` out as if shown, for its room alone: nothing of it is seen,
   /// placed or touched.
   void Unseen(Widget& w);

@@ -9,7 +9,7 @@
 
 namespace fc {
 
-void WidgetPainter::Stack(const std::vector<Widget*>& children) {
+void WidgetPainter::Stack(const Widget& panel, const std::vector<Widget*>& children) {
   // One room for them all, as tall as the tallest, shown or not: what
   // follows stays put whichever of them shows, or none.
   // What shows is laid out first: a greyed item over it before would keep
@@ -29,7 +29,18 @@ void WidgetPainter::Stack(const std::vector<Widget*>& children) {
       bottom = std::max(bottom, ImGui::GetItemRectMax().y);
     }
   ImGui::SetCursorScreenPos(start);
+  const float width = ImGui::GetContentRegionAvail().x;
   ImGui::Dummy(ImVec2(0.0f, bottom - start.y));
+  // While none of them shows, the room says why (the stack's own text).
+  const bool noneShown = std::none_of(children.begin(), children.end(), [](const Widget* c) { return c->shown; });
+  if (noneShown && !panel.text.empty() && !unseen_) {
+    const ImVec2 size = ImGui::CalcTextSize(panel.text.c_str());
+    const ImVec2 at(start.x + std::max(0.0f, (width - size.x) * 0.5f),
+                    start.y + std::max(0.0f, (bottom - start.y - size.y) * 0.5f));
+    ImVec4 colour = ImGui::GetStyleColorVec4(ImGuiCol_Text);
+    colour.w *= 0.7f;
+    ImGui::GetWindowDrawList()->AddText(at, ImGui::ColorConvertFloat4ToU32(colour), panel.text.c_str());
+  }
 }
 
 void WidgetPainter::PlaceMark(const std::string& id, glm::vec2 min, glm::vec2 max, const std::string& shows) {
