@@ -397,7 +397,14 @@ void WidgetPainter::Group(Widget& w) {
     auto known = groupHeight_.find(w.id());
     if (known != groupHeight_.end()) {
       const float bottom = ImGui::GetWindowHeight() - ImGui::GetStyle().WindowPadding.y - known->second;
-      ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), bottom + ImGui::GetScrollY()));
+      const float scroll = ImGui::GetScrollY();
+      const float y = std::max(ImGui::GetCursorPosY(), bottom + scroll);
+      // Started on a whole pixel of the screen: ImGui ends each row on a
+      // whole pixel, so a group started between two would measure a little
+      // taller or shorter each frame, move by as much, and a still screen
+      // (a paused match) would be drawn again every frame.
+      const float screenY = ImGui::GetWindowPos().y - scroll + y;
+      ImGui::SetCursorPosY(y + std::floor(screenY) - screenY);
     }
   }
   const bool strip = w.style.bg == Background::Strip;
