@@ -55,12 +55,18 @@ class LayoutBuilder {
   void TextOf(const Widget& parent, const std::string& text, const WidgetStyle& style = {}) {
     Make(parent.id() + "Text", WidgetKind::Label, Parent(parent.id()), text, style);
   }
-  /// A yes/no question panel: modal, hidden until asked.
-  void Question(WidgetSlot<WidgetKind::Panel>& panel, const std::string& question, Answers answers) {
+  /// A yes/no question panel: modal, hidden until asked. Its text is the
+  /// widget "<panel>_text", or `text`'s where the program writes to it.
+  void Question(WidgetSlot<WidgetKind::Panel>& panel, const std::string& question, Answers answers,
+                WidgetSlot<WidgetKind::Label>* text = nullptr) {
     Widget& p = Add(panel, kTop, "", {.anchor = Anchor::Center, .width = 0.86f, .modal = true});
     p.shown = false;
     const std::string id = panel.id();
-    Make(id + "_text", WidgetKind::Label, panel, question, {.font = Font::Large, .align = Align::Center});
+    const WidgetStyle textStyle{.font = Font::Large, .align = Align::Center};
+    if (text)
+      Add(*text, panel, question, textStyle);
+    else
+      Make(id + "_text", WidgetKind::Label, panel, question, textStyle);
     Widget& row = Make(id + "_answers", WidgetKind::Panel, panel, "", {.layout = Layout::Row, .align = Align::Center});
     for (auto& [button, caption] : answers) {
       const bool no = std::string(caption) == "No" || std::string(caption) == "Cancel";

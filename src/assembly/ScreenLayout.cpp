@@ -383,7 +383,8 @@ void BuildSettings(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.musicOffButton, s.musicButtons, "Music off");
   l.Add(s.settingsBackButton, c, "Back", {.role = Role::Ghost, .back = true});
   l.Question(s.exitPanel, "Quit Flipper Cricket?", {{&s.quitYes, "Yes"}, {&s.quitNo, "No"}});
-  l.Question(s.resumePanel, "Resume your innings?", {{&s.resumeYes, "Resume"}, {&s.resumeNo, "No"}});
+  l.Question(s.resumePanel, "Resume your innings?", {{&s.resumeYes, "Resume"}, {&s.resumeNo, "No"}},
+             &s.resumePanel_text);
 }
 
 }  // namespace

@@ -46,8 +46,12 @@ TEST(InningsCheckpoint, EachCheckpointHoldsExactlyTheRowsOfTheInningsAtThatBall)
     const char* what;
     std::vector<BallRow> rows;
   } cases[] = {
-      {"three balls", three}, {"a ball more", four}, {"an innings begun again", {Row(1, "one")}},
-      {"a grown one again", four}, {"an earlier row changed", changed}, {"no ball yet", {}},
+      {"three balls", three},
+      {"a ball more", four},
+      {"an innings begun again", {Row(1, "one")}},
+      {"a grown one again", four},
+      {"an earlier row changed", changed},
+      {"no ball yet", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -59,11 +59,13 @@ void HouseAds::BuildWidgets() {
   built_ = true;
   // Made after the game's screens, so the full-screen ads are drawn over
   // every one of them, questions included.
-  Widget& banner = ui_.Add("adBanner", WidgetKind::Panel);
+  banner_ = &ui_.Add("adBanner", WidgetKind::Panel);
+  Widget& banner = *banner_;
   banner.shown = false;
   banner.style = {.anchor = Anchor::Banner, .bg = Background::Strip, .keys = Keys::Never};
   // The whole banner is one button, so it fits the strip in any window.
-  Widget& get = ui_.Add("adBannerGet", WidgetKind::Button, "adBanner");
+  bannerGet_ = &ui_.Add("adBannerGet", WidgetKind::Button, banner.id());
+  Widget& get = *bannerGet_;
   get.text = "Ad   " + settings_.game + ", new from " + settings_.maker + "  -  Get it";
   get.style = {.font = Font::Small, .role = Role::Primary, .fillHeight = true};
   get.operation = "open the banner's ad";
@@ -136,7 +138,7 @@ void HouseAds::DismissBanner() {
 }
 
 void HouseAds::RefreshBanner() {
-  Widget* strip = ui_.Find("adBanner");
+  Widget* strip = banner_;
   if (!strip) return;
   const HouseBannerView* top = nullptr;
   for (auto& v : views_)
@@ -145,7 +147,7 @@ void HouseAds::RefreshBanner() {
   // a banner has loaded, so the screens and the table do not jump when it
   // comes.
   strip->shown = enabled();
-  ui_.Get("adBannerGet").shown = top != nullptr;
+  bannerGet_->shown = top != nullptr;
   strip->style.anchor = top ? AnchorFor(top->alignment()) : Anchor::Banner;
 }
 

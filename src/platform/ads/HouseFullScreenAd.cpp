@@ -9,12 +9,11 @@
 
 namespace fc {
 
-Widget& HouseFullScreenAd::Child(const std::string& suffix) const { return ui_->Get(id_ + suffix); }
-
 void HouseFullScreenAd::Build(UiModel& ui, const HouseAdsSettings& settings, Links* links) {
   if (ui_) return;
   ui_ = &ui;
-  Widget& panel = ui.Add(id_, WidgetKind::Panel);
+  panel_ = &ui.Add(id_, WidgetKind::Panel);
+  Widget& panel = *panel_;
   panel.shown = false;
   panel.style = {.anchor = Anchor::Fill, .modal = true};  // an opaque screen of its own
   auto label = [&](const std::string& suffix, const std::string& text, Font font) -> Widget& {
@@ -36,15 +35,17 @@ void HouseFullScreenAd::Build(UiModel& ui, const HouseAdsSettings& settings, Lin
   get.onClick = [links, link] {
     if (links && !link.empty()) links->Open(link);
   };
-  label("Countdown", "", Font::Large);
+  countdown_ = &label("Countdown", "", Font::Large);
   if (rewarded_) {
-    Widget& skip = ui.Add(id_ + "Skip", WidgetKind::Button, id_);
+    skip_ = &ui.Add(id_ + "Skip", WidgetKind::Button, id_);
+    Widget& skip = *skip_;
     skip.text = "Skip (no reward)";
     skip.style.role = Role::Ghost;
     skip.operation = "close the rewarded video early";
     skip.onClick = [this] { Close(true); };
   }
-  Widget& close = ui.Add(id_ + "Close", WidgetKind::Button, id_);
+  close_ = &ui.Add(id_ + "Close", WidgetKind::Button, id_);
+  Widget& close = *close_;
   close.text = "Close";
   close.style.font = Font::Large;
   close.shown = false;
@@ -68,9 +69,9 @@ void HouseFullScreenAd::Show(double now, double seconds) {
   countdownOver_ = false;
   now_ = now;
   endsAt_ = now + seconds;
-  ui_->Get(id_).shown = true;
-  Child("Close").shown = false;
-  if (rewarded_) Child("Skip").shown = true;
+  panel_->shown = true;
+  close_->shown = false;
+  if (skip_) skip_->shown = true;
   notify_(AdEvent::Opened, {});
   Poll(now);
 }
@@ -85,14 +86,14 @@ void HouseFullScreenAd::Poll(double now) {
   const double left = endsAt_ - now;
   if (left > 0.0) {
     const int s = static_cast<int>(std::ceil(left));
-    Child("Countdown").text = (rewarded_ ? "Reward in " : "You can close this in ") + std::to_string(s);
+    countdown_->text = (rewarded_ ? "Reward in " : "You can close this in ") + std::to_string(s);
     return;
   }
   countdownOver_ = true;
-  Child("Countdown").text = rewarded_ ? "Reward granted" : "";
-  Child("Close").shown = true;
+  countdown_->text = rewarded_ ? "Reward granted" : "";
+  close_->shown = true;
   if (rewarded_) {
-    Child("Skip").shown = false;
+    if (skip_) skip_->shown = false;
     notify_(AdEvent::Reward, {});
   }
 }
@@ -101,7 +102,7 @@ void HouseFullScreenAd::Close(bool early) {
   if (!showing_) return;
   if (!early && !countdownOver_) return;  // the close button is not there yet
   showing_ = false;
-  ui_->Get(id_).shown = false;
+  panel_->shown = false;
   notify_(AdEvent::Closed, {});
   Load(now_, reloadSeconds_, reloadFilled_);
 }
