@@ -26,9 +26,9 @@ struct Step {
 };
 
 /// The controls that are there whatever is chosen.
-const char* const kFixed[] = {"teamSelectList", "formatSelectList", "recordsButton",   "careerButton",
-                              "scorecardButton", "teamIndexButton", "helpButton",      "settingsButton",
-                              "quitButton",      "rateButton",      "otherGameButton", "websiteButton"};
+const char* const kFixed[] = {"teamSelectList",  "formatSelectList", "recordsButton",   "careerButton",
+                              "scorecardButton", "teamIndexButton",  "helpButton",      "settingsButton",
+                              "quitButton",      "rateButton",       "otherGameButton", "websiteButton"};
 
 /// One game a step, each left on the menu until its banner is up.
 struct Game {
@@ -52,8 +52,8 @@ TEST(MenuWalk, ChoicesMoveNoButtonTheTeamShowsOnceAndASmallPhoneReachesEveryCont
     for (std::size_t i = 0; i < runs.size(); ++i) {
       auto& r = runs[i] = std::make_unique<Game>();
       // The banner comes two seconds after the start and takes its strip.
-      const std::string script =
-          r->folder.WriteFile("menu.txt", std::string(steps[i].choices) + "seconds 4\nuntil-shown adBanner 30\nframes 3\nquit\n");
+      const std::string script = r->folder.WriteFile(
+          "menu.txt", std::string(steps[i].choices) + "seconds 4\nuntil-shown adBanner 30\nframes 3\nquit\n");
       ASSERT_TRUE(r->game.Start({"--memory-store", "--seed", "3", "--width", std::to_string(size.x), "--height",
                                  std::to_string(size.y), "--script", script},
                                 r->folder / "layout.txt", r->folder / "output.txt"));

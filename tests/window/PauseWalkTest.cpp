@@ -25,9 +25,7 @@ void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 
 std::string Text(const Layout& l, const std::string& id) { return l.Has(id) ? l.widgets.at(id).text : "(not drawn)"; }
 
-double UnixNow() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double UnixNow() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 /// The physics steps the game took between two moments (Unix seconds), as
 /// its frame log (`--frame-log`, read once the game has ended) tells them.
@@ -137,8 +135,8 @@ TEST(PauseWalk, EscapeWhileTheBreakShowsResumesNothing) {
     return l ? *l : Layout{};
   };
 
-  const Layout ad =
-      waitFor([](const Layout& l) { return l.Has("adInterstitialTitle"); }, "no break after the result", 180.0);
+  const Layout ad = waitFor([](const Layout& l) { return l.Has("adInterstitialTitle"); }, "no break after the result",
+                            180.0);
   ASSERT_TRUE(ad.Has("adInterstitialTitle"));
   // The break comes up in the frame of the result, whose steps played the
   // last ball: the count starts after it.
@@ -150,13 +148,14 @@ TEST(PauseWalk, EscapeWhileTheBreakShowsResumesNothing) {
     Sleep(0.3);
   }
   EXPECT_TRUE(game.ReadLayout().Has("adInterstitialTitle")) << "Escape closed the break";
-  const Layout closing =
-      waitFor([](const Layout& l) { return l.Has("adInterstitialClose"); }, "the break has no close button", 30.0);
+  const Layout closing = waitFor([](const Layout& l) { return l.Has("adInterstitialClose"); },
+                                 "the break has no close button", 30.0);
   hand.Tap("Escape");
   Sleep(0.3);
   hand.Click(closing.OnScreen("adInterstitialClose"));
-  const Layout after = waitFor([](const Layout& l) { return !l.Has("adInterstitialTitle") && l.Has("playAgainButton"); },
-                               "the break did not close onto the game-over screen", 10.0);
+  const Layout after = waitFor(
+      [](const Layout& l) { return !l.Has("adInterstitialTitle") && l.Has("playAgainButton"); },
+      "the break did not close onto the game-over screen", 10.0);
   Sleep(2.0);
   const Layout still = game.ReadLayout();
   const double to = UnixNow();
@@ -167,7 +166,8 @@ TEST(PauseWalk, EscapeWhileTheBreakShowsResumesNothing) {
   game.Stop();
   std::string where;
   EXPECT_EQ(StepsBetween(test::TempFolder::ReadFile(folder / "frames.txt"), from, to, &where), 0u)
-      << "the table moved behind the break or after it\n" << where << output();
+      << "the table moved behind the break or after it\n"
+      << where << output();
 }
 
 // Going to another program (the window loses the keyboard focus) pauses a
@@ -194,8 +194,7 @@ TEST(PauseWalk, LosingTheFocusPausesTheMatchUntilResume) {
     return l ? *l : Layout{};
   };
 
-  const Layout match =
-      waitFor([](const Layout& l) { return l.Has("pauseButton"); }, "the match never came up", 30.0);
+  const Layout match = waitFor([](const Layout& l) { return l.Has("pauseButton"); }, "the match never came up", 30.0);
   const glm::vec2 middle = glm::vec2(match.window) + match.size * 0.5f;
   hand.MoveTo(middle);
   hand.FocusWindowAt(middle);
@@ -215,8 +214,7 @@ TEST(PauseWalk, LosingTheFocusPausesTheMatchUntilResume) {
   EXPECT_EQ(Text(back, "ballsRemainText"), Text(paused, "ballsRemainText"));
   ASSERT_TRUE(back.Has("resumeButton"));
   hand.Click(back.OnScreen("resumeButton"));
-  waitFor([](const Layout& l) { return l.Has("pauseButton") && !l.Has("pausedText"); }, "Resume did not play on",
-          10.0);
+  waitFor([](const Layout& l) { return l.Has("pauseButton") && !l.Has("pausedText"); }, "Resume did not play on", 10.0);
   game.Stop();
   EXPECT_EQ(StepsBetween(test::TempFolder::ReadFile(folder / "frames.txt"), from, to), 0u)
       << "the table moved while the window was away or paused";
