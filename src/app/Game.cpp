@@ -98,6 +98,7 @@ bool Game::Init(std::string* error) {
   if (!options_.teamFeedUrl.empty()) config.teamFeedUrl = options_.teamFeedUrl;
   if (!options_.indexFeedUrl.empty()) config.indexFeedUrl = options_.indexFeedUrl;
   config.tableFile = options_.tableFile;
+  config.adGap = options_.adGap;
   if (!BuildScene(*scene_, config, error)) return false;
   // The innings's replays name the table they were played on.
   InningsStory::Of(*scene_).SetReplaySetting(options_.table, options_.teamSlot);

@@ -160,6 +160,8 @@ OptionTable Table(Options& o) {
          o.ads = v;
          return v == "on" || v == "no-fill" || v == "off";
        })},
+      {"--ad-gap", "SECONDS", "seconds of play at least between two full-screen ads (default 180)",
+       One([&o](const std::string& v) { return ParseDouble(v, o.adGap) && o.adGap >= 0.0 && o.adGap <= 86400.0; })},
       {"--replay", "ID|FILE",
        "headless: play an innings again from its replay (an innings id of\n"
        "the saves, or a file --export-innings wrote) and print its line",

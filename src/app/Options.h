@@ -43,6 +43,7 @@ struct Options {
   std::string exportInnings;  ///< --export-innings: "last" or an innings id ("" none)
   std::string exportFile;     ///< ... and the file its replay goes to
   std::string ads = "on";     ///< house ads: on, no-fill (nothing ever loads) or off
+  double adGap = 180.0;       ///< --ad-gap: seconds of play at least between two full-screen ads
 };
 
 /// Parses argv. On a bad option returns nullopt and sets `error`.

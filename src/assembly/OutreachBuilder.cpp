@@ -32,6 +32,7 @@ OutreachBehaviours BuildOutreach(Scene& scene, const OutreachObjects& o) {
   auto& schedule = ads.Attach<AdBreakSchedule>();
   schedule.breakObject = &breakObject;
   schedule.interstitial = &interstitial;
+  schedule.playSecondsBetweenBreaks = o.adGap;
 
   // The rewarded six: the video pauses the game; its reward notification,
   // and nothing else, grants the six, once an innings; the player resumes.

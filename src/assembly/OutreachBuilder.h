@@ -21,6 +21,7 @@ struct OutreachObjects {
   MatchFlow* match = nullptr;   ///< grants the rewarded six
   SixRunScript* six = nullptr;  ///< may be null (a table without a six): skip and failure say nothing
   LinkSettings links;
+  double adGap = 180.0;  ///< seconds of play at least between two interstitials
 };
 
 /// The behaviours the ad, link and share buttons call (the control table

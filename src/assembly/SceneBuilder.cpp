@@ -235,6 +235,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   outreach.match = &match;
   outreach.six = match.six;
   outreach.links = config.links;
+  outreach.adGap = config.adGap;
   const OutreachBehaviours out = BuildOutreach(scene, outreach);
   bound.reward = out.reward;
   bound.rate = out.rate;

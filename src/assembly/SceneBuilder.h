@@ -25,6 +25,7 @@ struct SceneConfig {
   std::string teamFeedUrl = kDefaultTeamFeed;    ///< the team data feed (a setting)
   std::string indexFeedUrl = kDefaultIndexFeed;  ///< the team index feed (a setting)
   std::string tableFile;                         ///< a table file anywhere; wins over `table` when set
+  double adGap = 180.0;                          ///< seconds of play at least between two full-screen ads
 };
 
 /// Builds the game's one scene: the table from its data file, the managers,

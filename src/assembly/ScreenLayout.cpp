@@ -5,6 +5,8 @@
 #include "assembly/InningsLayout.h"
 #include "assembly/LayoutBuilder.h"
 #include "engine/Ui.h"
+#include "screens/DropDownHelp.h"
+#include "screens/HelpPages.h"
 #include "screens/ScreenWidgets.h"
 
 namespace fc {
@@ -24,30 +26,41 @@ void BuildMenu(LayoutBuilder& l, ScreenWidgets& s) {
   Widget& notice = l.Add(s.savesNotice, m, "", {.font = Font::Small, .align = Align::Center});
   notice.colour = Colour::Red();
   notice.shown = false;
-  l.Add(s.selectTeam, m, "Select Team", {.font = Font::Small});
-  l.Add(s.teamSelectList, m);
-  l.Row(s.teamNameRow, m);
+  // The team and the format show once each, in their own lists. The other
+  // texts the choices write (read back by the game and by scripts) stay
+  // off the screen: each would only say the same name again.
+  l.Add(s.selectTeam, m, "Select Team", {.font = Font::Small}).shown = false;
+  l.Add(s.teamSelectList, m).caption = "Your team";
+  l.Row(s.teamNameRow, m).shown = false;
   l.Add(s.teamName, s.teamNameRow, "My Team", {.font = Font::Large});
   l.Add(s.theTeamName, s.teamNameRow).caption = "Playing as";
-  l.Add(s.myTeam, m, "", {.font = Font::Small});
-  l.Add(s.formatSelectList, m);
-  l.Add(s.currentFormat, m, "", {.font = Font::Small});
+  l.Add(s.myTeam, m, "", {.font = Font::Small}).shown = false;
+  l.Add(s.formatSelectList, m).caption = "Format";
+  l.Add(s.currentFormat, m, "", {.font = Font::Small}).shown = false;
 
-  l.Add(s.targetT20Panel, m).shown = false;
+  // The target and Play of either format share one room, and the own
+  // target has its own, kept while they are hidden (no format chosen yet):
+  // the buttons under them are where they were whatever is chosen.
+  l.Add(s.playRoom, m, "Choose a format to see your target", {.layout = Layout::Stack});
+  l.Add(s.targetT20Panel, s.playRoom).shown = false;
   l.Add(s.targetT20, s.targetT20Panel, "", {.font = Font::Large, .align = Align::Center});
   l.Add(s.playT20Button, s.targetT20Panel, "Play T20", {.font = Font::Large, .role = Role::Primary});
-  l.Add(s.targetODIPanel, m).shown = false;
+  l.Add(s.targetODIPanel, s.playRoom).shown = false;
   l.Add(s.targetODI, s.targetODIPanel, "", {.font = Font::Large, .align = Align::Center});
   l.Add(s.playODIButton, s.targetODIPanel, "Play ODI", {.font = Font::Large, .role = Role::Primary});
-  l.Add(s.revisedTargetPanel, m).shown = false;
+  l.Add(s.ownTargetRoom, m, "", {.layout = Layout::Stack});
+  l.Add(s.revisedTargetPanel, s.ownTargetRoom).shown = false;
   l.Row(s.revisedTargetRow, s.revisedTargetPanel);
   l.Add(s.revisedTarget, s.revisedTargetRow).caption = "Your own target";
   l.Add(s.revisedTargetButton, s.revisedTargetRow, "Set");
   l.Add(s.resetTargetButton, s.revisedTargetRow, "New target");
-  l.Add(s.revisedTargetHint, s.revisedTargetPanel, "", {.font = Font::Small}).shown = false;
+  l.Add(s.hintRoom, s.revisedTargetPanel, "", {.layout = Layout::Stack});
+  l.Add(s.revisedTargetHint, s.hintRoom, "", {.font = Font::Small}).shown = false;
 
-  l.Add(s.createTeamButton, m, "Edit Teams").shown = false;
+  // Edit Teams comes with a chosen team, in a cell of its own.
   l.Row(s.menuButtons, m, {.layout = Layout::Grid, .columns = 2});
+  l.Add(s.editTeamsRoom, s.menuButtons, "", {.layout = Layout::Stack});
+  l.Add(s.createTeamButton, s.editTeamsRoom, "Edit Teams").shown = false;
   l.Add(s.recordsButton, s.menuButtons, "Records");
   l.Add(s.careerButton, s.menuButtons, "Career");
   l.Add(s.scorecardButton, s.menuButtons, "Score Card");
@@ -84,7 +97,7 @@ void BuildMatch(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.scorePanel, m, "", {.bg = Background::Strip});
   l.Row(s.scoreRow, s.scorePanel);
   l.Row(s.totalFlow, s.scoreRow, {.layout = Layout::Flow, .line = true});
-  l.Add(s.scoreText, s.totalFlow, "", {.font = Font::Large});
+  l.Add(s.scoreText, s.totalFlow, "", {.font = Font::Large, .countUp = true});
   l.Add(s.wicketText, s.totalFlow, "", {.font = Font::Large});
   l.Row(s.ballsFlow, s.scoreRow, {.layout = Layout::Flow, .line = true});
   l.Add(s.ballAmountText, s.ballsFlow);
@@ -277,22 +290,24 @@ void BuildTeams(LayoutBuilder& l, ScreenWidgets& s) {
   l.Add(s.teamEditList, t).caption = "Team";
   l.Row(s.teamsLists, t, {.layout = Layout::Grid, .columns = 2});
   l.Add(s.teamSlotList, s.teamsLists).caption = "Slot";
-  // Shows team 1 or 2 with the roster keys of its own; it starts on no
-  // entry, so opening the editor leaves the card's names alone.
+  // The downloaded teams: a chosen one fills the fields below; Save keeps it.
+  Widget& world = l.Add(s.worldTeamList, s.teamsLists);
+  world.caption = "Downloaded teams";
+  world.options = {"Select Team"};  // until the team feed has arrived
+  // Shows team 1 or 2 with the roster keys of its own, which nothing
+  // writes: an empty list to a player, so it stays off the screen. It
+  // starts on no entry, so opening the editor leaves the card's names alone.
   Widget& pair = l.Add(s.teamPairList, s.teamsLists);
   pair.caption = "Team 1 / 2";
   pair.SetValueWithoutNotify(-1);
+  pair.shown = false;
   // What the editor lists' handlers write back; the lists show it already.
   l.Row(s.teamsInfo, t).shown = false;
   l.Add(s.editTeamDropDown, s.teamsInfo, "Select Team", {.font = Font::Small});
   l.Add(s.teamNo, s.teamsInfo, "", {.font = Font::Small});
   l.Add(s.editTeam, s.teamsInfo, "", {.font = Font::Small});
-  // The downloaded teams: a chosen one fills the fields below; Save keeps it.
   l.Add(s.worldTeams, t);
-  l.Row(s.worldTeamRow, s.worldTeams);
-  Widget& world = l.Add(s.worldTeamList, s.worldTeamRow);
-  world.caption = "Downloaded teams";
-  world.options = {"Select Team"};  // until the team feed has arrived
+  l.Row(s.worldTeamRow, s.worldTeams).shown = false;  // the downloaded list shows its choice
   l.Add(s.worldTeamDropDown, s.worldTeamRow, "Select Team", {.font = Font::Small});
   l.Row(s.worldTeamButtons, s.worldTeams);
   l.Add(s.loadTeamButton, s.worldTeamButtons, "Load team").shown = false;
@@ -332,12 +347,16 @@ void BuildTeamIndex(LayoutBuilder& l, ScreenWidgets& s) {
 void BuildHelp(LayoutBuilder& l, ScreenWidgets& s, const std::vector<std::string>& pages) {
   auto& h = s.helpScreen;
   l.Add(h, kTop, "", {.anchor = Anchor::Fill}).shown = false;
-  l.Add(s.helpDropDown, h, "Game Objective", {.font = Font::Small});
+  l.Add(s.helpTitle, h, "Help", {.font = Font::Huge, .role = Role::Title, .align = Align::Center});
+  // The topic shows once, in the list: the caption the list writes stays
+  // off the screen, and each page goes without its title line.
+  l.Add(s.helpDropDown, h, "Game Objective", {.font = Font::Small}).shown = false;
   l.Add(s.helpList, h);
   for (int n = 1; n <= 16; ++n) {
     Widget& page = l.Add(s.helpPanel, n, h);
     page.shown = n == 1;
-    l.TextOf(page, n <= static_cast<int>(pages.size()) ? pages[n - 1] : "");
+    const std::string text = n <= static_cast<int>(pages.size()) ? pages[n - 1] : "";
+    l.TextOf(page, HelpPages::Body(text, DropDownHelp::TopicOfPage(n)));
   }
   l.Add(s.helpBackButton, h, "Back", {.role = Role::Ghost, .back = true});
 }

@@ -25,8 +25,11 @@ enum class Font { Small, Normal, Large, Huge };
 
 /// How a panel puts its children: one under the other; side by side while
 /// they keep a usable width; each at its own width on a line; a grid of
-/// `WidgetStyle::columns` columns.
-enum class Layout { Column, Row, Flow, Grid };
+/// `WidgetStyle::columns` columns; or one over another in a single room as
+/// tall as the tallest of them, shown or hidden (a stack: what follows stays
+/// put whichever of them shows, or none; the panel's text fills the room
+/// while none does).
+enum class Layout { Column, Row, Flow, Grid, Stack };
 
 /// Whether a screen takes the keys and the pad: a screen with a background
 /// does unless told otherwise, a see-through one does only when told.
@@ -75,6 +78,9 @@ struct WidgetStyle {
   bool back = false;           ///< the button Escape and the pad's B press on its screen
   bool inlineCaption = false;  ///< the caption beside the field, not above it
   bool percent = false;        ///< a slider shows its value as a percentage
+  /// The number in the text is drawn counting up to a new value over a
+  /// short time (a score); the text itself is the new one at once.
+  bool countUp = false;
 };
 
 }  // namespace fc

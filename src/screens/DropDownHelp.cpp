@@ -28,6 +28,12 @@ const std::array<DropDownHelp::Topic, 16>& DropDownHelp::Topics() {
   return topics;
 }
 
+std::string DropDownHelp::TopicOfPage(int page) {
+  for (const Topic& t : Topics())
+    if (t.page == page) return t.text;
+  return {};
+}
+
 void DropDownHelp::OnFirstFrame() {
   Widget& list = *dropdown;
   list.options.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Ui.h"
@@ -20,6 +21,8 @@ class DropDownHelp : public Behaviour {
   };
   /// List item i is row i.
   static const std::array<Topic, 16>& Topics();
+  /// The text of the topic that shows help page `page`; "" when none does.
+  static std::string TopicOfPage(int page);
 
   /// The topic drop-down this behaviour drives (set by the scene).
   Widget* dropdown = nullptr;

@@ -32,4 +32,14 @@ std::array<std::string, HelpPages::kCount> HelpPages::Load(const std::filesystem
   return pages;
 }
 
+std::string HelpPages::Body(const std::string& page, const std::string& title) {
+  const std::size_t lineEnd = page.find('\n');
+  if (title.empty() || lineEnd == std::string::npos) return page;
+  std::string first = page.substr(0, lineEnd);
+  if (!first.empty() && first.back() == '\r') first.pop_back();
+  if (first != title) return page;
+  const std::size_t body = page.find_first_not_of("\r\n", lineEnd);
+  return body == std::string::npos ? std::string() : page.substr(body);
+}
+
 }  // namespace fc

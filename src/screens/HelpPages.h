@@ -19,6 +19,11 @@ class HelpPages {
   /// a short text saying which file is missing, so the screen still shows
   /// something and the game goes on.
   static std::array<std::string, kCount> Load(const std::filesystem::path& folder);
+
+  /// The page without its title line (and the blank lines after it) when
+  /// that line is `title`, for a screen that names the topic already; the
+  /// page as it is otherwise (a page that could not be loaded, say).
+  static std::string Body(const std::string& page, const std::string& title);
 };
 
 }  // namespace fc

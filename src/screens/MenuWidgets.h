@@ -22,21 +22,25 @@ struct MenuWidgets : ScreenDecl {
   FC_WIDGET(RichDropDown, formatSelectList);
   FC_WIDGET(RichLabel, currentFormat);
 
+  FC_WIDGET(Panel, playRoom);  ///< one room for either format's target and Play
   FC_WIDGET(Panel, targetT20Panel);
   FC_WIDGET(RichLabel, targetT20);
   FC_WIDGET(Button, playT20Button);
   FC_WIDGET(Panel, targetODIPanel);
   FC_WIDGET(RichLabel, targetODI);
   FC_WIDGET(Button, playODIButton);
+  FC_WIDGET(Panel, ownTargetRoom);  ///< the own target's room, kept while it is hidden
   FC_WIDGET(Panel, revisedTargetPanel);
   FC_WIDGET(Panel, revisedTargetRow);
   FC_WIDGET(InputField, revisedTarget);
   FC_WIDGET(Button, revisedTargetButton);
   FC_WIDGET(Button, resetTargetButton);
+  FC_WIDGET(Panel, hintRoom);
   FC_WIDGET(RichLabel, revisedTargetHint);  ///< why a typed target was refused
 
-  FC_WIDGET(Button, createTeamButton);
   FC_WIDGET(Panel, menuButtons);
+  FC_WIDGET(Panel, editTeamsRoom);
+  FC_WIDGET(Button, createTeamButton);
   FC_WIDGET(Button, recordsButton);
   FC_WIDGET(Button, careerButton);
   FC_WIDGET(Button, scorecardButton);

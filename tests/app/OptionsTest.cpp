@@ -37,6 +37,8 @@ TEST(Options, AdsAreOnUnlessToldOtherwise) {
   std::string error;
   EXPECT_EQ(Parse({}, &error)->ads, "on");
   for (const char* mode : {"on", "no-fill", "off"}) EXPECT_EQ(Parse({"--ads", mode}, &error)->ads, mode);
+  EXPECT_EQ(Parse({}, &error)->adGap, 180.0) << "three minutes of play between two full-screen ads";
+  EXPECT_EQ(Parse({"--ad-gap", "2.5"}, &error)->adGap, 2.5);
 }
 
 TEST(Options, TheAutoplayStrategiesAndTargetReadBack) {
@@ -117,6 +119,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--team", "9"}, "bad value '9' for --team"},
       {{"--innings", "0", "--autoplay"}, "bad value '0' for --innings"},
       {{"--quit-after", "soon"}, "bad value 'soon' for --quit-after"},
+      {{"--ad-gap", "-1"}, "bad value '-1' for --ad-gap"},
+      {{"--ad-gap", "nan"}, "bad value 'nan' for --ad-gap"},
       {{"--innings", "3"}, "--innings needs --autoplay"},
       // The feeds fetch the web only: a local file is no feed.
       {{"--team-feed", "file:///etc/passwd"}, "bad value 'file:///etc/passwd' for --team-feed"},

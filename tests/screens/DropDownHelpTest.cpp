@@ -82,5 +82,25 @@ TEST(HelpPages, AMissingFileGivesAPageThatSaysSo) {
   EXPECT_NE(pages[2].find("could not be loaded"), std::string::npos);
 }
 
+TEST(HelpPages, TheBodyGoesWithoutTheTitleLineTheScreenShowsAlready) {
+  struct Case {
+    const char* page;
+    const char* title;
+    const char* body;
+  } cases[] = {
+      {"Scoring\n\nRuns come from the caps.\n", "Scoring", "Runs come from the caps.\n"},
+      {"Scoring\r\n\r\nRuns.", "Scoring", "Runs."},
+      {"Scoring\n", "Scoring", ""},
+      // Another first line, a one-line page (the loading failure) and no title: kept whole.
+      {"Power Play\n\nText.", "Scoring", "Power Play\n\nText."},
+      {"This help page could not be loaded: 09.txt is missing.", "Scoring",
+       "This help page could not be loaded: 09.txt is missing."},
+      {"Scoring\n\nRuns.", "", "Scoring\n\nRuns."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HelpPages::Body(c.page, c.title), c.body) << c.page;
+  EXPECT_EQ(DropDownHelp::TopicOfPage(9), "Scoring");
+  EXPECT_EQ(DropDownHelp::TopicOfPage(17), "");
+}
+
 }  // namespace
 }  // namespace fc

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "engine/NameCap.h"
 #include "engine/Ui.h"
@@ -232,6 +233,81 @@ TEST(ScreenPainter, ATextBoxTakesNoMoreThanTheNameCap) {
   h.Frame(s.ui, h.Centre("inputEditTeam"), false);
   h.Click(s.ui, {270.0f, 900.0f});
   EXPECT_EQ(name.text, std::string(kNameMaxChars - 1, 'a') + "\xC3\xA9");
+}
+
+TEST(ScreenPainter, ACountingScoreSaysItsNewTextAtOnceAndWhatFollowsItStaysPut) {
+  test::ImGuiHarness h;
+  Screens s;
+  s.Panel("match", {.anchor = Anchor::Top, .bg = Background::None});
+  Widget& flow = s.ui.Add("totalFlow", WidgetKind::Panel, "match");
+  flow.style = {.layout = Layout::Flow, .line = true};
+  Widget& score = s.ui.Add("scoreText", WidgetKind::Label, "totalFlow");
+  score.style = {.font = Font::Large, .countUp = true};
+  score.text = "Total: 9  for  ";
+  Widget& wickets = s.ui.Add("wicketText", WidgetKind::Label, "totalFlow");
+  wickets.text = "3";
+  h.Settle(s.ui);
+  score.text = "Total: 14  for  ";
+  h.Settle(s.ui);
+  EXPECT_EQ(h.painter.WhereIs("scoreText")->text, "Total: 14  for  ") << "the layout report says the new score";
+  const float wicketsAt = h.painter.WhereIs("wicketText")->min.x;
+  for (int frame = 0; frame < 40; ++frame) {
+    h.Frame(s.ui, {-100.0f, -100.0f}, false);
+    EXPECT_EQ(h.painter.WhereIs("wicketText")->min.x, wicketsAt) << "frame " << frame << " of the count";
+  }
+}
+
+TEST(ScreenPainter, AStackKeepsItsRoomWhileNoneOfItShowsAndWhatIsHiddenInItIsNotThere) {
+  test::ImGuiHarness h;
+  Screens s;
+  s.Panel("menu", {.anchor = Anchor::Fill});
+  Widget& room = s.ui.Add("playRoom", WidgetKind::Panel, "menu");
+  room.style.layout = Layout::Stack;
+  Widget& t20 = s.ui.Add("t20", WidgetKind::Panel, "playRoom");
+  s.Button("playT20", "t20");
+  Widget& odi = s.ui.Add("odi", WidgetKind::Panel, "playRoom");
+  s.Button("playODI", "odi");
+  s.Button("records", "menu");
+  t20.shown = odi.shown = false;
+  h.Settle(s.ui);
+  const glm::vec2 records = h.Centre("records");
+  EXPECT_FALSE(h.painter.WhereIs("playT20")) << "a hidden button in the stack was reported drawn";
+  EXPECT_FALSE(h.painter.WhereIs("playODI"));
+  // Where the hidden button would be: a click there does nothing.
+  h.Click(s.ui, {records.x, records.y - 60.0f});
+  EXPECT_TRUE(s.calls.empty());
+  h.Click(s.ui, records);
+  ASSERT_FALSE(s.calls.empty()) << "the button under the stack took no click";
+  EXPECT_EQ(s.calls.back(), "records:click");
+  s.calls.clear();
+  for (Widget* shown : {&t20, &odi}) {
+    t20.shown = shown == &t20;
+    odi.shown = shown == &odi;
+    h.Settle(s.ui);
+    EXPECT_EQ(h.Centre("records"), records) << shown->id() << " moved the button under the stack";
+  }
+  h.Click(s.ui, h.Centre("playODI"));
+  ASSERT_FALSE(s.calls.empty()) << "the shown button of the stack took no click";
+  EXPECT_EQ(s.calls.back(), "playODI:click");
+}
+
+TEST(ScreenPainter, AScreenLongerThanItsWindowSaysThereIsMoreUntilItsEnd) {
+  test::ImGuiHarness h({360.0f, 640.0f});
+  Screens s;
+  s.Panel("help", {.anchor = Anchor::Fill});
+  for (int i = 0; i < 4; ++i) s.Button("short" + std::to_string(i), "help");
+  h.Settle(s.ui);
+  EXPECT_FALSE(h.painter.WhereIs("help#more")) << "a screen that fits has no mark";
+  for (int i = 0; i < 20; ++i) s.Button("long" + std::to_string(i), "help");
+  h.Settle(s.ui);
+  const auto* more = h.painter.WhereIs("help#more");
+  ASSERT_TRUE(more);
+  EXPECT_GT(more->max.y, 560.0f) << "at the bottom edge";
+  EXPECT_LE(more->max.y, 640.0f);
+  EXPECT_EQ(more->text, "more");
+  ImGui::SetScrollY(ImGui::FindWindowByName("##screen_help"), 100000.0f);
+  h.Settle(s.ui);
+  EXPECT_FALSE(h.painter.WhereIs("help#more")) << "scrolled to the end, there is no more";
 }
 
 }  // namespace

@@ -65,6 +65,23 @@ void XTestInput::Tap(const std::string& name) {
   Key(name, false);
 }
 
+void XTestInput::FocusWindowAt(glm::vec2 at) {
+  const Window root = DefaultRootWindow(display_);
+  int x = 0, y = 0;
+  Window child = None;
+  XTranslateCoordinates(display_, root, root, static_cast<int>(at.x), static_cast<int>(at.y), &x, &y, &child);
+  if (child == None) return;
+  XSetInputFocus(display_, child, RevertToPointerRoot, CurrentTime);
+  XFlush(display_);
+  Beat();
+}
+
+void XTestInput::FocusNothing() {
+  XSetInputFocus(display_, None, RevertToNone, CurrentTime);
+  XFlush(display_);
+  Beat();
+}
+
 Picture XTestInput::Grab(glm::ivec2 at, glm::ivec2 size) const {
   Picture pic;
   XImage* image = XGetImage(display_, DefaultRootWindow(display_), at.x, at.y, static_cast<unsigned>(size.x),

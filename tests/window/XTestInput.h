@@ -31,6 +31,13 @@ class XTestInput {
   void Key(const std::string& name, bool down);
   void Tap(const std::string& name);
 
+  /// Gives the keyboard focus to the top-level window at `at`, as a window
+  /// manager does when the person clicks into it.
+  void FocusWindowAt(glm::vec2 at);
+  /// Takes the keyboard focus from every window, as going to another
+  /// program does.
+  void FocusNothing();
+
   /// What a part of the screen shows.
   Picture Grab(glm::ivec2 at, glm::ivec2 size) const;
 

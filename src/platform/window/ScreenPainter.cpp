@@ -1,5 +1,7 @@
 #include "platform/window/ScreenPainter.h"
 
+#include <cfloat>
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -142,6 +144,36 @@ void ScreenPainter::MeasureTable(const std::vector<Shown>& drawn, glm::vec2 disp
   tableArea_ = UiLayout::TableArea(display, around, banner);
 }
 
+void ScreenPainter::MoreBelow(const Widget& panel) {
+  // A screen longer than its window says so at its bottom edge while
+  // there is more below: a shade and a pill with an arrow. The faint
+  // scroll bar alone went unseen on a phone.
+  const float maxScroll = ImGui::GetScrollMaxY();
+  if (maxScroll < 1.0f || ImGui::GetScrollY() > maxScroll - 1.0f) return;
+  const float s = theme_.scale();
+  const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  const ImVec2 end(pos.x + size.x, pos.y + size.y);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->PushClipRect(pos, end, false);
+  const ImU32 clear = U32(ImVec4(0.0f, 0.05f, 0.02f, 0.0f)), dark = U32(ImVec4(0.0f, 0.05f, 0.02f, 0.8f));
+  dl->AddRectFilledMultiColor(ImVec2(pos.x, end.y - 44.0f * s), end, clear, clear, dark, dark);
+  ImFont* font = theme_.font(Font::Small);
+  const char* word = "more";
+  const ImVec2 text = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0.0f, word);
+  const float arrow = 8.0f * s, gap = 6.0f * s, padX = 12.0f * s, height = text.y + 8.0f * s;
+  const float width = padX * 2.0f + arrow * 2.0f + gap + text.x;
+  const ImVec2 min(pos.x + (size.x - width) * 0.5f, end.y - height - 6.0f * s), max(min.x + width, min.y + height);
+  dl->AddRectFilled(min, max, U32(ImVec4(0.07f, 0.22f, 0.12f, 0.95f)), height * 0.5f);
+  dl->AddRect(min, max, U32(UiTheme::Gold()), height * 0.5f, 0, 1.5f * s);
+  const float mid = (min.y + max.y) * 0.5f, left = min.x + padX;
+  dl->AddTriangleFilled(ImVec2(left, mid - arrow * 0.5f), ImVec2(left + arrow * 2.0f, mid - arrow * 0.5f),
+                        ImVec2(left + arrow, mid + arrow * 0.6f), U32(UiTheme::Gold()));
+  dl->AddText(font, font->FontSize, ImVec2(left + arrow * 2.0f + gap, mid - text.y * 0.5f), U32(UiTheme::Gold()), word);
+  dl->PopClipRect();
+  markId_.assign(panel.id()).append("#more");
+  widgets_.PlaceMark(markId_, {min.x, min.y}, {max.x, max.y}, word);
+}
+
 ImGuiWindow* ScreenPainter::Dimmer(glm::vec2 display) {
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImVec2(display.x, display.y));
@@ -223,6 +255,7 @@ ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesI
         !ImGui::IsAnyItemActive())
       ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
     widgets_.DrawChildren(panel);
+    if (!bannerStrip && panel.style.tall == 0.0f) MoreBelow(panel);
   } else {
     window = ImGui::GetCurrentWindow();
   }

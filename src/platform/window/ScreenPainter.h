@@ -27,7 +27,8 @@ class Widget;
 /// the input until it is hidden (without `dims` it dims nothing, so the
 /// table stays in view); with several, the last made is on top.
 /// An open drop-down list is drawn over every screen. Long screens scroll
-/// with the wheel, by dragging, or by the scroll bar.
+/// with the wheel, by dragging, or by the scroll bar; while there is more
+/// below, a "more" mark at the bottom edge says so (placed as `ID#more`).
 ///
 /// Keys and gamepad: one screen takes them, the question on top or else
 /// the last shown screen that is not an overlay (or an overlay with
@@ -80,6 +81,9 @@ class ScreenPainter {
   void KeepOrder(const std::vector<ImGuiWindow*>& order) const;
   Widget* KeyScreen(const std::vector<Widget*>& screens, Widget* modal) const;
   void GoBack(UiModel& ui, const Widget& screen);
+  /// Marks the bottom of the screen being drawn while it scrolls on
+  /// further; the mark is placed as `ID#more`.
+  void MoreBelow(const Widget& panel);
   void MeasureTable(const std::vector<Shown>& drawn, glm::vec2 display, float banner);
 
   UiTheme& theme_;
@@ -92,6 +96,7 @@ class ScreenPainter {
   std::vector<Shown> drawn_;
   std::vector<UiLayout::Around> around_;
   std::string windowName_;
+  std::string markId_;
   std::string lastFocus_;
   std::string keyScreen_;  // the screen that had the keys in the last frame
   bool listWasOpen_ = false;

@@ -205,9 +205,9 @@ void UiTheme::ApplyStyle() {
   c[ImGuiCol_CheckMark] = Gold();
   c[ImGuiCol_PlotHistogram] = Gold();
   c[ImGuiCol_ScrollbarBg] = Rgba(0, 0, 0, 0);
-  c[ImGuiCol_ScrollbarGrab] = Rgba(0.97f, 0.94f, 0.84f, 0.25f);
-  c[ImGuiCol_ScrollbarGrabHovered] = Rgba(0.97f, 0.94f, 0.84f, 0.4f);
-  c[ImGuiCol_ScrollbarGrabActive] = Rgba(0.97f, 0.94f, 0.84f, 0.55f);
+  c[ImGuiCol_ScrollbarGrab] = Rgba(0.97f, 0.94f, 0.84f, 0.4f);
+  c[ImGuiCol_ScrollbarGrabHovered] = Rgba(0.97f, 0.94f, 0.84f, 0.55f);
+  c[ImGuiCol_ScrollbarGrabActive] = Rgba(0.97f, 0.94f, 0.84f, 0.7f);
   c[ImGuiCol_Separator] = Rgba(0.97f, 0.94f, 0.84f, 0.2f);
   c[ImGuiCol_TableRowBg] = Rgba(0, 0, 0, 0);
   c[ImGuiCol_TableRowBgAlt] = Rgba(1, 1, 1, 0.04f);

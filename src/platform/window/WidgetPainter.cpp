@@ -122,6 +122,7 @@ void WidgetPainter::EndFrame(UiModel& ui) {
 }
 
 void WidgetPainter::Place(const std::string& id, const std::string& shows) {
+  if (unseen_) return;
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
   Area& place = placed_[id];
   place.min = {a.x, a.y};
@@ -136,7 +137,7 @@ void WidgetPainter::ItemArea() {
 }
 
 void WidgetPainter::Focus(const std::string& id) {
-  if (!ImGui::IsItemFocused()) return;
+  if (unseen_ || !ImGui::IsItemFocused()) return;
   focus_ = id;
   if (ImGui::GetCurrentContext()->NavDisableHighlight) return;  // the mouse is in use: no ring
   const float s = theme_.scale();
@@ -151,6 +152,10 @@ void WidgetPainter::Focus(const std::string& id) {
 void WidgetPainter::DrawChildren(const Widget& panel) {
   auto found = children_.find(panel.id());
   if (found == children_.end()) return;
+  if (panel.style.layout == Layout::Stack) {
+    Stack(panel, found->second);  // the hidden children too, for their room
+    return;
+  }
   if (depth_ == shownLists_.size()) shownLists_.emplace_back();
   std::vector<Widget*>& shown = shownLists_[depth_];
   shown.clear();
@@ -270,12 +275,16 @@ void WidgetPainter::Caption(const Widget& w) {
 void WidgetPainter::Label(Widget& w) {
   Caption(w);
   ImGui::PushStyleColor(ImGuiCol_Text, TextColour(w));
-  if (w.style.line || !w.style.room.empty()) {
+  if (w.style.line || !w.style.room.empty() || w.style.countUp) {
+    // A counting text keeps the room of the text it counts to: what follows
+    // it on the line stays put while it counts.
     const std::string& room = w.style.room;
+    const std::string& text = w.style.countUp ? count_.Shown(w.id(), w.text, ImGui::GetTime()) : w.text;
     const float width = lineRoom_ >= 0.0f ? lineRoom_
                         : !room.empty()   ? ImGui::CalcTextSize(room.c_str()).x
-                                          : ImGui::GetContentRegionAvail().x;
-    OneLineText(fit_, w.text, width, AlignOf(w));
+                        : w.style.line    ? ImGui::GetContentRegionAvail().x
+                                          : ImGui::CalcTextSize(w.text.c_str()).x;
+    OneLineText(fit_, text, width, AlignOf(w));
     ImGui::PopStyleColor();
     return;
   }
@@ -319,11 +328,11 @@ void WidgetPainter::Button(Widget& w) {
   const float width = inFlow_ ? NaturalWidth(w) : -FLT_MIN;
   const bool clicked = ImGui::Button("##button", ImVec2(width, height));
   const ImGuiID imguiId = ImGui::GetItemID();
-  const bool activated = ImGui::IsItemActivated(), deactivated = ImGui::IsItemDeactivated();
+  const bool activated = !unseen_ && ImGui::IsItemActivated(), deactivated = !unseen_ && ImGui::IsItemDeactivated();
   Focus(w.id());
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
   const bool hold = w.style.hold;
-  if (hold && w.interactive)
+  if (hold && w.interactive && !unseen_)
     holdAreas_.push_back({{a.x, a.y}, {b.x, b.y}, w.id(), true});
   else if (!hold)
     AddArea({a.x, a.y}, {b.x, b.y});
@@ -353,7 +362,7 @@ void WidgetPainter::Button(Widget& w) {
     if (w.onPress) Act(w.onPress);
   }
   if (deactivated && held_.erase(w.id()) && w.onRelease) Act(w.onRelease);
-  if (clicked && w.onClick) Act(w.onClick);
+  if (clicked && !unseen_ && w.onClick) Act(w.onClick);
 }
 
 void WidgetPainter::Picture(Widget& w) {

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Ui.h"
+#include "platform/window/CountUp.h"
 #include "platform/window/EllipsisText.h"
 
 namespace fc {
@@ -30,13 +31,17 @@ class UiTheme;
 /// The style (WidgetStyle): `layout` (Column; Row: side by side in equal
 /// cells, wrapping onto more rows when the cells would get too narrow; Grid
 /// of `columns`; Flow: one after the other at their own widths, like words),
+/// Stack (one room for children that take turns, kept while none shows,
+/// where the stack's own text then says why),
 /// `font`, `role` (Title, Accent for texts; Primary, Danger, Ghost for
 /// buttons), `align` (Center, Right), `bg` Strip (a dark band behind a
 /// group), `anchor` Bottom (a group pushed to the bottom of its screen),
 /// `hold` (a button held down, not only clicked), `line` (a text kept on one
 /// line, cut with an ellipsis; on a flow: the flow never wraps), `room` (a
 /// sample text: a text keeps that width whatever it shows), `compact` (a
-/// lower button). `caption` is drawn small above its widget.
+/// lower button), `countUp` (a score drawn counting up to its new value, on
+/// one line in the room of the new text; see CountUp). `caption` is drawn
+/// small above its widget.
 /// A label in a cell of a row or grid that is too wide for it is drawn on
 /// one line cut with an ellipsis (a long name keeps its cell).
 /// Widgets that are not interactive are drawn greyed and take no input.
@@ -67,7 +72,11 @@ class WidgetPainter {
   /// Where this frame's widgets take touches and clicks (held buttons left out:
   /// a finger on a bat button also holds that side's bat).
   const std::vector<Area>& areas() const { return areas_; }
-  void AddArea(glm::vec2 min, glm::vec2 max) { areas_.push_back({min, max, {}, true}); }
+  void AddArea(glm::vec2 min, glm::vec2 max) {
+    if (!unseen_) areas_.push_back({min, max, {}, true});
+  }
+  /// Notes a mark the screens draw of their own (not a widget) as `id`.
+  void PlaceMark(const std::string& id, glm::vec2 min, glm::vec2 max, const std::string& shows);
   /// Where this frame's held buttons are; each area's `text` is the button's id.
   const std::vector<Area>& holdAreas() const { return holdAreas_; }
   /// Where each widget was drawn this frame, by id (window units); the
@@ -79,6 +88,10 @@ class WidgetPainter {
  private:
   void Draw(Widget& w);
   void Flow(const std::vector<Widget*>& shown, bool oneLine);
+  void Stack(const Widget& panel, const std::vector<Widget*>& children);
+  /// Lays `w` out as if shown, for its room alone: nothing of it is seen,
+  /// placed or touched.
+  void Unseen(Widget& w);
   float NaturalWidth(const Widget& w) const;
   void Label(Widget& w);
   void Button(Widget& w);
@@ -117,7 +130,9 @@ class WidgetPainter {
   bool inFlow_ = false;     // drawing the children of a flow: each at its own width
   float lineRoom_ = -1.0f;  // the width a `line` text of a one-line flow gets (-1: its own)
   bool inCell_ = false;     // drawing in a cell of a row or grid: labels cut to their room
+  bool unseen_ = false;     // laying out a hidden child of a stack: nothing placed or touched
   EllipsisText fit_;
+  CountUp count_;
 };
 
 }  // namespace fc
