@@ -32,6 +32,7 @@ struct TargetKind {
   long ContactCounts::*count;
   long ContactCounts::*withoutWicket;  ///< the count when no wicket fell (the catch target)
   bool (*caught)(const SceneObject&) = nullptr;  ///< the wicket was a catch after all (behind the stumps)
+  bool wicketsOnly = false;  ///< counts only a contact that took a wicket (a ball kept out is a dead ball)
 };
 
 template <class T>
@@ -51,7 +52,7 @@ const TargetKind kKinds[] = {
     {Carries<WideBallScript>, &ContactCounts::wides, nullptr},
     {Carries<CatchScript>, &ContactCounts::caught, nullptr},
     {Carries<CatchPowerPlayScript>, &ContactCounts::caught, &ContactCounts::dropped},
-    {Carries<StumpsScript>, &ContactCounts::bowled, nullptr, CaughtBehind},
+    {Carries<StumpsScript>, &ContactCounts::bowled, nullptr, CaughtBehind, true},
 };
 
 /// The fields of a counts line, in the order they are written.
@@ -82,6 +83,7 @@ class TargetListener : public Behaviour {
     tally_.last_ = now;
     if (now == before) return;  // the target did nothing with it
     const bool wicket = now.wickets != before.wickets;
+    if (!wicket && kind_.wicketsOnly) return;
     if (wicket && kind_.caught && kind_.caught(object())) {
       tally_.counts_.caught += 1;
       return;

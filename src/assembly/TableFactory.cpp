@@ -184,7 +184,7 @@ TableFactory MakeDefault() {
        F("FloatingTextTemplate", &BallRescue::FloatingTextTemplate)},
       {PartKind::Body}));
   t.Add(K<PlayedAndMissed>("PlayedAndMissed",
-                           {F("reach", &PlayedAndMissed::reach), F("below", &PlayedAndMissed::below), F("swingSeconds", &PlayedAndMissed::swingSeconds),
+                           {F("reach", &PlayedAndMissed::reach), F("below", &PlayedAndMissed::below), F("anyWay", &PlayedAndMissed::anyWay), F("swingSeconds", &PlayedAndMissed::swingSeconds),
                             F("swungShare", &PlayedAndMissed::swungShare), F("tapShare", &PlayedAndMissed::tapShare),
                             F("shotSpeed", &PlayedAndMissed::shotSpeed),
                             F("missedText", &PlayedAndMissed::missedText), F("blocks", &PlayedAndMissed::blocks),

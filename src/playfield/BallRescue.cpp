@@ -102,6 +102,9 @@ void BallRescue::Nudge() {
 }
 
 void BallRescue::CallDead(const std::string& text) {
+  // The game stopped in this step (the innings' last ball was counted by a
+  // contact before this one): a dead ball now would count a ball too many.
+  if (scene().clock().scale == 0.0f) return;
   stillFor_ = 0.0f;
   circleFor_ = 0.0f;
   inPlayFor_ = 0.0f;

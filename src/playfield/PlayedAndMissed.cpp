@@ -79,6 +79,7 @@ void PlayedAndMissed::OnContactBegin(const Contact& contact) {
     NoteTouch(pressed && swinging, scene().clock().gameSeconds());
     // A bat held up still, its swing over, stops the ball dead: a block.
     if (!blocks || !pressed || swinging || Swung(*b) < swungShare || object().removed()) return;
+    if (scene().clock().scale == 0.0f) return;  // the innings ended in this step
     const double now = scene().clock().gameSeconds();
     if (noShotSeconds > 0.0f && b->pressedSince >= 0.0 && now - b->pressedSince >= noShotSeconds)
       for (const auto& o : scene().objects())
@@ -114,7 +115,7 @@ void PlayedAndMissed::OnFrame() {
     if (pressed && !b.wasPressed && b.watchUntil < 0.0f && !b.touching) {
       // A swing at a ball coming down within the bat's reach.
       const bool near = glm::length(ball - b.pivot) <= b.length + reach;
-      const bool coming = v.y <= 0.0f && ball.y >= b.pivot.y - below;
+      const bool coming = (anyWay || v.y <= 0.0f) && ball.y >= b.pivot.y - below;
       if (near && coming) {
         b.watchUntil = now + swingSeconds;
         b.touched = false;
