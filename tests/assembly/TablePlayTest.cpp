@@ -95,8 +95,8 @@ TEST(TablePlay, AnAutoplayedInningsEndsWithTheBallOnTheTable) {
   }
 }
 
-// Holding both bats up offers no shot: on both tables the first ball that
-// comes onto a raised bat is out leg before wicket ("LBW!" shown, the
+// Holding both bats up offers no shot: on both tables a ball that comes
+// onto a bat raised long before is out leg before wicket ("LBW!" shown, the
 // batsman out, a ball counted), so holding the bats can neither stall an
 // innings nor bat it out with dot balls.
 TEST(TablePlay, HoldingTheBatsUpIsOutLegBeforeWicket) {
@@ -114,8 +114,8 @@ TEST(TablePlay, HoldingTheBatsUpIsOutLegBeforeWicket) {
     for (int frame = 0; frame < 60 * 120 && PlayedAndMissed::lbws(s) == 0; ++frame) rig.Frame();
     ASSERT_EQ(PlayedAndMissed::lbws(s), 1) << "the ball came onto a raised bat";
     EXPECT_EQ(sm.wicket, 1);
-    EXPECT_EQ(m.ball, ballsBefore + 1);
-    EXPECT_EQ(BallRescue::deadBalls(s), 0) << "no block: the bats were up long before";
+    EXPECT_EQ(m.ball, ballsBefore + BallRescue::deadBalls(s) + 1) << "a ball for the wicket, one for each block before";
+    EXPECT_LE(BallRescue::deadBalls(s), 1) << "at most the first ball, come before the bats were up long, is blocked";
     for (const auto& o : rig.scene().objects())
       if (auto* t = o->Find<Text3D>(); t && t->text == "LBW!") textShown = true;
     EXPECT_TRUE(textShown);

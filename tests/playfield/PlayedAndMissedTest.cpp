@@ -101,7 +101,9 @@ TEST(PlayedAndMissed, ABatHeldUpStillBlocksTheBall) {
     f.Frames(15);
     EXPECT_EQ(PlayedAndMissed::blocked(f.scene()), c.blocked ? 1 : 0);
     EXPECT_EQ(BallRescue::deadBalls(f.scene()), c.blocked ? 1 : 0);
-    if (c.blocked) EXPECT_NEAR(ball.position.x, 3.0f, 0.2f) << "back to the bowler";
+    if (c.blocked) {
+      EXPECT_NEAR(ball.position.x, 3.0f, 0.2f) << "back to the bowler";
+    }
   }
 }
 

@@ -9,6 +9,9 @@
 #include "playfield/CatchPowerPlayScript.h"
 #include "playfield/PlayedAndMissed.h"
 #include "playfield/CatchScript.h"
+#include "playfield/DotScript.h"
+#include "playfield/OneRunScript.h"
+#include "engine/Body.h"
 #include "playfield/StumpsScript.h"
 #include "TargetFixture.h"
 
@@ -150,6 +153,23 @@ TEST(TargetWicketTest, ABumperOfNoRunsIsADotBall) {
   EXPECT_EQ(t.scoreManager->dotBall, 1);
   EXPECT_EQ(t.match().ball, 11);
   EXPECT_EQ(t.match().score, 0);
+}
+
+// The ball runs onto two targets in the innings' last physics step: the
+// first counts the last ball, the second a ball past it. The innings is
+// decided all the same (it stood stopped, undecided, for ever).
+TEST(TargetWicketTest, TwoContactsInTheLastStepStillDecideTheInnings) {
+  TargetFixture t;
+  t.Innings("T20", 150, 119);
+  auto& one = t.Target<OneRunScript>();
+  one.score = 1, one.ball = 1;
+  auto& dot = t.Target<DotScript>();
+  dot.ball = 1;
+  SceneObject& ball = t.Ball("RightBat", {0.0f, -1.2f, 0.0f});
+  ball.Find<Body>()->SetVelocity({0.0f, 30.0f});
+  for (int frame = 0; frame < 30 && t.match().gameResult.empty(); ++frame) t.screens.Frames(1);
+  EXPECT_GE(t.match().ball, 120);
+  EXPECT_EQ(t.match().gameResult, "Lost");
 }
 
 TEST(TargetWicketTest, OneBallTakesOneWicket) {
