@@ -59,7 +59,14 @@ void PressToBat(benchmark::State& state, Source source) {
     return;
   }
   fc::Scene& scene = rig.scene();
-  fc::BindBatButtons(scene, rig.table(), fc::UIManager::instance(scene));
+  fc::BoundObjects bats;
+  bats.ui = &fc::UIManager::instance(scene);
+  bats.input = &scene.input();
+  for (fc::SceneObject* o : rig.table().objects) {
+    if (!bats.leftBat) bats.leftBat = o->Find<fc::LFBatButtonScript>();
+    if (!bats.rightBat) bats.rightBat = o->Find<fc::RFBatButtonScript>();
+  }
+  fc::BindControls(fc::BatButtonRows(bats));
   fc::Hinge* hinge = nullptr;
   for (fc::SceneObject* o : rig.table().objects)
     if (auto* bat = o->Find<fc::FlipperBat>(); bat && bat->kind().mark == fc::BatMark::Left)

@@ -28,6 +28,7 @@ glm::vec2 BatSwing::Middle() const {
 void BatSwing::Learn(int frames, float turn) {
   if (learnt_ || frames < 0 || frames >= kFrames) return;
   turns_[static_cast<std::size_t>(frames)] = turn;
+  poses_.clear();
 }
 
 float BatSwing::Turn(float seconds) const {
@@ -40,17 +41,33 @@ float BatSwing::Turn(float seconds) const {
   return a + (b - a) * (f - static_cast<float>(i));
 }
 
-BatSwing::Meeting BatSwing::Predict(glm::vec2 ball, glm::vec2 velocity, glm::vec2 gravity, int pressInFrames) const {
-  Meeting m;
+const std::vector<BatSwing::Pose>& BatSwing::Poses(int pressInFrames) const {
+  pressInFrames = std::max(pressInFrames, -1);
+  const auto row = static_cast<std::size_t>(pressInFrames + 1);
+  if (poses_.size() <= row) poses_.resize(row + 1);
+  std::vector<Pose>& poses = poses_[row];
+  if (!poses.empty()) return poses;
+  // The look ahead's clock adds up its steps as Predict's loop does, so a
+  // pose is the one that loop would work out at that step.
   const float pressAt = static_cast<float>(pressInFrames) * kFrame;
-  glm::vec2 p = ball, v = velocity;
-  bool rolling = false;
-  float rollAlong = 0.0f, rollSpeed = 0.0f;
   for (float t = 0.0f; t < kHorizon; t += kStep) {
     const float turn = pressInFrames < 0 ? 0.0f : Turn(t - pressAt);
     const float speed = pressInFrames < 0 ? 0.0f : (Turn(t - pressAt + kStep) - turn) / kStep;
     const float angle = rest_ + along_ * turn;
-    const glm::vec2 dir(std::cos(angle), std::sin(angle)), normal(-dir.y, dir.x);
+    poses.push_back({angle, speed, glm::vec2(std::cos(angle), std::sin(angle))});
+  }
+  return poses;
+}
+
+BatSwing::Meeting BatSwing::Predict(glm::vec2 ball, glm::vec2 velocity, glm::vec2 gravity, int pressInFrames) const {
+  Meeting m;
+  glm::vec2 p = ball, v = velocity;
+  bool rolling = false;
+  float rollAlong = 0.0f, rollSpeed = 0.0f;
+  float t = 0.0f;
+  for (const Pose& pose : Poses(pressInFrames)) {
+    const float angle = pose.angle, speed = pose.speed;
+    const glm::vec2 dir = pose.dir, normal(-dir.y, dir.x);
     if (rolling) {
       // Down the resting bat's face, towards its tip or its pivot.
       const glm::vec2 down = along_ * dir;
@@ -66,6 +83,8 @@ BatSwing::Meeting BatSwing::Predict(glm::vec2 ball, glm::vec2 velocity, glm::vec
     const float lx = along_ * glm::dot(d, dir);
     const float ly = glm::dot(d, normal);
     const bool overFace = lx > -0.1f && lx < length_ + 0.1f;
+    const float now = t;
+    t += kStep;
     if (overFace && ly < -(kBallRadius + kFace)) return m;  // under the bat: it went by, or came from below
     if (!overFace || ly > kBallRadius + kFace) {
       if (p.y < pivot_.y - 2.0f) return m;
@@ -73,7 +92,7 @@ BatSwing::Meeting BatSwing::Predict(glm::vec2 ball, glm::vec2 velocity, glm::vec
     }
     if (speed > kMoving) {
       m.met = true;
-      m.seconds = t;
+      m.seconds = now;
       m.exitAngle = angle + kHalfPi;
       m.along = lx;
       m.batSpeed = speed;

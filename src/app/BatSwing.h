@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -57,6 +58,19 @@ class BatSwing {
   /// The turn `seconds` after the press, between the frames learnt.
   float Turn(float seconds) const;
 
+  /// The bat at one step of a look ahead: its world angle, the direction
+  /// along it and how fast it turns.
+  struct Pose {
+    float angle, speed;
+    glm::vec2 dir;
+  };
+  /// The bat's poses at every step of the look ahead for a press
+  /// `pressInFrames` frames from now (-1: no press). The same swing is
+  /// looked at from many balls, frame after frame, so each press's poses
+  /// are worked out once (a sine and a cosine a step) until the swing is
+  /// learnt anew.
+  const std::vector<Pose>& Poses(int pressInFrames) const;
+
   glm::vec2 pivot_{0.0f};
   float rest_ = 0.0f;
   float along_ = 1.0f;
@@ -66,6 +80,7 @@ class BatSwing {
   std::array<float, kFrames> turns_{0.0f,   0.0f,   0.45f,  0.75f,  0.785f, 0.785f,
                                     0.785f, 0.785f, 0.785f, 0.785f, 0.785f, 0.785f};
   bool learnt_ = false;
+  mutable std::vector<std::vector<Pose>> poses_;  ///< by pressInFrames + 1; filled when first asked
 };
 
 }  // namespace fc

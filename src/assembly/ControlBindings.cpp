@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "assembly/TableLoader.h"
+#include "ads/RateMore.h"
+#include "ads/ShareOnSocialMedia.h"
 #include "engine/Input.h"
-#include "engine/Scene.h"
+#include "engine/RewardedAdButton.h"
+#include "engine/Ui.h"
 #include "flow/MatchFlow.h"
 #include "match/GameManager.h"
 #include "match/Records.h"
 #include "online/DataLink.h"
 #include "online/DataLinkTeamIndex.h"
-#include "playfield/ButtonFlipperBat.h"
 #include "playfield/CameraSwitch.h"
 #include "screens/DropDownHelp.h"
 #include "screens/GameMusic.h"
@@ -55,24 +56,46 @@ std::string Named(const char* operation, std::string arguments) {
 template <class T, class Call>
 ControlBinding Click(WidgetSlot<K::Button>& control, T* object, const char* operation, const char* arguments,
                      Call call) {
-  return {control, Named(operation, arguments), Kind::Click, [object, call] { call(*object); }, {}, {}};
+  return {control, Named(operation, arguments), Kind::Click, [object, call] { call(*object); }, {}, {}, {}, {}};
+}
+template <class T, class Press, class Release>
+ControlBinding Hold(WidgetSlot<K::Button>& control, T* object, std::string operation, Press press, Release release) {
+  return {control,
+          std::move(operation),
+          Kind::Hold,
+          {},
+          {},
+          {},
+          [object, press] { press(*object); },
+          [object, release] { release(*object); }};
+}
+/// A bat button with no button bat of the table holds the bat's input
+/// axis, as the keyboard and touch do.
+ControlBinding AxisHold(WidgetSlot<K::Button>& control, Input* input, const char* axis) {
+  return Hold(
+      control, input, std::string("hold the ") + axis + " axis", [axis](Input& in) { in.SetAxis(axis, 1.0f); },
+      [axis](Input& in) { in.SetAxis(axis, 0.0f); });
+}
+/// The same row with a note after its name.
+ControlBinding Noted(ControlBinding row, const char* note) {
+  row.operation += note;
+  return row;
 }
 template <WidgetKind L>
 constexpr bool kIsList = L == K::DropDown || L == K::RichDropDown;
 template <WidgetKind L, class T, class Call>
 requires kIsList<L> ControlBinding Choose(WidgetSlot<L>& control, T* object, const char* operation, Call call) {
-  return {control, operation, Kind::Choose, {}, [object, call](int v) { call(*object, v); }, {}};
+  return {control, operation, Kind::Choose, {}, [object, call](int v) { call(*object, v); }, {}, {}, {}};
 }
 template <class T, class Call>
 ControlBinding Slide(WidgetSlot<K::Slider>& control, T* object, const char* operation, Call call) {
-  return {control, operation, Kind::Slide, {}, {}, [object, call](float v) { call(*object, v); }};
+  return {control, operation, Kind::Slide, {}, {}, [object, call](float v) { call(*object, v); }, {}, {}};
 }
+/// The widget of a list member (a member of another kind does not compile).
 template <WidgetKind L>
-requires kIsList<L> ControlBinding ListRow(WidgetSlot<L>& control, std::string operation) {
-  return {control, std::move(operation), Kind::List, {}, {}, {}};
-}
+requires kIsList<L> Widget& ListOf(WidgetSlot<L>& control) { return *control; }
 ControlBinding InputRow(Widget* control, std::string operation) {
-  return {control, std::move(operation), Kind::Input, {}, {}, {}};
+  return {control, std::move(operation), Kind::Input, {}, {}, {}, {}, {}};
 }
 
 }  // namespace
@@ -86,8 +109,12 @@ ControlBinding InputRow(Widget* control, std::string operation) {
   Choose(control, object, #Class "." #Operation, [](Class& target, int v) { target.Operation(v); })
 #define FC_SLIDE(control, object, Class, Operation) \
   Slide<Class>(control, object, #Class "." #Operation, [](Class& target, float v) { target.Operation(v); })
-// The list behaviour binds its own handler; the row checks that it has it.
-#define FC_LIST(control, Class, Operation) ((void)&Class::Operation, ListRow(control, #Class "." #Operation))
+// A list its behaviour fills: the choice reaches it once it listens (see ListRow).
+#define FC_LIST(control, object, Class) ListRow<Class>(ListOf(control), *object, #Class ".DropdownItemSelected")
+#define FC_HOLD(control, object, Class, Press, Release)                                       \
+  Hold<Class>(                                                                                \
+      control, object, #Class "." #Press "/" #Release, [](Class& target) { target.Press(); }, \
+      [](Class& target) { target.Release(); })
 #define FC_INPUT(control, Class, Operation) \
   ((void)&Class::Operation,                 \
    InputRow(static_cast<WidgetSlot<K::InputField>&>(control), "read by " #Class "." #Operation))
@@ -96,9 +123,9 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
   UIManager& s = *o.ui;
   std::vector<ControlBinding> t = {
       // --- menu: team, format, target and match start ---
-      FC_LIST(s.teamSelectList, DropDownTeamSelect, DropdownItemSelected),
+      FC_LIST(s.teamSelectList, o.teamSelect, DropDownTeamSelect),
       FC_INPUT(s.theTeamName, GameManager, StoreTeam),
-      FC_LIST(s.formatSelectList, DropDownFormatSelect, DropdownItemSelected),
+      FC_LIST(s.formatSelectList, o.formatSelect, DropDownFormatSelect),
       FC_CLICK(s.playT20Button, o.match, MatchFlow, PlayT20),
       FC_CLICK(s.playODIButton, o.match, MatchFlow, PlayODI),
       FC_INPUT(s.revisedTarget, GameManager, RevisedTarget),
@@ -112,6 +139,9 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.helpButton, o.screens, MenuScreens, Open, s.helpScreen),
       FC_CLICK(s.settingsButton, o.screens, MenuScreens, Open, s.settingsScreen),
       FC_CLICK(s.quitButton, o.pause, PauseScript, QuitGame),
+      FC_CLICK(s.rateButton, o.rate, RateMore, Rate),
+      FC_CLICK(s.otherGameButton, o.rate, RateMore, OpenQuorbit),
+      FC_CLICK(s.websiteButton, o.rate, RateMore, TandrelWebsite),
 
       // --- match ---
       FC_CLICK(s.pauseButton, o.pause, PauseScript, Pause),
@@ -119,6 +149,7 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.leaveMatchButton, o.match, MatchFlow, AskLeave),
       FC_CLICK(s.leaveYes, o.match, MatchFlow, onUserClickYesNoLeave, 1),
       FC_CLICK(s.leaveNo, o.match, MatchFlow, onUserClickYesNoLeave, 0),
+      Noted(FC_CLICK(s.rewardAdButton, o.reward, RewardedAdButton, ShowAd), " (reward: SixRunScript.SixRunReward)"),
 
       // --- game over and the scorecard ---
       FC_CLICK(s.playAgainButton, o.match, MatchFlow, PlayAgain),
@@ -126,6 +157,8 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.restartButton, o.match, MatchFlow, RestartScene),
       FC_CLICK(s.gameOverScorecardButton, o.ui, UIManager, ShowSBPanel, true),
       FC_CLICK(s.sbCloseButton, o.ui, UIManager, ShowSBPanel, false),
+      FC_CLICK(s.feedbackButton, o.rate, RateMore, Feedback),
+      FC_CLICK(s.shareButton, o.share, ShareOnSocialMedia, ShareScore),
 
       // --- records ---
       FC_CLICK(s.resetHighScoreButton, o.ui, UIManager, ResetHighScore),
@@ -145,9 +178,9 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.resetAchNo, o.game, GameManager, onUserClickYesNoAch, 0),
 
       // --- teams ---
-      FC_LIST(s.teamEditList, DropDownTeamEdit, DropdownItemSelected),
-      FC_LIST(s.teamSlotList, DDEditTeamHandler, DropdownItemSelected),
-      FC_LIST(s.teamPairList, DropDownHandler, DropdownItemSelected),
+      FC_LIST(s.teamEditList, o.teamEdit, DropDownTeamEdit),
+      FC_LIST(s.teamSlotList, o.slotEdit, DDEditTeamHandler),
+      FC_LIST(s.teamPairList, o.pairList, DropDownHandler),
       FC_INPUT(s.inputEditTeam, GameManager, EditTeam),
       FC_CLICK(s.saveTeamButton, o.game, GameManager, EditTeam),
       FC_CLICK(s.blankTeamButton, o.teamEdit, DropDownTeamEdit, ResetTeamSelected),
@@ -162,16 +195,16 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
       FC_CLICK(s.resetTeamsNo, o.teamEditor, TeamEditorScreen, onUserClickYesNoResetTeams, 0),
 
       // --- downloaded teams: a chosen one only fills the fields; these two act on the slot ---
-      FC_LIST(s.worldTeamList, DataLink, DropdownItemSelected),
+      FC_LIST(s.worldTeamList, o.worldTeams, DataLink),
       FC_CLICK(s.loadTeamButton, o.teamEdit, DropDownTeamEdit, UpdateTeam),
       FC_CLICK(s.resetTeamButton, o.slotEdit, DDEditTeamHandler, ResetTeamSelected),
 
       // --- team index ---
-      FC_LIST(s.teamIndexList, DataLinkTeamIndex, DropdownItemSelected),
+      FC_LIST(s.teamIndexList, o.teamIndex, DataLinkTeamIndex),
       FC_CLICK(s.teamIndexBackButton, o.screens, MenuScreens, Back, s.teamIndexScreen),
 
       // --- help, settings, quit ---
-      FC_LIST(s.helpList, DropDownHelp, DropdownItemSelected),
+      FC_LIST(s.helpList, o.help, DropDownHelp),
       FC_CLICK(s.helpBackButton, o.screens, MenuScreens, Back, s.helpScreen),
       FC_CHOOSE(s.qualityList, o.settings, SettingsMenu, SetQuality),
       FC_SLIDE(s.musicSlider, o.music, GameMusic, SetLevel),
@@ -186,7 +219,20 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
   };
   for (Widget* bat : s.inputBat) t.push_back(InputRow(bat, "read by GameManager.EditTeam"));
   if (o.camera) t.push_back(FC_CLICK(s.cameraButton, o.camera, CameraSwitch, cameraPositonM));
+  for (ControlBinding& row : BatButtonRows(o)) t.push_back(std::move(row));
   return t;
+}
+
+std::vector<ControlBinding> BatButtonRows(const BoundObjects& o) {
+  UIManager& s = *o.ui;
+  return {
+      o.leftBat
+          ? FC_HOLD(s.leftBatButton, o.leftBat, LFBatButtonScript, FlipperBatButtonPressed, FlipperBatButtonReleased)
+          : AxisHold(s.leftBatButton, o.input, AxisName::LeftBat),
+      o.rightBat
+          ? FC_HOLD(s.rightBatButton, o.rightBat, RFBatButtonScript, FlipperBatButtonPressed, FlipperBatButtonReleased)
+          : AxisHold(s.rightBatButton, o.input, AxisName::RightBat),
+  };
 }
 
 #undef FC_CLICK
@@ -194,6 +240,7 @@ std::vector<ControlBinding> ControlTable(const BoundObjects& o) {
 #undef FC_SLIDE
 #undef FC_LIST
 #undef FC_INPUT
+#undef FC_HOLD
 
 void BindControls(const std::vector<ControlBinding>& table) {
   for (const ControlBinding& row : table) {
@@ -201,43 +248,13 @@ void BindControls(const std::vector<ControlBinding>& table) {
     w.operation = row.operation;
     switch (row.kind) {
       case Kind::Click: w.onClick = row.click; break;
+      case Kind::Hold:
+        w.onPress = row.press;
+        w.onRelease = row.release;
+        break;
       case Kind::Choose: w.AddChangeHandler(row.choose); break;
       case Kind::Slide: w.onSliderChanged = row.slide; break;
-      case Kind::List:
       case Kind::Input: break;
-    }
-  }
-}
-
-void BindBatButtons(Scene& scene, const LoadedTable& table, UIManager& s) {
-  struct Side {
-    Widget* button;
-    const char* axis;
-    BatMark mark;
-  } sides[] = {{s.leftBatButton, AxisName::LeftBat, BatMark::Left},
-               {s.rightBatButton, AxisName::RightBat, BatMark::Right}};
-  for (const Side& side : sides) {
-    Widget& w = *side.button;
-    ButtonFlipperBat<BatMark::Left>* left = nullptr;
-    ButtonFlipperBat<BatMark::Right>* right = nullptr;
-    for (SceneObject* obj : table.objects) {
-      if (!left) left = obj->Find<LFBatButtonScript>();
-      if (!right) right = obj->Find<RFBatButtonScript>();
-    }
-    if (side.mark == BatMark::Left && left) {
-      w.onPress = [left] { left->FlipperBatButtonPressed(); };
-      w.onRelease = [left] { left->FlipperBatButtonReleased(); };
-      w.operation = "LFBatButtonScript.FlipperBatButtonPressed/Released";
-    } else if (side.mark == BatMark::Right && right) {
-      w.onPress = [right] { right->FlipperBatButtonPressed(); };
-      w.onRelease = [right] { right->FlipperBatButtonReleased(); };
-      w.operation = "RFBatButtonScript.FlipperBatButtonPressed/Released";
-    } else {
-      Input* input = &scene.input();
-      std::string axis = side.axis;
-      w.onPress = [input, axis] { input->SetAxis(axis, 1.0f); };
-      w.onRelease = [input, axis] { input->SetAxis(axis, 0.0f); };
-      w.operation = std::string("hold the ") + side.axis + " axis";
     }
   }
 }

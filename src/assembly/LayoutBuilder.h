@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -10,7 +9,6 @@
 
 namespace fc::layout {
 
-using Style = std::initializer_list<std::pair<const char*, const char*>>;
 using Answers = std::initializer_list<std::pair<WidgetSlot<WidgetKind::Button>*, const char*>>;
 
 /// Where a widget goes: under a laid-out member, or at the top ("" is the
@@ -30,51 +28,59 @@ class LayoutBuilder {
   explicit LayoutBuilder(UiModel& ui) : ui_(ui) {}
 
   template <WidgetKind K>
-  Widget& Add(WidgetSlot<K>& slot, const Parent& parent, const std::string& text = "", Style style = {}) {
+  Widget& Add(WidgetSlot<K>& slot, const Parent& parent, const std::string& text = "", const WidgetStyle& style = {}) {
     Widget& w = Make(slot.id(), K, parent, text, style);
     slot.Take(w);
     return w;
   }
   /// Row n (1..N) of a numbered family.
   template <WidgetKind K, std::size_t N>
-  Widget& Add(WidgetRows<K, N>& rows, int n, const Parent& parent, const std::string& text = "", Style style = {}) {
+  Widget& Add(WidgetRows<K, N>& rows, int n, const Parent& parent, const std::string& text = "",
+              const WidgetStyle& style = {}) {
     Widget& w = Make(rows.RowId(n), K, parent, text, style);
     rows.Take(n, w);
     return w;
   }
   /// A panel whose children sit side by side.
-  Widget& Row(WidgetSlot<WidgetKind::Panel>& slot, const Parent& parent, Style style = {}) {
+  Widget& Row(WidgetSlot<WidgetKind::Panel>& slot, const Parent& parent, const WidgetStyle& style = {}) {
     Widget& w = Add(slot, parent, "", style);
-    w.style.emplace("layout", "row");  // a grid or flow given by the caller stays
+    if (w.style.layout == Layout::Column) w.style.layout = Layout::Row;  // a grid or flow given by the caller stays
     return w;
   }
   /// A static caption nobody writes to.
-  void Caption(const Parent& parent, const std::string& text, Style style = {}) {
+  void Caption(const Parent& parent, const std::string& text, const WidgetStyle& style = {}) {
     Make(parent.id + "_caption" + std::to_string(++captions_), WidgetKind::Label, parent, text, style);
   }
   /// The text of a widget a family made, named after it ("helpPanel3Text").
-  void TextOf(const Widget& parent, const std::string& text, Style style) {
+  void TextOf(const Widget& parent, const std::string& text, const WidgetStyle& style = {}) {
     Make(parent.id() + "Text", WidgetKind::Label, Parent(parent.id()), text, style);
   }
-  /// A yes/no question panel: modal, hidden until asked.
-  void Question(WidgetSlot<WidgetKind::Panel>& panel, const std::string& question, Answers answers) {
-    Widget& p = Add(panel, kTop, "", {{"anchor", "center"}, {"width", "0.86"}, {"modal", "1"}});
+  /// A yes/no question panel: modal, hidden until asked. Its text is the
+  /// widget "<panel>_text", or `text`'s where the program writes to it.
+  void Question(WidgetSlot<WidgetKind::Panel>& panel, const std::string& question, Answers answers,
+                WidgetSlot<WidgetKind::Label>* text = nullptr) {
+    Widget& p = Add(panel, kTop, "", {.anchor = Anchor::Center, .width = 0.86f, .modal = true});
     p.shown = false;
     const std::string id = panel.id();
-    Make(id + "_text", WidgetKind::Label, panel, question, {{"font", "large"}, {"align", "center"}});
-    Widget& row = Make(id + "_answers", WidgetKind::Panel, panel, "", {{"layout", "row"}, {"align", "center"}});
+    const WidgetStyle textStyle{.font = Font::Large, .align = Align::Center};
+    if (text)
+      Add(*text, panel, question, textStyle);
+    else
+      Make(id + "_text", WidgetKind::Label, panel, question, textStyle);
+    Widget& row = Make(id + "_answers", WidgetKind::Panel, panel, "", {.layout = Layout::Row, .align = Align::Center});
     for (auto& [button, caption] : answers) {
       const bool no = std::string(caption) == "No" || std::string(caption) == "Cancel";
-      Widget& b = Add(*button, Parent(row.id()), caption, {{"role", no ? "ghost" : "primary"}});
-      if (no) b.style["back"] = "1";  // Escape and the pad's B answer it
+      Widget& b = Add(*button, Parent(row.id()), caption, {.role = no ? Role::Ghost : Role::Primary});
+      if (no) b.style.back = true;  // Escape and the pad's B answer it
     }
   }
 
  private:
-  Widget& Make(const std::string& id, WidgetKind kind, const Parent& parent, const std::string& text, Style style) {
+  Widget& Make(const std::string& id, WidgetKind kind, const Parent& parent, const std::string& text,
+               const WidgetStyle& style) {
     Widget& w = ui_.Add(id, kind, parent.id);
     w.text = text;
-    for (auto& [k, v] : style) w.style[k] = v;
+    w.style = style;
     return w;
   }
   UiModel& ui_;

@@ -1,8 +1,5 @@
 #include "assembly/OutreachBuilder.h"
 
-#include <functional>
-#include <string>
-
 #include "ads/AdBreakSchedule.h"
 #include "ads/AdsManager.h"
 #include "ads/Banner.h"
@@ -18,12 +15,8 @@
 
 namespace fc {
 
-void BuildOutreach(Scene& scene, const OutreachObjects& o) {
+OutreachBehaviours BuildOutreach(Scene& scene, const OutreachObjects& o) {
   UIManager& s = *o.ui;
-  auto click = [](Widget* w, const std::string& operation, std::function<void()> fn) {
-    w->operation = operation;
-    w->onClick = std::move(fn);
-  };
 
   // The SDK starts with the scene; the banner (standard size, bottom,
   // centred) comes two seconds later and stays on every screen.
@@ -42,9 +35,8 @@ void BuildOutreach(Scene& scene, const OutreachObjects& o) {
 
   // The rewarded six: the video pauses the game; its reward notification,
   // and nothing else, grants the six, once an innings; the player resumes.
-  Widget* button = s.rewardAdButton;
   auto& reward = scene.CreateObject("RewardAdButton").Attach<RewardedAdButton>();
-  reward.button = button;
+  reward.button = s.rewardAdButton;
   PauseScript* pause = o.pause;
   MatchFlow* match = o.match;
   SixRunScript* six = o.six;
@@ -54,20 +46,11 @@ void BuildOutreach(Scene& scene, const OutreachObjects& o) {
     reward.onAdSkipped.Subscribe([six] { six->Skip(); });
     reward.onAdFailed.Subscribe([six](const AdError&) { six->Failed(); });
   }
-  RewardedAdButton* rewardPtr = &reward;
-  click(s.rewardAdButton, "RewardedAdButton.ShowAd (reward: SixRunScript.SixRunReward)",
-        [rewardPtr] { rewardPtr->ShowAd(); });
 
   auto& rate = scene.CreateObject("RateMore").Attach<RateMore>();
   rate.links = o.links;
-  RateMore* r = &rate;
-  click(s.rateButton, "RateMore.Rate", [r] { r->Rate(); });
-  click(s.feedbackButton, "RateMore.Feedback", [r] { r->Feedback(); });
-  click(s.otherGameButton, "RateMore.OpenQuorbit", [r] { r->OpenQuorbit(); });
-  click(s.websiteButton, "RateMore.TandrelWebsite", [r] { r->TandrelWebsite(); });
-
-  auto* share = &scene.CreateObject("Share").Attach<ShareOnSocialMedia>();
-  click(s.shareButton, "ShareOnSocialMedia.ShareScore", [share] { share->ShareScore(); });
+  auto& share = scene.CreateObject("Share").Attach<ShareOnSocialMedia>();
+  return {&reward, &rate, &share};
 }
 
 }  // namespace fc

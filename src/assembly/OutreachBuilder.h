@@ -10,6 +10,9 @@ class UIManager;
 class ScoreManager;
 class SixRunScript;
 class MatchFlow;
+class RewardedAdButton;
+class RateMore;
+class ShareOnSocialMedia;
 
 /// What the ads, links and share objects are connected to.
 struct OutreachObjects {
@@ -20,11 +23,17 @@ struct OutreachObjects {
   LinkSettings links;
 };
 
+/// The behaviours the ad, link and share buttons call (the control table
+/// binds them).
+struct OutreachBehaviours {
+  RewardedAdButton* reward = nullptr;   ///< `rewardAdButton`
+  RateMore* rate = nullptr;             ///< `rateButton`, `otherGameButton`, `websiteButton`, `feedbackButton`
+  ShareOnSocialMedia* share = nullptr;  ///< `shareButton`
+};
+
 /// Adds the ad placements (the SDK's start and its delegates, the banner,
 /// the interstitial at the breaks in play, the rewarded six), the links and
-/// the share to the scene, and binds their controls: `rewardAdButton`,
-/// `rateButton`, `otherGameButton`, `websiteButton`, `feedbackButton`,
-/// `shareButton`.
-void BuildOutreach(Scene& scene, const OutreachObjects& objects);
+/// the share to the scene.
+OutreachBehaviours BuildOutreach(Scene& scene, const OutreachObjects& objects);
 
 }  // namespace fc

@@ -45,6 +45,13 @@ T* FindBehaviour(Scene& scene) {
   return nullptr;
 }
 
+template <class T>
+T* FindIn(const std::vector<SceneObject*>& objects) {
+  for (SceneObject* o : objects)
+    if (T* b = o->Find<T>()) return b;
+  return nullptr;
+}
+
 /// Every widget the screens declare must exist; the layout creates them
 /// where they belong. One it forgot is a fault here.
 bool CheckFacadeWidgets(const UiModel& ui, std::string* error) {
@@ -181,7 +188,7 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   match.formatList = uiManager.formatSelectList;
   pause.questionPanel = uiManager.leavePanel;
   match.resumePanel = uiManager.resumePanel;
-  match.resumeQuestion = scene.ui().Find("resumePanel_text");
+  match.resumeQuestion = uiManager.resumePanel_text;
   auto& status = matchObject.Attach<ScreenStatus>();
   status.music = &musicLevel;
   status.menuMusic = gameObject.Find<SoundSource>();
@@ -211,8 +218,15 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   bound.music = &musicLevel;
   bound.sound = &sound;
   bound.camera = FindBehaviour<CameraSwitch>(scene);
-  BindControls(ControlTable(bound));
-  BindBatButtons(scene, table, uiManager);
+  bound.teamSelect = &teamSelect;
+  bound.formatSelect = &formatList;
+  bound.pairList = &pairList;
+  bound.worldTeams = &worldTeams;
+  bound.teamIndex = &teamIndex;
+  bound.help = &help;
+  bound.leftBat = FindIn<LFBatButtonScript>(table.objects);
+  bound.rightBat = FindIn<RFBatButtonScript>(table.objects);
+  bound.input = &scene.input();
 
   OutreachObjects outreach;
   outreach.ui = &uiManager;
@@ -220,7 +234,11 @@ bool BuildScene(Scene& scene, const SceneConfig& config, std::string* error) {
   outreach.match = &match;
   outreach.six = match.six;
   outreach.links = config.links;
-  BuildOutreach(scene, outreach);
+  const OutreachBehaviours out = BuildOutreach(scene, outreach);
+  bound.reward = out.reward;
+  bound.rate = out.rate;
+  bound.share = out.share;
+  BindControls(ControlTable(bound));
   return true;
 }
 

@@ -25,8 +25,8 @@ void ScreenStatus::OnFrame() {
     if (state != shownMusic_) {
       shownMusic_ = state;
       s.musicState->text = state;
-      s.musicOnButton->style["role"] = on ? "primary" : "";
-      s.musicOffButton->style["role"] = on ? "" : "primary";
+      s.musicOnButton->style.role = on ? Role::Primary : Role::Plain;
+      s.musicOffButton->style.role = on ? Role::Plain : Role::Primary;
     }
   }
   if (UiModel::IsVisible(*s.gameOverPanel)) {

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/AdsSdk.h"
 #include "engine/SoundSource.h"
@@ -11,6 +12,11 @@ namespace fc {
 
 Scene::Scene(Services services, std::uint64_t seed)
     : services_(services), random_(seed), physics_(std::make_unique<PhysicsWorld>()) {}
+
+std::size_t Scene::NextSharedSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 Scene::~Scene() {
   // Routines hold frames that may refer to objects: end them first.

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -124,12 +123,15 @@ class Scene {
   /// class-wide fields, so a new scene always starts from a fresh one.
   template <class T>
   T& Shared() {
-    const std::type_index key(typeid(T));
-    for (auto& [k, object] : shared_)
-      if (k == key) return *static_cast<T*>(object.get());
+    // Looked up many times a frame (every scoring contact asks for the
+    // match's state): by a number each type draws once, not by its name.
+    const std::size_t slot = SharedSlot<T>();
+    if (slot < sharedBySlot_.size() && sharedBySlot_[slot]) return *static_cast<T*>(sharedBySlot_[slot]);
     auto made = std::make_shared<T>();
     T& ref = *made;
-    shared_.emplace_back(key, std::move(made));
+    shared_.push_back(std::move(made));
+    if (sharedBySlot_.size() <= slot) sharedBySlot_.resize(slot + 1, nullptr);
+    sharedBySlot_[slot] = &ref;
     return ref;
   }
 
@@ -158,7 +160,15 @@ class Scene {
   Services services_;
   // Declared early so it outlives the objects: their removal may still
   // read the shared state.
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared_;
+  /// A number of its own for each type kept by `Shared` (the same in every scene).
+  static std::size_t NextSharedSlot();
+  template <class T>
+  static std::size_t SharedSlot() {
+    static const std::size_t slot = NextSharedSlot();
+    return slot;
+  }
+  std::vector<std::shared_ptr<void>> shared_;  ///< in the order they were made (and are freed)
+  std::vector<void*> sharedBySlot_;            ///< the same objects by their type's number
   Clock clock_;
   Input input_;
   InputLatency pressLatency_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Colour.h"
+#include "engine/WidgetStyle.h"
 
 namespace fc {
 
@@ -89,8 +90,8 @@ class Widget {
   /// while above 0 the window draws a small "loading" mark on it.
   int loading = 0;
 
-  // Free layout hints for the window (the scene sets them; the model ignores them).
-  std::map<std::string, std::string> style;
+  // How the window lays it out and draws it (the scene sets it; the model ignores it).
+  WidgetStyle style;
 
  private:
   friend class UiModel;

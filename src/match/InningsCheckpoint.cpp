@@ -1,5 +1,8 @@
 #include "match/InningsCheckpoint.h"
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/PrefsStore.h"
@@ -74,6 +77,29 @@ BallRow RowOf(const json& j) {
   return r;
 }
 
+/// The rows of the innings as the checkpoint writes them, kept from ball to
+/// ball: a checkpoint is written at every ball with every row before it,
+/// and the rows already written are not made into text again.
+struct RowTexts {
+  std::vector<BallRow> rows;  ///< the rows `text` holds, in order
+  std::string text;           ///< their JSON, joined by commas (the inside of the array)
+
+  const std::string& Of(const std::vector<BallRow>& now) {
+    std::size_t same = 0;
+    while (same < rows.size() && same < now.size() && rows[same] == now[same]) ++same;
+    if (same < rows.size()) {  // an innings begun anew or resumed: start again
+      rows.clear();
+      text.clear();
+    }
+    for (std::size_t i = rows.size(); i < now.size(); ++i) {
+      if (i > 0) text += ',';
+      text += RowJson(now[i]).dump();
+      rows.push_back(now[i]);
+    }
+    return text;
+  }
+};
+
 /// The parsed checkpoint, or a discarded value when it is none.
 json Parse(const std::string& state) {
   json j = json::parse(state, nullptr, /*allow_exceptions=*/false);
@@ -109,10 +135,14 @@ std::string InningsCheckpoint::Capture(Scene& scene) {
   for (int n = 1; n <= ScoreManager::kBatsmen; ++n)
     card.push_back({prefs.GetInt(keys::BatNoScore(n)), prefs.GetInt(keys::BatNo(n))});
   j["card"] = card;
-  json rows = json::array();
-  for (const BallRow& r : InningsStory::Of(scene).rows()) rows.push_back(RowJson(r));
-  j["rows"] = rows;
-  return j.dump();
+  j["rows"] = json::array();
+  std::string out = j.dump();
+  // The rows go in where the empty array is: `"rows":[]` is that key's
+  // alone, as a quote inside a text is always written escaped.
+  const std::string empty = "\"rows\":[]";
+  const std::size_t at = out.find(empty);
+  out.insert(at + empty.size() - 1, scene.Shared<RowTexts>().Of(InningsStory::Of(scene).rows()));
+  return out;
 }
 
 std::optional<InningsCheckpoint::Summary> InningsCheckpoint::Read(const std::string& state) {

@@ -24,7 +24,7 @@ Routine DataLink::GetData(std::string address) {
   return entries_.Download<Data>(
       scene(), list, std::move(address), {kSelectTeam, "Team feed", "the list keeps its teams"},
       [](const Data& data) { return std::vector<std::string>(data.Team.begin(), data.Team.end()); },
-      [this] { DropdownItemSelected(*list); }, [this](const Data& data) { ApplyChoice(data); }, [] {});
+      [this](const Data& data) { ApplyChoice(data); }, [] {});
 }
 
 void DataLink::ApplyChoice(const Data& data) {

@@ -46,6 +46,8 @@ class DataLink : public Behaviour {
   /// The list's change handler: 0 shows the caption and the load-team and
   /// reset-team buttons; 1..8 fetch the feed and apply the choice then.
   void DropdownItemSelected(Widget& dropdown);
+  /// True once the feed has filled the list: its choices reach DropdownItemSelected.
+  bool listening() const { return entries_.filled(); }
 
  private:
   void ApplyChoice(const Data& data);

@@ -25,8 +25,7 @@ Routine DataLinkTeamIndex::GetData(std::string address) {
   return entries_.Download<DataTeamIndex>(
       scene(), list, std::move(address), {kSelectMatch, "Team index", "the screen keeps what it shows"},
       [](const DataTeamIndex& index) { return std::vector<std::string>(index.Match.begin(), index.Match.end()); },
-      [this] { DropdownItemSelected(*list); }, [this](const DataTeamIndex& index) { ApplyChoice(index); },
-      [this] { schedule->text = kNetworkFailure; });
+      [this](const DataTeamIndex& index) { ApplyChoice(index); }, [this] { schedule->text = kNetworkFailure; });
 }
 
 void DataLinkTeamIndex::ApplyChoice(const DataTeamIndex& index) {

@@ -48,6 +48,8 @@ class DataLinkTeamIndex : public Behaviour {
   /// The list's change handler: 0 shows the caption and the prompt at once;
   /// 0..6 fetch the index again and apply the choice then.
   void DropdownItemSelected(Widget& dropdown);
+  /// True once the feed has filled the list: its choices reach DropdownItemSelected.
+  bool listening() const { return entries_.filled(); }
 
  private:
   void ApplyChoice(const DataTeamIndex& index);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,12 +24,14 @@ struct FeedText {
 
 /// The list of a feed's screen, refilled by every download that arrives:
 /// its entries become the placeholder and the feed's names (the choice is
-/// kept), and the first refill registers the list's change handler. Later
-/// refills register none, so one change of the list starts one download.
+/// kept). The list's choices are heard from the first refill on (the
+/// control table binds them once), so one change of the list starts one
+/// download and a choice before the feed arrived starts none.
 class FeedList {
  public:
-  void Refill(Widget& list, const char* placeholder, const std::vector<std::string>& names,
-              std::function<void()> onChange);
+  void Refill(Widget& list, const char* placeholder, const std::vector<std::string>& names);
+  /// True once a download has filled the list.
+  bool filled() const { return filled_; }
 
   /// The one download of a feed's screen: fetches the document at
   /// `address` while `list` shows its loading mark, maps it onto a `Doc`,
@@ -39,8 +40,8 @@ class FeedList {
   /// back-end logged it); a body that is not a JSON object changes nothing
   /// and writes one log line saying why. Without an HTTP back-end nothing happens.
   template <class Doc, class Names, class Apply, class Failed>
-  Routine Download(Scene& scene, Widget* list, std::string address, FeedText text, Names names,
-                   std::function<void()> onChange, Apply apply, Failed failed) {
+  Routine Download(Scene& scene, Widget* list, std::string address, FeedText text, Names names, Apply apply,
+                   Failed failed) {
     Http* http = scene.services().http;
     if (!http) co_return;
     DownloadMark mark(list);
@@ -55,12 +56,12 @@ class FeedList {
       scene.Log(std::string(text.feed) + " " + address + ": " + WhyNotAJsonObject(request->body) + "; " + text.keeps);
       co_return;
     }
-    Refill(*list, text.placeholder, names(doc), std::move(onChange));
+    Refill(*list, text.placeholder, names(doc));
     apply(doc);
   }
 
  private:
-  bool handlerRegistered_ = false;
+  bool filled_ = false;
 };
 
 }  // namespace fc

@@ -33,7 +33,7 @@ void DropDownHelp::OnFirstFrame() {
   list.options.clear();
   for (const Topic& t : Topics()) list.options.emplace_back(t.text);
   DropdownItemSelected(list);
-  list.AddChangeHandler([this](int) { DropdownItemSelected(*dropdown); });
+  listening_ = true;  // the control table passes the list's choices on from here
   UIManager::instance(scene()).UpdateHelpDropDown(Topics()[0].text);
 }
 

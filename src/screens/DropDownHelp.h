@@ -32,6 +32,11 @@ class DropDownHelp : public Behaviour {
   /// the topic's name on the list's caption; an index outside the table
   /// changes nothing.
   void DropdownItemSelected(Widget& list);
+  /// True once the list is filled: its choices reach DropdownItemSelected.
+  bool listening() const { return listening_; }
+
+ private:
+  bool listening_ = false;
 };
 
 }  // namespace fc

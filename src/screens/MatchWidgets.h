@@ -37,7 +37,8 @@ struct MatchWidgets : ScreenDecl {
   FC_WIDGET(Panel, pausedPanel);
   FC_WIDGET(Label, pausedText);
   FC_WIDGET(Label, pausedHint);
-  FC_WIDGET(Panel, resumePanel);  ///< "Resume your innings (92 for 3 after 61 balls)?"
+  FC_WIDGET(Panel, resumePanel);       ///< "Resume your innings (92 for 3 after 61 balls)?"
+  FC_WIDGET(Label, resumePanel_text);  ///< the question, which the match writes the score into
   FC_WIDGET(Button, resumeYes);
   FC_WIDGET(Button, resumeNo);
 

@@ -16,7 +16,7 @@ void DDEditTeamHandler::OnFirstFrame() {
   list->options.clear();
   for (int m = 0; m <= 8; ++m) list->options.push_back(keys::Num(m));
   DropdownItemSelected(*list);
-  list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
+  listening_ = true;  // the control table passes the list's choices on from here
 }
 
 void DDEditTeamHandler::DropdownItemSelected(Widget& dropdown) {

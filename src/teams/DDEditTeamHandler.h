@@ -29,8 +29,13 @@ class DDEditTeamHandler : public TeamEditorList {
 
   void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);
+  /// True once the list is filled: its choices reach DropdownItemSelected.
+  bool listening() const { return listening_; }
   /// Blanks the current slot to default names and reloads the playing team.
   void ResetTeamSelected();
+
+ private:
+  bool listening_ = false;
 };
 
 }  // namespace fc

@@ -39,7 +39,7 @@ void DropDownFormatSelect::OnFirstFrame() {
   list->options.clear();
   for (const FormatEntry& e : kEntries) list->options.push_back(e.shown);
   DropdownItemSelected(*list);
-  list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
+  listening_ = true;  // the control table passes the list's choices on from here
   DropDownHide();
 }
 

@@ -19,6 +19,8 @@ class DropDownFormatSelect : public Behaviour {
 
   void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);
+  /// True once the list is filled: its choices reach DropdownItemSelected.
+  bool listening() const { return listening_; }
   /// Shown but not choosable.
   void DropDownHide();
   void DropDownShow();
@@ -27,6 +29,9 @@ class DropDownFormatSelect : public Behaviour {
   /// and shows its target and revised-target panels; with it closed, hides
   /// them. Any other text does nothing.
   static void ShowFormatTarget(Scene& scene, const std::string& format);
+
+ private:
+  bool listening_ = false;
 };
 
 }  // namespace fc

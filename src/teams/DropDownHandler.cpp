@@ -12,7 +12,7 @@ namespace fc {
 void DropDownHandler::OnFirstFrame() {
   list->options = {"1", "2"};
   DropdownItemSelected(*list);
-  list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
+  listening_ = true;  // the control table passes the list's choices on from here
 }
 
 void DropDownHandler::DropdownItemSelected(Widget& dropdown) {

@@ -19,6 +19,11 @@ class DropDownHandler : public Behaviour {
 
   void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);
+  /// True once the list is filled: its choices reach DropdownItemSelected.
+  bool listening() const { return listening_; }
+
+ private:
+  bool listening_ = false;
 };
 
 }  // namespace fc

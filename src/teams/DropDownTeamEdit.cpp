@@ -11,7 +11,7 @@ namespace fc {
 void DropDownTeamEdit::OnFirstFrame() {
   list->options = teamscreens::SlotListEntries(scene().prefs());
   DropdownItemSelected(*list);
-  list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
+  listening_ = true;  // the control table passes the list's choices on from here
   UpdateTeam();
 }
 

@@ -21,12 +21,17 @@ class DropDownTeamEdit : public TeamEditorList {
 
   void OnFirstFrame() override;
   void DropdownItemSelected(Widget& dropdown);
+  /// True once the list is filled: its choices reach DropdownItemSelected.
+  bool listening() const { return listening_; }
   /// Shows the current slot, which becomes this list's slot too, and
   /// rebuilds the entries (value unchanged).
   void UpdateTeam();
   /// Blanks this list's slot (the one on screen) to default names and
   /// reloads the playing team.
   void ResetTeamSelected();
+
+ private:
+  bool listening_ = false;
 };
 
 }  // namespace fc

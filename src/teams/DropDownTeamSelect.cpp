@@ -18,7 +18,7 @@ void DropDownTeamSelect::OnFirstFrame() {
   list->options = teamscreens::SlotListEntries(scene().prefs());
   DropdownItemSelected(*list);
   UpdateTeam();
-  list->AddChangeHandler([this](int) { DropdownItemSelected(*list); });
+  listening_ = true;  // the control table passes the list's choices on from here
   UIManager::instance(scene()).UpdateTeamNameButton(teamscreens::kSelectTeam);
 }
 

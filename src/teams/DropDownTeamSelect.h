@@ -24,10 +24,15 @@ class DropDownTeamSelect : public Behaviour {
   /// Writes the ready-made team into every slot whose name key is missing.
   void DefaultTeamLoad();
   void DropdownItemSelected(Widget& dropdown);
+  /// True once the list is filled: its choices reach DropdownItemSelected.
+  bool listening() const { return listening_; }
   /// Shows the current slot in every team widget and rebuilds the entries.
   void UpdateTeam();
   /// Enables the format list and applies the saved format.
   void SelectFormat();
+
+ private:
+  bool listening_ = false;
 };
 
 }  // namespace fc

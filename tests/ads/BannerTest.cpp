@@ -129,7 +129,7 @@ TEST(BannerWithHouseAds, ShowBannerTwiceLeavesOneViewOnTheScreen) {
   h.Seconds(2.0);
   EXPECT_EQ(h.ads->bannerViewCount(), 1u);
   EXPECT_TRUE(h.Visible("adBannerGet"));
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "banner")
+  EXPECT_EQ(h.f.ui().Get("adBanner").style.anchor, Anchor::Banner)
       << "the default banner takes the window's banner strip";
   banner.HideBanner();
   h.Seconds(0.1);

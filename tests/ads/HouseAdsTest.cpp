@@ -140,7 +140,7 @@ TEST(HouseAds, TheSdksOwnBannerReportsShownAndClosedToTheBannerDelegate) {
   h.ads->ShowBanner(8 | 4);  // top, right
   h.Seconds(2.0);
   EXPECT_TRUE(h.Visible("adBannerGet"));
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "top-right");
+  EXPECT_EQ(h.f.ui().Get("adBanner").style.anchor, Anchor::TopRight);
   h.ads->DismissBanner();
   EXPECT_FALSE(h.Visible("adBannerGet"));
   h.Seconds(0.05);
@@ -158,9 +158,9 @@ TEST(HouseAds, ADestroyedViewRaisesNothingAndTheNewestViewOnShowIsDrawn) {
   big->LoadAd();
   small->LoadAd();
   h.Seconds(1.6);
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "banner") << "the newest view, at the bottom, is drawn";
+  EXPECT_EQ(h.f.ui().Get("adBanner").style.anchor, Anchor::Banner) << "the newest view, at the bottom, is drawn";
   small->Destroy();
-  EXPECT_EQ(h.f.ui().Get("adBanner").style.at("anchor"), "center") << "then the one in the middle";
+  EXPECT_EQ(h.f.ui().Get("adBanner").style.anchor, Anchor::Center) << "then the one in the middle";
   EXPECT_EQ(loaded, 1);
   auto late = h.ads->CreateBannerView(AdSize::Standard, 34);
   late->LoadAd();

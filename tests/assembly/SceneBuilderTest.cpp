@@ -8,6 +8,7 @@
 #include "engine/SoundSource.h"
 #include "engine/Text3D.h"
 #include "match/GameManager.h"
+#include "match/InningsCheckpoint.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
 #include "assembly/SceneBuilder.h"
@@ -249,6 +250,25 @@ TEST_F(BuiltScene, TheEditorOpensOnTheChosenSlotAndKeepsTheFormatGateOpen) {
   ASSERT_TRUE(f.ui().Click("teamsBackButton"));
   ASSERT_TRUE(f.ui().Choose("formatSelectList", 2));
   EXPECT_TRUE(Visible("targetODIPanel")) << "visiting the editor must not close the team gate";
+}
+
+// An innings left in play (the program stopped mid-innings) is offered
+// back at the next start, its question saying where it stood.
+TEST_F(BuiltScene, AnInningsLeftInPlayIsOfferedBackWithItsScore) {
+  StartT20();
+  for (int n = 0; n < 600 && f.prefs.innings().checkpoint().empty(); ++n) f.Frames(1);
+  const std::string state = f.prefs.innings().checkpoint();
+  ASSERT_FALSE(state.empty()) << "the innings in play keeps its state";
+  const auto summary = InningsCheckpoint::Read(state);
+  ASSERT_TRUE(summary);
+  f.Reset();
+  SceneConfig config;
+  config.dataDir = FC_SOURCE_DIR "/data";
+  std::string error;
+  ASSERT_TRUE(BuildScene(f.scene(), config, &error)) << error;
+  f.scene().Frame(0.0f);
+  EXPECT_TRUE(Visible("resumePanel"));
+  EXPECT_EQ(f.ui().Get("resumePanel_text").text, InningsCheckpoint::Question(*summary));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(DataLinkTeamIndex, StartShowsThePromptThenTheMatchesAndTheDefaultPicture) {
   std::vector<std::string> expected{"Select Match"};
   for (int k = 1; k <= 6; ++k) expected.push_back(sample.match(k));
   EXPECT_EQ(screen.list->options, expected);
-  EXPECT_EQ(screen.list->changeHandlerCount(), 1u);
+  EXPECT_TRUE(screen.listening());
   ASSERT_TRUE(f.W("teamIndex").image);
   EXPECT_EQ(f.W("teamIndex").image->width, 320);
   EXPECT_EQ(Shown(f), OnlineFixture::SamplePixels(0));
@@ -61,7 +61,7 @@ TEST(DataLinkTeamIndex, AMatchShowsItsScheduleWhenTheIndexIsBackAndItsPictureAft
   EXPECT_EQ(f.W("teamIndexDropDown").text, "Select Match");
   f.Settle();
   EXPECT_EQ(Shown(f), OnlineFixture::SamplePixels(0));
-  EXPECT_EQ(screen.list->changeHandlerCount(), 1u);
+  EXPECT_TRUE(screen.listening());
   EXPECT_EQ(screen.list->options.size(), 7u);
 }
 
@@ -72,7 +72,7 @@ TEST(DataLinkTeamIndex, BeforeTheFirstIndexArrivesAChoiceStartsNothing) {
   screen.list->options = {"Select Match", "a", "b", "c"};
   ASSERT_TRUE(f.screens.ui().Choose("teamIndexList", 3));
   EXPECT_EQ(f.http.inFlight(), 1u);
-  EXPECT_EQ(screen.list->changeHandlerCount(), 0u);
+  EXPECT_FALSE(screen.listening());
   f.Settle();
   EXPECT_EQ(Shown(f), OnlineFixture::SamplePixels(3)) << "the first index applies the choice it finds";
 }

@@ -43,7 +43,7 @@ TEST(DataLink, TheFeedFillsTheListAndAChosenTeamFillsOnlyTheEditorsFields) {
     std::vector<std::string> expected{"Select Team"};
     for (int k = 1; k <= 8; ++k) expected.push_back(sample.team(k));
     EXPECT_EQ(link.list->options, expected);
-    EXPECT_EQ(link.list->changeHandlerCount(), 1u);
+    EXPECT_TRUE(link.listening());
 
     const auto storeBefore = f.screens.prefs.values();
     ASSERT_TRUE(f.screens.ui().Choose("worldTeamList", 3));
@@ -64,7 +64,7 @@ TEST(DataLink, AChoiceBeforeTheFirstDownloadStartsNothingButIsAppliedWhenItArriv
   f.screens.Frames(1);
   link.list->options = {"Select Team", "a", "b"};  // what the scene's list might hold
   ASSERT_TRUE(f.screens.ui().Choose("worldTeamList", 2));
-  EXPECT_EQ(link.list->changeHandlerCount(), 0u);
+  EXPECT_FALSE(link.listening());
   EXPECT_EQ(f.http.inFlight(), 1u) << "no handler yet: the choice started no download";
   f.Settle();
   EXPECT_EQ(EditorFields(f), TeamFields(sample, 2));
@@ -102,7 +102,7 @@ TEST(DataLink, TwoQuickChoicesBothApplyTheLatestWithOneHandler) {
   f.W("inputEditTeam").text = "typed meanwhile";
   f.Settle();
   EXPECT_EQ(EditorFields(f), TeamFields(sample, 5));
-  EXPECT_EQ(link.list->changeHandlerCount(), 1u);
+  EXPECT_TRUE(link.listening());
   EXPECT_EQ(link.list->options.size(), 9u);
 }
 
@@ -135,7 +135,7 @@ TEST(DataLink, EveryFaultOfTheFeedLeavesTheScreenAsItWas) {
     f.W("inputBat4").text = "Kept too";
     f.Settle();
     EXPECT_EQ(link.list->options, std::vector<std::string>{"Select Team"});
-    EXPECT_EQ(link.list->changeHandlerCount(), 0u);
+    EXPECT_FALSE(link.listening());
     EXPECT_EQ(f.W("inputEditTeam").text, "Kept");
     EXPECT_EQ(f.W("inputBat4").text, "Kept too");
     EXPECT_EQ(link.list->loading, 0);

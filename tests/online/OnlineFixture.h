@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assembly/ControlBindings.h"
 #include "engine/Scene.h"
 
 #include "online/DataLink.h"
@@ -40,6 +41,7 @@ class OnlineFixture {
     auto& link = screens.scene().CreateObject("WorldTeamList").Attach<DataLink>();
     link.list = &list;
     link.jsonURL = url;
+    BindControls({ListRow(list, link, "DataLink.DropdownItemSelected")});
     screens.scene().Settle();
     return link;
   }
@@ -53,6 +55,7 @@ class OnlineFixture {
     index.teamIndex = &screens.W("teamIndex");
     index.schedule = &screens.W("schedule");
     index.jsonURL = url;
+    BindControls({ListRow(list, index, "DataLinkTeamIndex.DropdownItemSelected")});
     screens.scene().Settle();
     return index;
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assembly/ControlBindings.h"
 #include "screens/DropDownHelp.h"
 #include "screens/HelpPages.h"
 #include "support/ScreensFixture.h"
@@ -17,6 +18,7 @@ class HelpTest : public ::testing::Test {
     list->options = {"stale"};
     help = &f.scene().CreateObject("help").Attach<DropDownHelp>();
     help->dropdown = list;
+    BindControls({ListRow(*list, *help, "DropDownHelp.DropdownItemSelected")});
     f.Frames(1);
   }
   // The pages shown, as "1" or "1,16".

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assembly/ControlBindings.h"
 #include "engine/SoundSource.h"
 #include "engine/SceneObject.h"
 #include "match/GameManager.h"
@@ -51,13 +52,15 @@ class GameFixture : public ScreensFixture {
   }
 
   /// A list behaviour on its own object, its drop-down widget `id` (the
-  /// screens' own, or made) wired; it starts with the next frame.
+  /// screens' own, or made) wired and bound as the control table binds it;
+  /// it starts with the next frame.
   template <class T>
   T& AddList(const std::string& id, WidgetKind kind = WidgetKind::RichDropDown) {
     Widget* screens = ui().Find(id);
     Widget& w = screens ? *screens : ui().Add(id, kind);
     T& list = scene().CreateObject(id).Attach<T>();
     list.list = &w;
+    BindControls({ListRow(w, list, "the list's behaviour")});
     scene().Settle();
     return list;
   }

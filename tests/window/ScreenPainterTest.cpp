@@ -16,12 +16,12 @@ struct Screens {
   UiModel ui;
   std::vector<std::string> calls;
 
-  Widget& Panel(const std::string& id, std::map<std::string, std::string> style) {
+  Widget& Panel(const std::string& id, WidgetStyle style) {
     Widget& p = ui.Add(id, WidgetKind::Panel);
     p.style = std::move(style);
     return p;
   }
-  Widget& Button(const std::string& id, const std::string& panel, std::map<std::string, std::string> style = {}) {
+  Widget& Button(const std::string& id, const std::string& panel, WidgetStyle style = {}) {
     Widget& b = ui.Add(id, WidgetKind::Button, panel);
     b.text = id;
     b.style = std::move(style);
@@ -35,7 +35,7 @@ struct Screens {
 TEST(ScreenPainter, AClickPressesReleasesAndClicksOnce) {
   test::ImGuiHarness h;
   Screens s;
-  s.Panel("menu", {{"anchor", "fill"}});
+  s.Panel("menu", {.anchor = Anchor::Fill});
   s.Button("play", "menu");
   h.Settle(s.ui);
   h.Click(s.ui, h.Centre("play"));
@@ -45,8 +45,8 @@ TEST(ScreenPainter, AClickPressesReleasesAndClicksOnce) {
 TEST(ScreenPainter, AHeldButtonIsFoundWhereDrawnAndLeftToTheWindowsInput) {
   test::ImGuiHarness h;
   Screens s;
-  Widget& match = s.Panel("match", {{"anchor", "fill"}, {"bg", "none"}});
-  s.Button("leftBat", "match", {{"hold", "1"}});
+  Widget& match = s.Panel("match", {.anchor = Anchor::Fill, .bg = Background::None});
+  s.Button("leftBat", "match", {.hold = true});
   h.Settle(s.ui);
   const glm::vec2 at = h.Centre("leftBat");
   EXPECT_EQ(h.painter.HoldButtonAt(at), "leftBat");
@@ -64,9 +64,9 @@ TEST(ScreenPainter, AHeldButtonIsFoundWhereDrawnAndLeftToTheWindowsInput) {
 TEST(ScreenPainter, AQuestionTakesEveryClickUntilAnswered) {
   test::ImGuiHarness h;
   Screens s;
-  s.Panel("menu", {{"anchor", "fill"}});
+  s.Panel("menu", {.anchor = Anchor::Fill});
   s.Button("quit", "menu");
-  Widget& question = s.Panel("exitPanel", {{"anchor", "center"}, {"modal", "1"}});
+  Widget& question = s.Panel("exitPanel", {.anchor = Anchor::Center, .modal = true});
   s.Button("yes", "exitPanel");
   h.Settle(s.ui);
   const glm::vec2 quit = h.Centre("quit");
@@ -89,7 +89,7 @@ TEST(ScreenPainter, AQuestionTakesEveryClickUntilAnswered) {
 TEST(ScreenPainter, AGreyedButtonDoesNothing) {
   test::ImGuiHarness h;
   Screens s;
-  s.Panel("menu", {{"anchor", "fill"}});
+  s.Panel("menu", {.anchor = Anchor::Fill});
   s.Button("play", "menu").interactive = false;
   h.Settle(s.ui);
   h.Click(s.ui, h.Centre("play"));
@@ -99,11 +99,11 @@ TEST(ScreenPainter, AGreyedButtonDoesNothing) {
 TEST(ScreenPainter, TouchesGoThroughAnOverlayButNotThroughItsControls) {
   test::ImGuiHarness h;
   Screens s;
-  s.Panel("match", {{"anchor", "fill"}, {"bg", "none"}});
+  s.Panel("match", {.anchor = Anchor::Fill, .bg = Background::None});
   s.Button("pause", "match");
-  Widget& bats = s.Panel("batButtons", {{"anchor", "bottom"}, {"bg", "none"}, {"layout", "row"}});
+  Widget& bats = s.Panel("batButtons", {.anchor = Anchor::Bottom, .bg = Background::None, .layout = Layout::Row});
   (void)bats;
-  s.Button("leftBat", "batButtons", {{"hold", "1"}});
+  s.Button("leftBat", "batButtons", {.hold = true});
   h.Settle(s.ui);
   EXPECT_TRUE(h.painter.IsOverUi(h.Centre("pause")));
   EXPECT_FALSE(h.painter.IsOverUi({270.0f, 600.0f})) << "the open table";
@@ -115,7 +115,7 @@ struct ListScreen : Screens {
   Widget* list = nullptr;
   std::vector<int> picks;
   ListScreen() {
-    Panel("menu", {{"anchor", "fill"}});
+    Panel("menu", {.anchor = Anchor::Fill});
     list = &ui.Add("teamSelectList", WidgetKind::RichDropDown, "menu");
     list->options = {"Select Team", "Lions", "Tigers", "Bears"};
     list->AddChangeHandler([this](int v) { picks.push_back(v); });
@@ -156,9 +156,9 @@ TEST(ScreenPainter, DraggingAnOpenListPicksNothing) {
 TEST(ScreenPainter, ThePadWalksTheScreenAndBBacksOut) {
   test::ImGuiHarness h;
   Screens s;
-  s.Panel("help", {{"anchor", "fill"}});
+  s.Panel("help", {.anchor = Anchor::Fill});
   s.Button("first", "help");
-  s.Button("back", "help", {{"back", "1"}});
+  s.Button("back", "help", {.back = true});
   h.Settle(s.ui);
   h.Pad(s.ui, ImGuiNavInput_DpadDown);
   EXPECT_FALSE(h.painter.focused().empty()) << "the d-pad shows a focus";
@@ -176,7 +176,7 @@ TEST(ScreenPainter, ThePadWalksTheScreenAndBBacksOut) {
 TEST(ScreenPainter, WhileAMatchIsPlayedThePadAndKeysMoveNoFocus) {
   test::ImGuiHarness h;
   Screens s;
-  s.Panel("match", {{"anchor", "bottom"}, {"bg", "none"}, {"play", "1"}, {"keys", "1"}});
+  s.Panel("match", {.anchor = Anchor::Bottom, .bg = Background::None, .play = true, .keys = Keys::Take});
   s.Button("pause", "match");
   h.Settle(s.ui);
   EXPECT_FALSE(h.painter.navigating()) << "the bats have the keys and shoulders";
@@ -190,7 +190,7 @@ TEST(ScreenPainter, WhileAMatchIsPlayedThePadAndKeysMoveNoFocus) {
 TEST(ScreenPainter, TypingWritesTheTextAndLeavingTheFieldEndsTheEdit) {
   test::ImGuiHarness h;
   Screens s;
-  s.Panel("teams", {{"anchor", "fill"}});
+  s.Panel("teams", {.anchor = Anchor::Fill});
   Widget& name = s.ui.Add("inputEditTeam", WidgetKind::InputField, "teams");
   name.text = "Old";
   std::vector<std::string> ended;
@@ -217,7 +217,7 @@ namespace {
 TEST(ScreenPainter, ATextBoxTakesNoMoreThanTheNameCap) {
   test::ImGuiHarness h;
   Screens s;
-  s.Panel("teams", {{"anchor", "fill"}});
+  s.Panel("teams", {.anchor = Anchor::Fill});
   Widget& name = s.ui.Add("inputEditTeam", WidgetKind::InputField, "teams");
   s.Button("save", "teams");
   h.Settle(s.ui);

@@ -24,7 +24,7 @@ using Layout = test::GameProcess::Layout;
 
 /// Renames team 1 and its eleven with names of the longest the editor
 /// takes (20 characters), then chases a target with the autoplay player
-/// letting a share of the balls go, so that wickets fall whatever the machine's
+/// letting half the balls go, so that wickets fall whatever the machine's
 /// pace (the on-time player can chase 90 without losing one).
 std::string LongNamesInnings() {
   std::string s =
@@ -62,7 +62,7 @@ TEST(TableRectWalk, TheTablesPartOfTheWindowHoldsThroughAnInningsOfLongNames) {
     auto& w = watches[i] = std::make_unique<Watch>();
     w->size = sizes[i];
     const std::string script = w->folder.WriteFile("innings.txt", LongNamesInnings());
-    ASSERT_TRUE(w->game.Start({"--memory-store", "--seed", "11", "--autoplay", "--strategy", "watch:skip=0.3", "--width", std::to_string(sizes[i].width), "--height",
+    ASSERT_TRUE(w->game.Start({"--memory-store", "--seed", "11", "--autoplay", "--strategy", "watch:skip=0.5", "--width", std::to_string(sizes[i].width), "--height",
                                std::to_string(sizes[i].height), "--script", script},
                               w->folder / "layout.txt", w->folder / "output.txt"));
   }

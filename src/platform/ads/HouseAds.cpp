@@ -16,28 +16,23 @@ namespace {
 /// left, centred or right; a banner in the middle over the centre.
 struct VerticalRow {
   int flag;
-  const char* anchor;
-  bool sided;  ///< the horizontal flag picks a corner
+  Anchor anchors[3];  ///< left, centred, right
 };
-constexpr VerticalRow kVertical[] = {
-    {AdAlign::Top, "top", true}, {AdAlign::Bottom, "banner", false}, {AdAlign::VerticalCenter, "center", false}};
-struct HorizontalRow {
-  int flag;
-  const char* suffix;
-};
-constexpr HorizontalRow kHorizontal[] = {
-    {AdAlign::Left, "-left"}, {AdAlign::HorizontalCenter, ""}, {AdAlign::Right, "-right"}};
+constexpr VerticalRow kVertical[] = {{AdAlign::Top, {Anchor::TopLeft, Anchor::Top, Anchor::TopRight}},
+                                     {AdAlign::Bottom, {Anchor::Banner, Anchor::Banner, Anchor::Banner}},
+                                     {AdAlign::VerticalCenter, {Anchor::Center, Anchor::Center, Anchor::Center}}};
+constexpr int kHorizontal[] = {AdAlign::Left, AdAlign::HorizontalCenter, AdAlign::Right};
 
 /// The anchor of an alignment; a missing vertical flag is the bottom, a
 /// missing horizontal one the centre (as the SDK's default).
-std::string AnchorFor(int alignment) {
+Anchor AnchorFor(int alignment) {
   const VerticalRow* v = &kVertical[1];
   for (const VerticalRow& r : kVertical)
     if (alignment & r.flag) v = &r;
-  const HorizontalRow* h = &kHorizontal[1];
-  for (const HorizontalRow& r : kHorizontal)
-    if (alignment & r.flag) h = &r;
-  return v->sided ? std::string(v->anchor) + h->suffix : std::string(v->anchor);
+  int h = 1;
+  for (int i = 0; i < 3; ++i)
+    if (alignment & kHorizontal[i]) h = i;
+  return v->anchors[h];
 }
 
 const AdError kNoFill{aderror::NoFill, "no ad to show (no fill)"};
@@ -64,13 +59,15 @@ void HouseAds::BuildWidgets() {
   built_ = true;
   // Made after the game's screens, so the full-screen ads are drawn over
   // every one of them, questions included.
-  Widget& banner = ui_.Add("adBanner", WidgetKind::Panel);
+  banner_ = &ui_.Add("adBanner", WidgetKind::Panel);
+  Widget& banner = *banner_;
   banner.shown = false;
-  banner.style = {{"anchor", "banner"}, {"bg", "strip"}, {"keys", "0"}};
+  banner.style = {.anchor = Anchor::Banner, .bg = Background::Strip, .keys = Keys::Never};
   // The whole banner is one button, so it fits the strip in any window.
-  Widget& get = ui_.Add("adBannerGet", WidgetKind::Button, "adBanner");
+  bannerGet_ = &ui_.Add("adBannerGet", WidgetKind::Button, banner.id());
+  Widget& get = *bannerGet_;
   get.text = "Ad   " + settings_.game + ", new from " + settings_.maker + "  -  Get it";
-  get.style = {{"role", "primary"}, {"font", "small"}, {"height", "fill"}};
+  get.style = {.font = Font::Small, .role = Role::Primary, .fillHeight = true};
   get.operation = "open the banner's ad";
   get.onClick = [this] {
     std::shared_ptr<HouseBannerView> shown;
@@ -141,7 +138,7 @@ void HouseAds::DismissBanner() {
 }
 
 void HouseAds::RefreshBanner() {
-  Widget* strip = ui_.Find("adBanner");
+  Widget* strip = banner_;
   if (!strip) return;
   const HouseBannerView* top = nullptr;
   for (auto& v : views_)
@@ -150,8 +147,8 @@ void HouseAds::RefreshBanner() {
   // a banner has loaded, so the screens and the table do not jump when it
   // comes.
   strip->shown = enabled();
-  ui_.Get("adBannerGet").shown = top != nullptr;
-  strip->style["anchor"] = top ? AnchorFor(top->alignment()) : "banner";
+  bannerGet_->shown = top != nullptr;
+  strip->style.anchor = top ? AnchorFor(top->alignment()) : Anchor::Banner;
 }
 
 void HouseAds::ShowFullScreen(HouseFullScreenAd& ad, double seconds,

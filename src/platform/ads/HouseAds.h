@@ -15,6 +15,7 @@ namespace fc {
 class HouseBannerView;
 class Links;
 class UiModel;
+class Widget;
 
 /// Our own advertising SDK: house ads for the maker's other game, drawn as
 /// widgets of the scene's screens, so the window draws them and scripts and
@@ -81,6 +82,8 @@ class HouseAds : public AdsSdk {
   InitializeDelegate initDelegate_;
   AdDelegate bannerDelegate_, interstitialDelegate_, rewardedDelegate_;
   bool built_ = false;
+  Widget* banner_ = nullptr;     ///< `adBanner`, once built
+  Widget* bannerGet_ = nullptr;  ///< `adBannerGet`, once built
   bool starting_ = false;
   double startDue_ = 0.0;
   bool initialised_ = false;

@@ -9,44 +9,45 @@
 
 namespace fc {
 
-Widget& HouseFullScreenAd::Child(const std::string& suffix) const { return ui_->Get(id_ + suffix); }
-
 void HouseFullScreenAd::Build(UiModel& ui, const HouseAdsSettings& settings, Links* links) {
   if (ui_) return;
   ui_ = &ui;
-  Widget& panel = ui.Add(id_, WidgetKind::Panel);
+  panel_ = &ui.Add(id_, WidgetKind::Panel);
+  Widget& panel = *panel_;
   panel.shown = false;
-  panel.style = {{"anchor", "fill"}, {"modal", "1"}};  // an opaque screen of its own
-  auto label = [&](const std::string& suffix, const std::string& text, const char* font) -> Widget& {
+  panel.style = {.anchor = Anchor::Fill, .modal = true};  // an opaque screen of its own
+  auto label = [&](const std::string& suffix, const std::string& text, Font font) -> Widget& {
     Widget& w = ui.Add(id_ + suffix, WidgetKind::Label, id_);
     w.text = text;
-    w.style = {{"font", font}, {"align", "center"}};
+    w.style = {.font = font, .align = Align::Center};
     return w;
   };
-  label("Tag", rewarded_ ? "Ad - watch to the end for your reward" : "Ad", "small");
-  label("Title", settings.game, "huge").style["role"] = "title";
-  label("Maker", "the new game from " + settings.maker, "large");
+  label("Tag", rewarded_ ? "Ad - watch to the end for your reward" : "Ad", Font::Small);
+  label("Title", settings.game, Font::Huge).style.role = Role::Title;
+  label("Maker", "the new game from " + settings.maker, Font::Large);
   ui.Add(id_ + "Poster", WidgetKind::RawImage, id_).image = HousePoster::Make(320, 220);
-  label("Text", settings.line, "large");
+  label("Text", settings.line, Font::Large);
   Widget& get = ui.Add(id_ + "Get", WidgetKind::Button, id_);
   get.text = "Get " + settings.game;
-  get.style = {{"role", "primary"}, {"font", "large"}};
+  get.style = {.font = Font::Large, .role = Role::Primary};
   get.operation = "open the other game's store page";
   const std::string link = settings.link;
   get.onClick = [links, link] {
     if (links && !link.empty()) links->Open(link);
   };
-  label("Countdown", "", "large");
+  countdown_ = &label("Countdown", "", Font::Large);
   if (rewarded_) {
-    Widget& skip = ui.Add(id_ + "Skip", WidgetKind::Button, id_);
+    skip_ = &ui.Add(id_ + "Skip", WidgetKind::Button, id_);
+    Widget& skip = *skip_;
     skip.text = "Skip (no reward)";
-    skip.style = {{"role", "ghost"}};
+    skip.style.role = Role::Ghost;
     skip.operation = "close the rewarded video early";
     skip.onClick = [this] { Close(true); };
   }
-  Widget& close = ui.Add(id_ + "Close", WidgetKind::Button, id_);
+  close_ = &ui.Add(id_ + "Close", WidgetKind::Button, id_);
+  Widget& close = *close_;
   close.text = "Close";
-  close.style = {{"font", "large"}};
+  close.style.font = Font::Large;
   close.shown = false;
   close.operation = "close the ad";
   close.onClick = [this] { Close(false); };
@@ -68,9 +69,9 @@ void HouseFullScreenAd::Show(double now, double seconds) {
   countdownOver_ = false;
   now_ = now;
   endsAt_ = now + seconds;
-  ui_->Get(id_).shown = true;
-  Child("Close").shown = false;
-  if (rewarded_) Child("Skip").shown = true;
+  panel_->shown = true;
+  close_->shown = false;
+  if (skip_) skip_->shown = true;
   notify_(AdEvent::Opened, {});
   Poll(now);
 }
@@ -85,14 +86,14 @@ void HouseFullScreenAd::Poll(double now) {
   const double left = endsAt_ - now;
   if (left > 0.0) {
     const int s = static_cast<int>(std::ceil(left));
-    Child("Countdown").text = (rewarded_ ? "Reward in " : "You can close this in ") + std::to_string(s);
+    countdown_->text = (rewarded_ ? "Reward in " : "You can close this in ") + std::to_string(s);
     return;
   }
   countdownOver_ = true;
-  Child("Countdown").text = rewarded_ ? "Reward granted" : "";
-  Child("Close").shown = true;
+  countdown_->text = rewarded_ ? "Reward granted" : "";
+  close_->shown = true;
   if (rewarded_) {
-    Child("Skip").shown = false;
+    if (skip_) skip_->shown = false;
     notify_(AdEvent::Reward, {});
   }
 }
@@ -101,7 +102,7 @@ void HouseFullScreenAd::Close(bool early) {
   if (!showing_) return;
   if (!early && !countdownOver_) return;  // the close button is not there yet
   showing_ = false;
-  ui_->Get(id_).shown = false;
+  panel_->shown = false;
   notify_(AdEvent::Closed, {});
   Load(now_, reloadSeconds_, reloadFilled_);
 }

@@ -43,12 +43,16 @@ class HouseFullScreenAd {
 
  private:
   void Close(bool early);
-  Widget& Child(const std::string& suffix) const;
 
   std::string id_;
   bool rewarded_;
   Notify notify_;
   UiModel* ui_ = nullptr;
+  // Its widgets, once built (no skip on an interstitial).
+  Widget* panel_ = nullptr;
+  Widget* countdown_ = nullptr;
+  Widget* skip_ = nullptr;
+  Widget* close_ = nullptr;
   bool loading_ = false;
   bool filled_ = false;
   double loadDue_ = 0.0;

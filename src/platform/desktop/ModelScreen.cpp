@@ -90,8 +90,7 @@ bool ModelScreen::Capture(std::vector<std::uint8_t>& rgb) {
   const Widget* modal = nullptr;
   for (const auto& w : ui_.all()) {
     if (!w->parent().empty() || w->kind() != WidgetKind::Panel || !w->shown) continue;
-    auto it = w->style.find("modal");
-    if (it != w->style.end() && it->second == "1") modal = w.get();
+    if (w->style.modal) modal = w.get();
     screens.push_back(w.get());
   }
   int y = kMargin;

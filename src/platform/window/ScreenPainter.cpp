@@ -55,9 +55,9 @@ void ScreenPainter::Draw(UiModel& ui, glm::vec2 display, bool clockRuns) {
   bool banner = false, play = false;
   for (auto& w : ui.all()) {
     if (!w->parent().empty() || w->kind() != WidgetKind::Panel || !w->shown) continue;
-    if (UiLayout::Get(w->style, "modal") == "1") modal = w.get();
-    banner = banner || UiLayout::Get(w->style, "anchor") == "banner";
-    play = play || UiLayout::Get(w->style, "play") == "1";
+    if (w->style.modal) modal = w.get();
+    banner = banner || w->style.anchor == Anchor::Banner;
+    play = play || w->style.play;
     screens.push_back(w.get());
   }
   const float strip = banner ? UiLayout::BannerStrip(display) : 0.0f;
@@ -106,15 +106,15 @@ Widget* ScreenPainter::KeyScreen(const std::vector<Widget*>& screens, Widget* mo
   if (modal) return modal;
   for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
     const auto& style = (*it)->style;
-    if (UiLayout::Get(style, "anchor") == "banner" || UiLayout::Get(style, "keys") == "0") continue;
-    if (UiLayout::Get(style, "bg") != "none" || UiLayout::Get(style, "keys") == "1") return *it;
+    if (style.anchor == Anchor::Banner || style.keys == Keys::Never) continue;
+    if (style.bg != Background::None || style.keys == Keys::Take) return *it;
   }
   return nullptr;
 }
 
 void ScreenPainter::GoBack(UiModel& ui, const Widget& screen) {
   for (auto& w : ui.all()) {
-    if (w->kind() != WidgetKind::Button || UiLayout::Get(w->style, "back") != "1") continue;
+    if (w->kind() != WidgetKind::Button || !w->style.back) continue;
     const Widget* up = w.get();
     while (up && up->parentWidget()) up = up->parentWidget();
     if (up == &screen && ui.Click(w->id())) return;
@@ -134,7 +134,7 @@ void ScreenPainter::MeasureTable(const std::vector<Shown>& drawn, glm::vec2 disp
   std::vector<UiLayout::Around>& around = around_;
   around.clear();
   for (const Shown& s : drawn) {
-    if (!s.window || UiLayout::Get(s.panel->style, "table") != "around") continue;
+    if (!s.window || !s.panel->style.aroundTable) continue;
     around.push_back({{{s.window->Pos.x, s.window->Pos.y}, {s.window->Size.x, s.window->Size.y}},
                       UiLayout::AnchorOf(s.panel->style, display)});
   }
@@ -156,12 +156,12 @@ ImGuiWindow* ScreenPainter::Dimmer(glm::vec2 display) {
 
 ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesInput, bool takesKeys, float banner) {
   const UiLayout::Placement place = UiLayout::Place(panel.style, display, banner);
-  const std::string bg = UiLayout::Get(panel.style, "bg");
+  const Background bg = panel.style.bg;
   ImGuiWindowFlags flags = kScreenFlags;
   if (!takesInput) flags |= ImGuiWindowFlags_NoInputs;
   if (!takesKeys) flags |= ImGuiWindowFlags_NoNavInputs | ImGuiWindowFlags_NoNavFocus;
-  const bool outfield = place.fill && bg.empty();
-  if (bg == "none" || outfield) flags |= ImGuiWindowFlags_NoBackground;
+  const bool outfield = place.fill && bg == Background::Theme;
+  if (bg == Background::None || outfield) flags |= ImGuiWindowFlags_NoBackground;
   std::string& name = windowName_;  // built in place: no new text a frame
   name.assign("##screen_").append(panel.id());
 
@@ -181,26 +181,26 @@ ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesI
     flags |= ImGuiWindowFlags_AlwaysAutoResize;
   }
   int colours = 0;
-  if (bg == "strip") {
+  if (bg == Background::Strip) {
     ImGui::PushStyleColor(ImGuiCol_WindowBg, UiTheme::Strip());
     ++colours;
   }
-  const float border = place.fill || bg == "none" ? 0.0f : 1.5f;
+  const float border = place.fill || bg == Background::None ? 0.0f : 1.5f;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, border);
   // The banner strip is a phone banner's height: its content fits it
   // edge to edge, square, without a scroll bar.
-  const bool bannerStrip = UiLayout::Get(panel.style, "anchor") == "banner";
+  const bool bannerStrip = panel.style.anchor == Anchor::Banner;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, place.fill || bannerStrip ? 0.0f : 18.0f * theme_.scale());
   // A strip of set height around the table keeps only the room its bands
   // reach out into: the rest of it goes to the table.
-  const bool setHeight = !UiLayout::Get(panel.style, "tall").empty() && place.height > 0.0f;
+  const bool setHeight = panel.style.tall != 0.0f && place.height > 0.0f;
   const float s = theme_.scale();
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, bannerStrip ? ImVec2(4.0f * s, 4.0f * s)
                                                    : setHeight ? ImVec2(9.0f * s, 6.0f * s)
                                                                : ImGui::GetStyle().WindowPadding);
   const ImVec2 spacing = ImGui::GetStyle().ItemSpacing;
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, setHeight ? ImVec2(spacing.x, spacing.y * 0.5f) : spacing);
-  if (bannerStrip || !UiLayout::Get(panel.style, "tall").empty())
+  if (bannerStrip || panel.style.tall != 0.0f)
     flags |= ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
   ImGuiWindow* window = nullptr;
   if (ImGui::Begin(name.c_str(), nullptr, flags)) {
@@ -213,7 +213,7 @@ ImGuiWindow* ScreenPainter::Screen(Widget& panel, glm::vec2 display, bool takesI
       Outfield(*dl, display);
       dl->PopClipRect();
       widgets_.AddArea({0.0f, 0.0f}, display);
-    } else if (bg != "none") {
+    } else if (bg != Background::None) {
       const ImVec2 a = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
       widgets_.AddArea({a.x, a.y}, {a.x + size.x, a.y + size.y});
     }

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <map>
-#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/WidgetStyle.h"
+
 namespace fc {
 
-/// Where the screens go, from the layout hints the scene puts in
-/// `Widget::style`. Pure arithmetic on window coordinates (origin top-left),
+/// Where the screens go, from the style the scene gives each
+/// (`Widget::style`). Pure arithmetic on window coordinates (origin top-left),
 /// so it is checked without a window.
 ///
 /// The layout frame is the whole window when it is taller than wide; a
 /// wider window gets a centred portrait column (menus stay readable on a
-/// desktop), except that see-through overlays (`bg` = none, the match
+/// desktop), except that see-through overlays (background none, the match
 /// strip) still span the whole window over the table. A banner strip
 /// (`bannerStrip` units at the bottom of the window, kept by a panel
-/// anchored `banner`) is never part of the frame.
+/// anchored Banner) is never part of the frame.
 class UiLayout {
  public:
   struct Rect {
@@ -35,31 +35,27 @@ class UiLayout {
     float maxHeight = 0.0f;
     bool fill = false;
   };
-  using Style = std::map<std::string, std::string>;
-
   static Rect Frame(glm::vec2 display, float bannerStrip = 0.0f);
   /// The size factor of the screens: 1 for a 540 × 960 portrait window.
   static float Scale(glm::vec2 display);
-  /// `anchor`: top | bottom | center (the default) | top-left | top-right |
-  /// bottom-left | bottom-right | left | right (columns as tall as the
-  /// frame) | fill | banner (the strip at the bottom of the window).
-  /// `width` / `height`: fractions of the layout frame ("0.9"); a panel
-  /// anchored at the top or bottom is as wide as the frame unless told
-  /// otherwise, a column 0.3 of it, others 0.9. In a window wider than
-  /// tall, `wide-anchor` and `wide-width` take the place of `anchor` and
+  /// `anchor` (Center by default; Left and Right are columns as tall as
+  /// the frame). `width` / `height`: fractions of the layout frame (0.9);
+  /// a panel anchored at the top or bottom is as wide as the frame unless
+  /// told otherwise, a column 0.3 of it, others 0.9. In a window wider than
+  /// tall, `wideAnchor` and `wideWidth` take the place of `anchor` and
   /// `width` when given (a strip over the table becomes a column beside it).
   /// `tall`: the height of a panel anchored at the top or bottom, in units
-  /// at scale 1 ("150"), the same whatever it shows.
-  static Placement Place(const Style& style, glm::vec2 display, float bannerStrip = 0.0f);
-  /// The anchor a panel gets in this window (see `wide-anchor`).
-  static std::string AnchorOf(const Style& style, glm::vec2 display);
+  /// at scale 1 (150), the same whatever it shows.
+  static Placement Place(const WidgetStyle& style, glm::vec2 display, float bannerStrip = 0.0f);
+  /// The anchor a panel gets in this window (see `wideAnchor`).
+  static Anchor AnchorOf(const WidgetStyle& style, glm::vec2 display);
   /// Height of the banner strip at this window's scale.
   static float BannerStrip(glm::vec2 display);
 
   /// A screen laid out around the table: where it was drawn and its anchor.
   struct Around {
     Rect drawn;
-    std::string anchor;
+    Anchor anchor;
   };
   /// The part of the window the table is drawn in: the window above the
   /// banner strip, less what the screens around it took from their side
@@ -67,12 +63,8 @@ class UiLayout {
   /// window either way gets the whole of it back.
   static Rect TableArea(glm::vec2 display, const std::vector<Around>& around, float bannerStrip);
 
-  /// The hint under `key`, or "" when missing.
-  static std::string Get(const Style& style, const std::string& key);
-  /// A fraction hint in (0, 1]; `fallback` when missing or not such a number.
-  static float Fraction(const Style& style, const std::string& key, float fallback);
-  /// N of "grid:N" (1..12); 0 when the hint is not a grid.
-  static int GridColumns(const std::string& layout);
+  /// The columns of a grid (1..12); 0 when the panel is not a grid of so many.
+  static int GridColumns(const WidgetStyle& style);
 };
 
 }  // namespace fc

@@ -48,14 +48,7 @@ ImVec4 UiTheme::OutfieldLight() { return Rgba(0.07f, 0.32f, 0.17f); }
 ImVec4 UiTheme::Card() { return Rgba(0.04f, 0.20f, 0.11f, 1.0f); }  // opaque: a card over a card hides it
 ImVec4 UiTheme::Strip() { return Rgba(0.0f, 0.06f, 0.03f, 0.62f); }
 
-UiTheme::Font UiTheme::FontFor(const std::string& hint) {
-  if (hint == "small") return Font::Small;
-  if (hint == "large") return Font::Large;
-  if (hint == "huge") return Font::Huge;
-  return Font::Normal;
-}
-
-const UiTheme::RoleColours& UiTheme::Role(const std::string& role) {
+const UiTheme::RoleColours& UiTheme::Role(fc::Role role) {
   static const RoleColours plain{Rgba(0.15f, 0.42f, 0.22f), Rgba(0.19f, 0.50f, 0.27f), Rgba(0.11f, 0.33f, 0.17f),
                                  Cream(), Rgba(0.97f, 0.94f, 0.84f, 0.25f)};
   static const RoleColours primary{BallRed(), Rgba(0.88f, 0.20f, 0.16f), Rgba(0.62f, 0.09f, 0.08f), Cream(),
@@ -64,9 +57,9 @@ const UiTheme::RoleColours& UiTheme::Role(const std::string& role) {
                                   Rgba(1.0f, 0.78f, 0.72f), Rgba(0.9f, 0.3f, 0.25f, 0.8f)};
   static const RoleColours ghost{Rgba(0.0f, 0.0f, 0.0f, 0.0f), Rgba(0.97f, 0.94f, 0.84f, 0.10f),
                                  Rgba(0.97f, 0.94f, 0.84f, 0.18f), Cream(), Rgba(0.97f, 0.94f, 0.84f, 0.6f)};
-  if (role == "primary") return primary;
-  if (role == "danger") return danger;
-  if (role == "ghost") return ghost;
+  if (role == fc::Role::Primary) return primary;
+  if (role == fc::Role::Danger) return danger;
+  if (role == fc::Role::Ghost) return ghost;
   return plain;
 }
 
@@ -201,9 +194,9 @@ void UiTheme::ApplyStyle() {
   c[ImGuiCol_FrameBg] = Rgba(0.01f, 0.10f, 0.05f, 0.92f);
   c[ImGuiCol_FrameBgHovered] = Rgba(0.03f, 0.16f, 0.08f, 0.95f);
   c[ImGuiCol_FrameBgActive] = Rgba(0.05f, 0.20f, 0.10f, 1.0f);
-  c[ImGuiCol_Button] = Role("").button;
-  c[ImGuiCol_ButtonHovered] = Role("").hovered;
-  c[ImGuiCol_ButtonActive] = Role("").active;
+  c[ImGuiCol_Button] = Role(fc::Role::Plain).button;
+  c[ImGuiCol_ButtonHovered] = Role(fc::Role::Plain).hovered;
+  c[ImGuiCol_ButtonActive] = Role(fc::Role::Plain).active;
   c[ImGuiCol_Header] = Rgba(0.78f, 0.13f, 0.12f, 0.65f);
   c[ImGuiCol_HeaderHovered] = Rgba(0.85f, 0.22f, 0.18f, 0.55f);
   c[ImGuiCol_HeaderActive] = Rgba(0.78f, 0.13f, 0.12f, 0.85f);

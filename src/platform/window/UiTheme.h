@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include "engine/Colour.h"
+#include "engine/WidgetStyle.h"
 
 namespace fc {
 
@@ -16,9 +17,9 @@ namespace fc {
 /// window and its pixel density; ImGui's built-in font when DejaVu is missing.
 class UiTheme {
  public:
-  enum class Font { Small, Normal, Large, Huge };
+  using Font = fc::Font;
 
-  /// Colours of a button role ("" for the plain kind).
+  /// Colours of a button role.
   struct RoleColours {
     ImVec4 button, hovered, active, text, border;
   };
@@ -41,8 +42,7 @@ class UiTheme {
   float scale() const { return scale_; }
   bool usingDejaVu() const { return dejaVu_; }
 
-  static Font FontFor(const std::string& hint);
-  static const RoleColours& Role(const std::string& role);
+  static const RoleColours& Role(fc::Role role);
   /// A model colour as the screens show it: white text becomes the scheme's
   /// cream, pure red and green become shades that read on green.
   static ImVec4 Present(const Colour& c);

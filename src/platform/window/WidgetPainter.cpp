@@ -19,16 +19,14 @@ namespace fc {
 namespace {
 
 using Hint = UiLayout;
-using painter_detail::StyleOf;
 using painter_detail::U32;
 
 constexpr float kMinCell = 120.0f;  // narrowest cell of a row, at scale 1
 
 /// The colour a text is shown in.
 ImVec4 TextColour(const Widget& w) {
-  const std::string role = StyleOf(w, "role");
-  if (role == "title") return UiTheme::Gold();
-  if (role == "accent") return ImVec4(1.0f, 0.55f, 0.35f, 1.0f);
+  if (w.style.role == Role::Title) return UiTheme::Gold();
+  if (w.style.role == Role::Accent) return ImVec4(1.0f, 0.55f, 0.35f, 1.0f);
   return UiTheme::Present(w.colour);
 }
 
@@ -87,9 +85,9 @@ void OneLineText(EllipsisText& fit, const std::string& text, float width, float 
                                       shown.c_str(), nullptr, 0.0f, &clip);
 }
 
-float Align(const Widget& w) {
-  const std::string a = StyleOf(w, "align");
-  return a == "center" ? 0.5f : a == "right" ? 1.0f : 0.0f;
+float AlignOf(const Widget& w) {
+  const Align a = w.style.align;
+  return a == Align::Center ? 0.5f : a == Align::Right ? 1.0f : 0.0f;
 }
 
 }  // namespace
@@ -164,13 +162,13 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
     ~Level() { --depth; }
   } level(depth_);
 
-  const std::string layout = StyleOf(panel, "layout");
-  if (layout == "flow") {
-    Flow(shown, StyleOf(panel, "line") == "1");
+  const Layout layout = panel.style.layout;
+  if (layout == Layout::Flow) {
+    Flow(shown, panel.style.line);
     return;
   }
-  int columns = Hint::GridColumns(layout);
-  if (layout == "row") {
+  int columns = Hint::GridColumns(panel.style);
+  if (layout == Layout::Row) {
     // Side by side while each keeps a usable width; more wrap onto rows
     // of equal length.
     const int n = static_cast<int>(shown.size());
@@ -200,8 +198,8 @@ void WidgetPainter::DrawChildren(const Widget& panel) {
 }
 
 float WidgetPainter::NaturalWidth(const Widget& w) const {
-  ImGui::PushFont(theme_.font(UiTheme::FontFor(StyleOf(w, "font"))));
-  const std::string room = StyleOf(w, "room");
+  ImGui::PushFont(theme_.font(w.style.font));
+  const std::string& room = w.style.room;
   float width = ImGui::CalcTextSize(room.empty() ? w.text.c_str() : room.c_str()).x;
   if (w.kind() == WidgetKind::Button)
     width += 2.0f * ImGui::GetStyle().FramePadding.x;
@@ -224,7 +222,7 @@ void WidgetPainter::Flow(const std::vector<Widget*>& shown, bool oneLine) {
     Widget& c = *shown[i];
     if (i > 0 && (oneLine || ImGui::GetItemRectMax().x + gap + NaturalWidth(c) <= right)) ImGui::SameLine();
     lineRoom_ = -1.0f;
-    if (oneLine && StyleOf(c, "line") == "1") {
+    if (oneLine && c.style.line) {
       float later = 0.0f;
       for (std::size_t j = i + 1; j < shown.size(); ++j) later += gap + NaturalWidth(*shown[j]);
       lineRoom_ = std::max(0.0f, right - ImGui::GetCursorScreenPos().x - later);
@@ -239,7 +237,7 @@ void WidgetPainter::Flow(const std::vector<Widget*>& shown, bool oneLine) {
 
 void WidgetPainter::Draw(Widget& w) {
   ImGui::PushID(w.id().c_str());
-  ImGui::PushFont(theme_.font(UiTheme::FontFor(StyleOf(w, "font"))));
+  ImGui::PushFont(theme_.font(w.style.font));
   switch (w.kind()) {
     case WidgetKind::Label:
     case WidgetKind::RichLabel: Label(w); break;
@@ -270,23 +268,23 @@ void WidgetPainter::Caption(const Widget& w) {
 void WidgetPainter::Label(Widget& w) {
   Caption(w);
   ImGui::PushStyleColor(ImGuiCol_Text, TextColour(w));
-  if (StyleOf(w, "line") == "1" || !StyleOf(w, "room").empty()) {
-    const std::string room = StyleOf(w, "room");
+  if (w.style.line || !w.style.room.empty()) {
+    const std::string& room = w.style.room;
     const float width = lineRoom_ >= 0.0f ? lineRoom_
                         : !room.empty()   ? ImGui::CalcTextSize(room.c_str()).x
                                           : ImGui::GetContentRegionAvail().x;
-    OneLineText(fit_, w.text, width, Align(w));
+    OneLineText(fit_, w.text, width, AlignOf(w));
     ImGui::PopStyleColor();
     return;
   }
-  if (StyleOf(w, "role") == "title" && !w.text.empty()) {
+  if (w.style.role == Role::Title && !w.text.empty()) {
     // The title gets a ball either side of it.
     const float size = ImGui::GetFontSize();
     const float width = ImGui::CalcTextSize(w.text.c_str()).x;
     const float avail = ImGui::GetContentRegionAvail().x;
     const ImVec2 at = ImGui::GetCursorScreenPos();
     if (width + size * 2.0f < avail) {
-      const float left = at.x + (avail - width) * Align(w);
+      const float left = at.x + (avail - width) * AlignOf(w);
       const float y = at.y + size * 0.55f;
       Ball(*ImGui::GetWindowDrawList(), ImVec2(left - size * 0.55f, y), size * 0.28f);
       Ball(*ImGui::GetWindowDrawList(), ImVec2(left + width + size * 0.55f, y), size * 0.28f);
@@ -294,35 +292,35 @@ void WidgetPainter::Label(Widget& w) {
   }
   // A cell of a row or grid has a fixed room: a name too long for it is cut
   // there with an ellipsis, not wrapped down the screen.
-  AlignedText(inCell_ ? fit_.Fit(w.text, ImGui::GetContentRegionAvail().x) : w.text, Align(w));
+  AlignedText(inCell_ ? fit_.Fit(w.text, ImGui::GetContentRegionAvail().x) : w.text, AlignOf(w));
   ImGui::PopStyleColor();
 }
 
 void WidgetPainter::Button(Widget& w) {
   Caption(w);
-  const std::string role = StyleOf(w, "role");
+  const fc::Role role = w.style.role;
   const UiTheme::RoleColours& c = UiTheme::Role(role);
   const float s = theme_.scale();
   ImGui::PushStyleColor(ImGuiCol_Button, c.button);
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, c.hovered);
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, c.active);
   ImGui::PushStyleColor(ImGuiCol_Border, c.border);
-  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, role.empty() ? 1.0f : 1.5f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, role == fc::Role::Plain ? 1.0f : 1.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 16.0f * s);
   ImGui::BeginDisabled(!w.interactive);
   // A compact button (the match's, around the table) gives its height to the table.
-  const float least = StyleOf(w, "size") == "compact" ? 38.0f : 50.0f;
+  const float least = w.style.compact ? 38.0f : 50.0f;
   float height = std::max(least * s, ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y * 1.2f);
   // A button that fills a strip of fixed height (the banner's) takes the
   // room it has: the usual height reached past the window's bottom edge.
-  if (StyleOf(w, "height") == "fill") height = std::max(ImGui::GetFontSize(), ImGui::GetContentRegionAvail().y);
+  if (w.style.fillHeight) height = std::max(ImGui::GetFontSize(), ImGui::GetContentRegionAvail().y);
   const float width = inFlow_ ? NaturalWidth(w) : -FLT_MIN;
   const bool clicked = ImGui::Button("##button", ImVec2(width, height));
   const ImGuiID imguiId = ImGui::GetItemID();
   const bool activated = ImGui::IsItemActivated(), deactivated = ImGui::IsItemDeactivated();
   Focus(w.id());
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-  const bool hold = StyleOf(w, "hold") == "1";
+  const bool hold = w.style.hold;
   if (hold && w.interactive)
     holdAreas_.push_back({{a.x, a.y}, {b.x, b.y}, w.id(), true});
   else if (!hold)
@@ -386,14 +384,21 @@ void WidgetPainter::Picture(Widget& w) {
 
 void WidgetPainter::Group(Widget& w) {
   const float s = theme_.scale();
-  if (StyleOf(w, "anchor") == "bottom") {
+  if (w.style.anchor == Anchor::Bottom) {
     auto known = groupHeight_.find(w.id());
     if (known != groupHeight_.end()) {
       const float bottom = ImGui::GetWindowHeight() - ImGui::GetStyle().WindowPadding.y - known->second;
-      ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), bottom + ImGui::GetScrollY()));
+      const float scroll = ImGui::GetScrollY();
+      const float y = std::max(ImGui::GetCursorPosY(), bottom + scroll);
+      // Started on a whole pixel of the screen: ImGui ends each row on a
+      // whole pixel, so a group started between two would measure a little
+      // taller or shorter each frame, move by as much, and a still screen
+      // (a paused match) would be drawn again every frame.
+      const float screenY = ImGui::GetWindowPos().y - scroll + y;
+      ImGui::SetCursorPosY(y + std::floor(screenY) - screenY);
     }
   }
-  const bool strip = StyleOf(w, "bg") == "strip";
+  const bool strip = w.style.bg == Background::Strip;
   ImDrawList* dl = ImGui::GetWindowDrawList();
   ImDrawListSplitter splitter;
   if (strip) {

@@ -27,16 +27,16 @@ class UiTheme;
 ///   | RawImage              | its picture, to width   | –                                            |
 ///   | Panel                 | a group of its children | –                                            |
 ///
-/// Style hints: `layout` (column; row: side by side in equal cells,
-/// wrapping onto more rows when the cells would get too narrow; grid:N;
-/// flow: one after the other at their own widths, like words), `font`, `role` (title,
-/// accent for texts; primary, danger, ghost for buttons), `align` (center,
-/// right), `bg` = strip (a dark band behind a group), `anchor` = bottom
-/// (a group pushed to the bottom of its screen), `hold` = 1 (a button held
-/// down, not only clicked), `line` = 1 (a text kept on one line, cut with an
-/// ellipsis; on a flow: the flow never wraps), `room` (a sample text: a
-/// text keeps that width whatever it shows), `size` = compact (a lower
-/// button). `caption` is drawn small above its widget.
+/// The style (WidgetStyle): `layout` (Column; Row: side by side in equal
+/// cells, wrapping onto more rows when the cells would get too narrow; Grid
+/// of `columns`; Flow: one after the other at their own widths, like words),
+/// `font`, `role` (Title, Accent for texts; Primary, Danger, Ghost for
+/// buttons), `align` (Center, Right), `bg` Strip (a dark band behind a
+/// group), `anchor` Bottom (a group pushed to the bottom of its screen),
+/// `hold` (a button held down, not only clicked), `line` (a text kept on one
+/// line, cut with an ellipsis; on a flow: the flow never wraps), `room` (a
+/// sample text: a text keeps that width whatever it shows), `compact` (a
+/// lower button). `caption` is drawn small above its widget.
 /// A label in a cell of a row or grid that is too wide for it is drawn on
 /// one line cut with an ellipsis (a long name keeps its cell).
 /// Widgets that are not interactive are drawn greyed and take no input.

@@ -17,7 +17,6 @@
 
 namespace fc {
 
-using painter_detail::StyleOf;
 using painter_detail::U32;
 
 namespace {
@@ -34,7 +33,7 @@ int CapEdit(ImGuiInputTextCallbackData* data) {
 }  // namespace
 
 void WidgetPainter::Input(Widget& w) {
-  if (StyleOf(w, "caption") == "inline" && !w.caption.empty()) {
+  if (w.style.inlineCaption && !w.caption.empty()) {
     // A short caption (a batting number) in a fixed gutter before the field.
     ImGui::PushFont(theme_.font(UiTheme::Font::Small));
     const float gutter = ImGui::CalcTextSize("00").x + ImGui::GetStyle().ItemSpacing.x;
@@ -127,7 +126,7 @@ void WidgetPainter::Slider(Widget& w) {
   float v = w.sliderValue;
   // The value written on the slider, as a share of its range when asked.
   std::string shown;
-  if (StyleOf(w, "value") == "percent" && range != 0.0f)
+  if (w.style.percent && range != 0.0f)
     shown = std::to_string(static_cast<int>(std::lround((v - w.sliderMin) / range * 100.0f))) + " %%";
   const bool changed = ImGui::SliderFloat("##slider", &v, w.sliderMin, w.sliderMax, shown.c_str());
   ItemArea();

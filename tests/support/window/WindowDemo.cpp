@@ -147,24 +147,24 @@ void Table(Scene& scene) {
 
 void Screens(UiModel& ui) {
   Widget& strip = ui.Add("demoStrip", WidgetKind::Panel);
-  strip.style = {{"anchor", "top"}, {"bg", "strip"}};
-  ui.Add("demoScoreRow", WidgetKind::Panel, "demoStrip").style = {{"layout", "row"}};
+  strip.style = {.anchor = Anchor::Top, .bg = Background::Strip};
+  ui.Add("demoScoreRow", WidgetKind::Panel, "demoStrip").style = {.layout = Layout::Row};
   ui.Add("demoScore", WidgetKind::Label, "demoScoreRow").text = "Total: 42  for  3";
   ui.Add("demoBalls", WidgetKind::Label, "demoScoreRow").text = "Balls: 17";
-  ui.Get("demoScore").style = {{"font", "large"}};
+  ui.Get("demoScore").style = {.font = Font::Large};
   Widget& target = ui.Add("demoTarget", WidgetKind::Slider, "demoStrip");
   target.interactive = false;
   target.sliderMax = 120.0f;
   target.sliderValue = 42.0f;
   Widget& power = ui.Add("demoPower", WidgetKind::Label, "demoStrip");
   power.text = "POWER PLAY";
-  power.style = {{"role", "accent"}, {"align", "center"}};
+  power.style = {.role = Role::Accent, .align = Align::Center};
 
   Widget& card = ui.Add("demoCard", WidgetKind::Panel);
-  card.style = {{"anchor", "center"}, {"width", "0.8"}};
+  card.style = {.anchor = Anchor::Center, .width = 0.8f};
   Widget& title = ui.Add("demoTitle", WidgetKind::Label, "demoCard");
   title.text = "Flipper Cricket";
-  title.style = {{"font", "huge"}, {"role", "title"}, {"align", "center"}};
+  title.style = {.font = Font::Huge, .role = Role::Title, .align = Align::Center};
   Widget& list = ui.Add("demoList", WidgetKind::RichDropDown, "demoCard");
   list.options = {"Team 1", "Team 2", "Team 3"};
   list.caption = "Team";
@@ -172,21 +172,21 @@ void Screens(UiModel& ui) {
   Widget& music = ui.Add("demoMusic", WidgetKind::Slider, "demoCard");
   music.caption = "Music";
   music.sliderValue = 0.5f;
-  ui.Add("demoButtons", WidgetKind::Panel, "demoCard").style = {{"layout", "row"}};
+  ui.Add("demoButtons", WidgetKind::Panel, "demoCard").style = {.layout = Layout::Row};
   ui.Add("demoPlay", WidgetKind::Button, "demoButtons").text = "Play";
-  ui.Get("demoPlay").style = {{"role", "primary"}};
+  ui.Get("demoPlay").style = {.role = Role::Primary};
   ui.Add("demoQuit", WidgetKind::Button, "demoButtons").text = "Quit";
-  ui.Get("demoQuit").style = {{"role", "danger"}};
+  ui.Get("demoQuit").style = {.role = Role::Danger};
   Widget& locked = ui.Add("demoLocked", WidgetKind::Button, "demoCard");
   locked.text = "Locked";
   locked.interactive = false;
 
   Widget& bats = ui.Add("demoBats", WidgetKind::Panel);
-  bats.style = {{"anchor", "bottom"}, {"bg", "none"}, {"layout", "row"}};
+  bats.style = {.anchor = Anchor::Bottom, .bg = Background::None, .layout = Layout::Row};
   for (const char* id : {"demoLeftBat", "demoRightBat"}) {
     Widget& b = ui.Add(id, WidgetKind::Button, "demoBats");
     b.text = id == std::string("demoLeftBat") ? "Left bat" : "Right bat";
-    b.style = {{"hold", "1"}, {"role", "ghost"}};
+    b.style = {.role = Role::Ghost, .hold = true};
   }
 }
 
