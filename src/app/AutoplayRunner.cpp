@@ -13,6 +13,7 @@
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
+#include "playfield/PlayedAndMissed.h"
 #include "screens/UIManager.h"
 
 namespace fc {
@@ -74,6 +75,11 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out, const Innings
     const double limit = kMaxInningsSeconds[odi ? 1 : 0];
     const double start = scene.clock().gameSeconds();
     const int rescuesBefore = BallRescue::rescues(scene), deadBefore = BallRescue::deadBalls(scene);
+    const int lbwBefore = PlayedAndMissed::lbws(scene);
+    // The score manager's dot-ball tally runs on across the innings of a
+    // run: an innings' own dots are what it added.
+    const ScoreManager* smBefore = SceneSingleton<ScoreManager>::Find(scene);
+    const int dotsBefore = smBefore ? smBefore->dotBall : 0;
     tally.Reset();
     while (!UiModel::IsVisible(*s.gameOverPanel) && scene.clock().gameSeconds() - start < limit) {
       tally.Look();
@@ -87,6 +93,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out, const Innings
     ContactCounts counts = tally.counts();
     counts.rescues = BallRescue::rescues(scene) - rescuesBefore;
     counts.dead = BallRescue::deadBalls(scene) - deadBefore;
+    counts.lbw = PlayedAndMissed::lbws(scene) - lbwBefore;
     counts.gameSeconds = scene.clock().gameSeconds() - start;
     total += counts;
     const bool won = m.result == MatchState::Result::Won;
@@ -100,7 +107,7 @@ int AutoplayRunner::Run(const Options& options, std::ostream& out, const Innings
         << "\""
         << " target=" << target << " score=" << m.score << " wickets=" << wickets << " balls=" << m.ball
         << " result=" << m.gameResult << " margin=\"" << m.gameMargin << "\""
-        << " dot_balls=" << (sm ? sm->dotBall : 0);
+        << " dot_balls=" << (sm ? sm->dotBall - dotsBefore : 0);
     counts.Write(out, 1);
     out << "\n";
     out.flush();

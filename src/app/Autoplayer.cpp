@@ -71,11 +71,11 @@ float Autoplayer::Gaussian(float sd) {
   return sd * std::sqrt(-2.0f * std::log(u1)) * std::cos(6.2831853f * u2);
 }
 
-void Autoplayer::Queue(Scene& scene, const BatState& b, bool down, float at) const {
+void Autoplayer::Queue(Scene& scene, const BatState& b, bool down, double at) const {
   // The scene's clocks stand at the coming frame's start; during play they
   // run together, so a game time ahead is as far ahead on the real clock.
   InputEvent e;
-  e.at = scene.clock().realSeconds() + std::max(0.0, static_cast<double>(at) - scene.clock().gameSeconds());
+  e.at = scene.clock().realSeconds() + std::max(0.0, at - scene.clock().gameSeconds());
   e.kind = InputEvent::Kind::Axis;
   e.name = b.axis;
   e.value = down ? 1.0f : 0.0f;
@@ -141,7 +141,7 @@ float Autoplayer::Quality(const BatState& b, const BatSwing::Meeting& m) const {
   return q;
 }
 
-void Autoplayer::LearnSwing(BatState& b, float now) {
+void Autoplayer::LearnSwing(BatState& b, double now) {
   if (b.swing.learnt() || b.pressedAt < 0.0f || now <= b.pressedAt) return;
   if (!b.held) {  // let go before the whole swing was seen: learn from the next one
     b.pressedAt = -1.0f;
@@ -155,8 +155,8 @@ void Autoplayer::LearnSwing(BatState& b, float now) {
   }
 }
 
-float Autoplayer::IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v, float now,
-                             float ahead) {
+double Autoplayer::IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v, double now,
+                              float ahead) {
   // The reference player presses at the first frame at which the swing
   // meets the ball and waiting a frame more would not aim it better.
   const glm::vec2 g = scene.physics().gravity();
@@ -164,13 +164,13 @@ float Autoplayer::IdealPress(Scene& scene, const BatState& b, const glm::vec2& p
   BatSwing::Meeting m = b.swing.Predict(p, v, g, 0);
   for (int k = 0; k <= frames; ++k) {
     const BatSwing::Meeting next = b.swing.Predict(p, v, g, k + 1);
-    if (m.met && !(next.met && Quality(b, next) > Quality(b, m))) return now + static_cast<float>(k) * kFrame;
+    if (m.met && !(next.met && Quality(b, next) > Quality(b, m))) return now + k * static_cast<double>(kFrame);
     m = next;
   }
-  return -1.0f;
+  return -1.0;
 }
 
-void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now) {
+void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, double now) {
   LearnSwing(b, now);
   if (b.held && now >= b.releaseAt) {  // the release was queued with the press
     b.held = false;
@@ -193,13 +193,13 @@ void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now
                Gaussian(static_cast<float>(strategy_.errorMs) / 1000.0f);
     b.idealAt = -1.0f;
   }
-  float pressAt = -1.0f;
-  if (b.idealAt >= 0.0f) {
+  double pressAt = -1.0;
+  if (b.idealAt >= 0.0) {
     pressAt = b.idealAt + b.offset;  // the moment went by: late hands follow it
   } else {
     // Early hands press before the moment: look as far ahead as they are early.
-    const float ideal = IdealPress(scene, b, p, rb->velocity(), now, std::max(0.0f, -b.offset));
-    if (ideal < 0.0f) return;
+    const double ideal = IdealPress(scene, b, p, rb->velocity(), now, std::max(0.0f, -b.offset));
+    if (ideal < 0.0) return;
     if (ideal <= now) b.idealAt = ideal;
     pressAt = ideal + b.offset;
     if (pressAt >= now + kFrame) return;  // not in the coming frame yet
@@ -222,7 +222,7 @@ void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now
   ++summary_.presses;
 }
 
-void Autoplayer::WorkMash(Scene& scene, float now) {
+void Autoplayer::WorkMash(Scene& scene, double now) {
   // Each hand on its own: a tap or a short hold, then a pause, as a
   // person hammering the buttons does.
   for (BatState& b : bats_) {
@@ -236,7 +236,7 @@ void Autoplayer::WorkMash(Scene& scene, float now) {
   }
 }
 
-void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
+void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, double now) {
   if (!plunger_) return;
   // The plunger key goes through the timed input as a player's would (due
   // at once), so a replay of the innings has it.
@@ -253,7 +253,8 @@ void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
     if (!resting) return;
     key(true);
     charging_ = true;
-    chargeUntil_ = now + Uniform(chargeMin, chargeMax);
+    const float full = plunger_->powerCountPerTick > 0.0f ? plunger_->maxPower / plunger_->powerCountPerTick : 2.0f;
+    chargeUntil_ = now + Uniform(chargeMin, chargeMax) * full;
     return;
   }
   if (now >= chargeUntil_ || !plunger_->ballReady()) {
@@ -266,7 +267,7 @@ void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, float now) {
 void Autoplayer::WorkBlind(Scene& scene) {
   const bool up = strategy_.BlindPressed(summary_.frames);
   for (BatState& b : bats_) {
-    if (up != b.held) Queue(scene, b, up, static_cast<float>(scene.clock().gameSeconds()));
+    if (up != b.held) Queue(scene, b, up, scene.clock().gameSeconds());  // due now, at this frame's first step
     if (up && !b.held) ++summary_.presses;
     b.held = up;
   }
@@ -282,7 +283,7 @@ void Autoplayer::Step(Scene& scene) {
   if (!tableFound_) FindTable(scene);
   summary_.rescues = BallRescue::rescues(scene);
   CloseBreak(scene);
-  const float now = static_cast<float>(scene.clock().gameSeconds());
+  const double now = scene.clock().gameSeconds();
   SceneObject* ball = FindBall(scene);
   if (strategy_.kind == AutoplayStrategy::Kind::Watch) {
     for (BatState& b : bats_) WorkBat(scene, b, ball, now);

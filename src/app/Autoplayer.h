@@ -64,8 +64,9 @@ class Autoplayer {
   float missChance = 0.02f;
   /// How long a press is held, in seconds.
   float holdSeconds = 0.2f;
-  /// Plunger charge times, in seconds of held key.
-  float chargeMin = 0.9f, chargeMax = 2.2f;
+  /// Plunger charges, as shares of the time the plunger takes to charge
+  /// fully (a person charges to the power wanted, whatever the plunger's pace).
+  float chargeMin = 0.45f, chargeMax = 1.1f;
 
   /// How the bats are worked (watch by default); the plunger is worked the
   /// same way whatever the strategy.
@@ -87,15 +88,15 @@ class Autoplayer {
     float restAngle = 0.0f;  ///< radians, the bat's turn at rest
     float length = 2.0f;
     float along = 1.0f;         ///< +1: the bat reaches along its +x, -1: along -x
-    float releaseAt = -1.0f;    ///< game time at which to let go
-    float ignoreUntil = -1.0f;  ///< a missed approach is not looked at again
+    double releaseAt = -1.0f;    ///< game time at which to let go
+    double ignoreUntil = -1.0f;  ///< a missed approach is not looked at again
     float aim = -1.0f;          ///< radians: where this approach is sent (-1: not chosen yet)
     bool held = false;
-    float pressedAt = -1.0f;  ///< game time of the last press, to learn the swing from
+    double pressedAt = -1.0f;  ///< game time of the last press, to learn the swing from
     int framesSincePress = 0;
     float offset = 0.0f;    ///< seconds: this approach's lateness and error (human hands)
-    float idealAt = -1.0f;  ///< game time the reference player pressed at in this approach
-    float mashAt = 0.0f;    ///< with mash: game time of the next press
+    double idealAt = -1.0f;  ///< game time the reference player pressed at in this approach
+    double mashAt = 0.0;    ///< with mash: game time of the next press
     BatSwing swing;
   };
   std::vector<float> aimChoices_;  ///< ChooseAim's candidates
@@ -111,18 +112,19 @@ class Autoplayer {
   /// How well a meeting aims the shot: 0 is dead on, more negative worse.
   float Quality(const BatState& b, const BatSwing::Meeting& m) const;
   /// Notes the bat's turn in the frames after a press, once.
-  void LearnSwing(BatState& b, float now);
-  void WorkBat(Scene& scene, BatState& b, SceneObject* ball, float now);
+  void LearnSwing(BatState& b, double now);
+  void WorkBat(Scene& scene, BatState& b, SceneObject* ball, double now);
   /// The blind strategies: the bats follow the clock, not the ball.
   void WorkBlind(Scene& scene);
-  void WorkPlunger(Scene& scene, SceneObject* ball, float now);
+  void WorkPlunger(Scene& scene, SceneObject* ball, double now);
   /// Random presses of either bat at a person's pace.
-  void WorkMash(Scene& scene, float now);
-  /// Queues a press (or release) of the bat's axis at game time `at`.
-  void Queue(Scene& scene, const BatState& b, bool down, float at) const;
+  void WorkMash(Scene& scene, double now);
+  /// Queues a press (or release) of the bat's axis at game time `at`
+  /// (kept in double: a float of a long run's game time is milliseconds off).
+  void Queue(Scene& scene, const BatState& b, bool down, double at) const;
   /// When the reference player presses in this approach, if within
   /// `ahead` seconds from now; -1 if not.
-  float IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v, float now, float ahead);
+  double IdealPress(Scene& scene, const BatState& b, const glm::vec2& p, const glm::vec2& v, double now, float ahead);
   float Uniform(float lo, float hi);
   float Gaussian(float sd);
 
@@ -133,7 +135,7 @@ class Autoplayer {
   std::vector<Aim> aims_;
   PlungerBowlScript* plunger_ = nullptr;
   bool tableFound_ = false;
-  float chargeUntil_ = -1.0f;
+  double chargeUntil_ = -1.0;
   bool charging_ = false;
   AutoplaySummary summary_;
 };

@@ -31,12 +31,16 @@ struct TargetKind {
   bool (*is)(const SceneObject&);
   long ContactCounts::*count;
   long ContactCounts::*withoutWicket;  ///< the count when no wicket fell (the catch target)
+  bool (*caught)(const SceneObject&) = nullptr;  ///< the wicket was a catch after all (behind the stumps)
+  bool wicketsOnly = false;  ///< counts only a contact that took a wicket (a ball kept out is a dead ball)
 };
 
 template <class T>
 bool Carries(const SceneObject& o) {
   return o.Find<T>() != nullptr;
 }
+
+bool CaughtBehind(const SceneObject& o) { return o.Find<StumpsScript>()->lastWasCaught(); }
 
 const TargetKind kKinds[] = {
     {Carries<OneRunScript>, &ContactCounts::ones, nullptr},
@@ -48,7 +52,7 @@ const TargetKind kKinds[] = {
     {Carries<WideBallScript>, &ContactCounts::wides, nullptr},
     {Carries<CatchScript>, &ContactCounts::caught, nullptr},
     {Carries<CatchPowerPlayScript>, &ContactCounts::caught, &ContactCounts::dropped},
-    {Carries<StumpsScript>, &ContactCounts::bowled, nullptr},
+    {Carries<StumpsScript>, &ContactCounts::bowled, nullptr, CaughtBehind, true},
 };
 
 /// The fields of a counts line, in the order they are written.
@@ -60,7 +64,7 @@ constexpr CountField kFields[] = {
     {"ones", &ContactCounts::ones},     {"twos", &ContactCounts::twos},       {"fours", &ContactCounts::fours},
     {"sixes", &ContactCounts::sixes},   {"bumpers", &ContactCounts::bumpers}, {"dots", &ContactCounts::dots},
     {"wides", &ContactCounts::wides},   {"caught", &ContactCounts::caught},   {"dropped", &ContactCounts::dropped},
-    {"bowled", &ContactCounts::bowled}, {"dead", &ContactCounts::dead},       {"rescues", &ContactCounts::rescues},
+    {"bowled", &ContactCounts::bowled}, {"lbw", &ContactCounts::lbw},         {"dead", &ContactCounts::dead},       {"rescues", &ContactCounts::rescues},
 };
 
 }  // namespace
@@ -79,6 +83,11 @@ class TargetListener : public Behaviour {
     tally_.last_ = now;
     if (now == before) return;  // the target did nothing with it
     const bool wicket = now.wickets != before.wickets;
+    if (!wicket && kind_.wicketsOnly) return;
+    if (wicket && kind_.caught && kind_.caught(object())) {
+      tally_.counts_.caught += 1;
+      return;
+    }
     tally_.counts_.*(kind_.withoutWicket && !wicket ? kind_.withoutWicket : kind_.count) += 1;
   }
   ContactTally& tally_;

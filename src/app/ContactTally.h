@@ -13,6 +13,7 @@ struct ContactCounts {
   long caught = 0;   ///< catches taken, by the catch zone or the catch target
   long dropped = 0;  ///< catches the catch target dropped for runs
   long bowled = 0;
+  long lbw = 0;      ///< out leg before wicket: no shot offered
   long dead = 0;     ///< balls called dead after resting on a bat or stuck
   long rescues = 0;  ///< nudges the table gave a ball it trapped
   double gameSeconds = 0.0;

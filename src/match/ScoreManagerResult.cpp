@@ -106,7 +106,8 @@ void ScoreManager::DecideInnings() {
   // One decision per innings: the winning runs or the tenth wicket off the
   // last ball ask twice, in steps apart or outside the physics.
   if (Decided()) return;
-  if (m.score < m.targetScore && (wicket == targetWickets || m.ballsRemain == 0))
+  // A second contact of the last step may count a ball past the last one.
+  if (m.score < m.targetScore && (wicket == targetWickets || m.ballsRemain <= 0))
     DecideLost();
   else if (m.score >= m.targetScore)
     DecideWon();

@@ -102,6 +102,9 @@ void BallRescue::Nudge() {
 }
 
 void BallRescue::CallDead(const std::string& text) {
+  // The game stopped in this step (the innings' last ball was counted by a
+  // contact before this one): a dead ball now would count a ball too many.
+  if (scene().clock().scale == 0.0f) return;
   stillFor_ = 0.0f;
   circleFor_ = 0.0f;
   inPlayFor_ = 0.0f;
@@ -112,10 +115,12 @@ void BallRescue::CallDead(const std::string& text) {
     if (auto* t = shown.Find<Text3D>()) t->text = text.empty() ? deadBallText : text;
     EventCall::Show(scene(), text.empty() ? EventCall::Kind::DeadBall : EventCall::Kind::Dot, object().position);
   }
-  // Back to the bowler, as a new ball comes: at a run-up point, at rest.
-  const std::vector<SceneObject*> runups = scene().AllTagged("Runup");
-  if (!runups.empty()) {
-    const SceneObject& to = *runups[scene().random().Range(0, static_cast<int>(runups.size()))];
+  // Back to the bowler, as a new ball comes: at a run-up point, at rest
+  // (the named one, next to the bowler, so the next delivery comes at once).
+  const SceneObject* named = deadBallRunup.empty() ? nullptr : scene().FindByName(deadBallRunup);
+  const std::vector<SceneObject*> runups = named ? std::vector<SceneObject*>{} : scene().AllTagged("Runup");
+  if (named || !runups.empty()) {
+    const SceneObject& to = named ? *named : *runups[scene().random().Range(0, static_cast<int>(runups.size()))];
     if (auto* rb = object().Find<Body>()) {
       rb->SetPosition({to.position.x, to.position.y});
       rb->SetVelocity({0.0f, 0.0f});

@@ -28,6 +28,8 @@ class SceneObject;
 ///   `circleSeconds` of moving (juggled on the spot by a soft bat, rocking
 ///   in a corner), whatever the bats do, is called dead the same way: it
 ///   is going nowhere. A ball on a bowler is never counted.
+/// - A dead ball goes back to the run-up point named `deadBallRunup` (the
+///   one next to the bowler: the next delivery comes at once), or to any.
 /// - In an ODI, a delivery in play for `deliverySecondsODI` of game time
 ///   since it left the bowler is called dead the same way: the longer game
 ///   is bowled briskly: no rally runs on to score like a T20 one. 0: no
@@ -49,6 +51,7 @@ class BallRescue : public Behaviour {
   float circleSeconds = 8.0f;       ///< ...for this much game time is dead
   float deliverySecondsODI = 0.0f;  ///< longest delivery of an ODI, game time; 0: none
   std::string deadBallText = "Dead ball";
+  std::string deadBallRunup;  ///< the run-up point a dead ball goes back to; empty: any, at random
   TemplateRef FloatingTextTemplate;  ///< shows `deadBallText`; none: no text
 
   void OnFirstFrame() override;

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "match/MatchState.h"
 #include "match/ScoreManager.h"
 
 namespace fc {
 
 void BumperHatScript::OnContactBegin(const Contact& contact) {
+  const int score = scoreODI >= 0 && MatchState::Of(scene()).currentFormat == "ODI" ? scoreODI : this->score;
   ScoringRow row(score, ball);
   row.Is("bumper");
   if (score == 0) row.Counts(&ScoreManager::AddDotBall, 1);

@@ -13,6 +13,7 @@
 #include "engine/Shape.h"
 #include "playfield/BallRescue.h"
 #include "playfield/FlipperBat.h"
+#include "playfield/StumpsScript.h"
 
 namespace fc {
 
@@ -30,11 +31,20 @@ float LengthOf(const SceneObject& o) {
 
 struct MissCount {
   int misses = 0;
+  int blocked = 0;
+  int lbws = 0;
 };
 
 }  // namespace
 
 int& PlayedAndMissed::misses(Scene& scene) { return scene.Shared<MissCount>().misses; }
+int& PlayedAndMissed::blocked(Scene& scene) { return scene.Shared<MissCount>().blocked; }
+int& PlayedAndMissed::lbws(Scene& scene) { return scene.Shared<MissCount>().lbws; }
+
+float PlayedAndMissed::Swung(const Bat& b) {
+  const float span = b.bat->pressedPosition - b.bat->restPosition;
+  return b.hinge && span != 0.0f ? (b.hinge->angle() - b.bat->restPosition) / span : 1.0f;
+}
 
 void PlayedAndMissed::OnFirstFrame() {
   bats_.clear();
@@ -47,6 +57,8 @@ void PlayedAndMissed::OnFirstFrame() {
       b.pivot = {o->position.x, o->position.y};
       b.length = LengthOf(*o);
       b.wasPressed = bat->pressed();
+      // A bat already up when the ball comes into play counts as up from now.
+      if (b.wasPressed) b.pressedSince = scene().clock().gameSeconds();
       bats_.push_back(b);
     }
 }
@@ -62,7 +74,25 @@ void PlayedAndMissed::OnContactBegin(const Contact& contact) {
     b->touching = true;
     b->touched = true;
     const float towards = b->bat->pressedPosition >= b->bat->restPosition ? 1.0f : -1.0f;
-    NoteTouch(b->bat->pressed() && b->hinge && towards * b->hinge->velocity() > shotSpeed);
+    const bool swinging = b->hinge && towards * b->hinge->velocity() > shotSpeed;
+    const bool pressed = b->bat->pressed();
+    NoteTouch(pressed && swinging, scene().clock().gameSeconds());
+    // A bat held up still, its swing over, stops the ball dead: a block.
+    if (!blocks || !pressed || swinging || Swung(*b) < swungShare || object().removed()) return;
+    if (scene().clock().scale == 0.0f) return;  // the innings ended in this step
+    const double now = scene().clock().gameSeconds();
+    if (noShotSeconds > 0.0f && b->pressedSince >= 0.0 && now - b->pressedSince >= noShotSeconds)
+      for (const auto& o : scene().objects())
+        if (auto* stumps = o->Find<StumpsScript>()) {
+          ++lbws(scene());
+          stumps->Lbw(object());
+          return;
+        }
+    if (auto* rescue = object().Find<BallRescue>()) {
+      ++blocked(scene());
+      for (Bat& other : bats_) other.watchUntil = -1.0f;
+      rescue->CallDead(blockedText);
+    }
   }
 }
 
@@ -85,22 +115,30 @@ void PlayedAndMissed::OnFrame() {
     if (pressed && !b.wasPressed && b.watchUntil < 0.0f && !b.touching) {
       // A swing at a ball coming down within the bat's reach.
       const bool near = glm::length(ball - b.pivot) <= b.length + reach;
-      const bool coming = v.y <= 0.0f && ball.y >= b.pivot.y - reach;
+      const bool coming = (anyWay || v.y <= 0.0f) && ball.y >= b.pivot.y - below;
       if (near && coming) {
         b.watchUntil = now + swingSeconds;
         b.touched = false;
+        b.swungMost = 0.0f;
       }
     }
+    if (pressed && !b.wasPressed) b.pressedSince = now;
+    if (!pressed) b.pressedSince = -1.0;
     b.wasPressed = pressed;
     if (b.watchUntil < 0.0f) continue;
-    if (b.touched || !pressed) {  // met it, or let go before the swing was over
+    if (b.touched) {  // met it
       b.watchUntil = -1.0f;
       continue;
     }
-    const float swung = b.hinge && b.bat->pressedPosition != b.bat->restPosition
-                            ? (b.hinge->angle() - b.bat->restPosition) / (b.bat->pressedPosition - b.bat->restPosition)
-                            : 1.0f;
-    if (swung < swungShare && now < b.watchUntil) continue;
+    const float swung = Swung(b);
+    b.swungMost = std::max(b.swungMost, swung);
+    // Let go before the swing was over: a swing all the same once the bat
+    // went a share of the way (a quick tap at the ball is no way out).
+    if (!pressed && b.swungMost < tapShare) {
+      b.watchUntil = -1.0f;
+      continue;
+    }
+    if (pressed && swung < swungShare && now < b.watchUntil) continue;
     b.watchUntil = -1.0f;
     if (auto* rescue = object().Find<BallRescue>()) {
       ++misses(scene());

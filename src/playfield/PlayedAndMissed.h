@@ -16,19 +16,39 @@ class SceneObject;
 /// On the ball: a swing that misses a ball in reach is a dot ball, "played
 /// and missed", as in cricket. A bat pressed while the ball comes down
 /// within `reach` of the bat's length from its pivot (not already on the
-/// bat), that completes its swing, or swings for `swingSeconds`, without
-/// touching the ball, has missed: the ball is dead (see `BallRescue`), goes
+/// bat), that completes its swing, swings for `swingSeconds`, or is let go
+/// after going `tapShare` of the way, without touching the ball, has missed: the ball is dead (see `BallRescue`), goes
 /// back to the bowler and counts one ball and no run.
 ///
 /// So a person a little late or early loses a ball, not a wicket or the
 /// ball's run down the table, and blind flapping at the ball wastes balls.
+///
+/// It also tells how the bat last met the ball: a shot (swinging at it), an
+/// edge (a bat at rest or dropping back), or no bat at all. With `blocks`,
+/// a ball that comes onto a bat held up and still (the swing over) is
+/// blocked: a dot ball, dead, back to the bowler, as a forward defensive
+/// stroke is in cricket; a bat held up waiting for the ball scores nothing.
+/// A bat that was held up for `noShotSeconds` before the ball came offered
+/// no shot at all: leg before wicket (`StumpsScript::Lbw`), so holding both
+/// bats up is no way to bat out an innings.
 class PlayedAndMissed : public Behaviour {
  public:
+  /// How the bat last met the ball in this delivery.
+  enum class Touch { None, Shot, Edge };
+
   float reach = 0.6f;          ///< beyond the bat's length, world units
+  float below = 0.6f;          ///< below the pivot: a ball past the bat is no miss (it may be bowled)
+  bool anyWay = false;         ///< a ball in reach going up the table counts too, not only one coming down
   float swingSeconds = 0.15f;  ///< the longest a swing is watched
   float swungShare = 0.9f;     ///< of the way to the pressed angle: the swing is over
+  float tapShare = 0.3f;       ///< of the way: a bat let go after this much was swung at the ball
   float shotSpeed = 60.0f;     ///< degrees a second towards the pressed angle: a swing, not a bat held still
   std::string missedText = "Played and missed";
+  bool blocks = false;                ///< a bat held up and still blocks the ball (a dot ball)
+  std::string blockedText = "Blocked";
+  /// A bat held up this long (game s) before it blocks the ball offered no
+  /// shot: the batsman is out leg before wicket (0: never).
+  float noShotSeconds = 0.0f;
 
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -38,10 +58,23 @@ class PlayedAndMissed : public Behaviour {
   /// True when the last bat the ball touched was swinging at it (moving
   /// towards its pressed angle): the batsman played a shot. A bounce off a
   /// bat at rest or held still is no shot. A dead ball starts afresh.
-  bool lastTouchWasShot() const { return shot_; }
-  /// Notes a bat's touch: a shot or not.
-  void NoteTouch(bool shot) { shot_ = shot; }
-  void Forget() { shot_ = false; }
+  bool lastTouchWasShot() const { return touch_ == Touch::Shot; }
+  Touch lastTouch() const { return touch_; }
+  /// Game time of the last bat touch (-1: none in this delivery).
+  double lastTouchAt() const { return touchAt_; }
+  /// Notes a bat's touch at game time `at`: a shot or an edge.
+  void NoteTouch(bool shot, double at = 0.0) {
+    touch_ = shot ? Touch::Shot : Touch::Edge;
+    touchAt_ = at;
+  }
+  void Forget() {
+    touch_ = Touch::None;
+    touchAt_ = -1.0;
+  }
+
+  /// Balls blocked in this scene, and batsmen out leg before wicket.
+  static int& blocked(Scene& scene);
+  static int& lbws(Scene& scene);
 
   /// Swings that missed in this scene (for tests and the autoplay summary).
   static int& misses(Scene& scene);
@@ -57,10 +90,15 @@ class PlayedAndMissed : public Behaviour {
     bool touching = false;     ///< the ball touches it now
     float watchUntil = -1.0f;  ///< game time: a swing at the ball being watched
     bool touched = false;      ///< the watched swing met the ball
+    float swungMost = 0.0f;    ///< the farthest share of the way the watched swing went
+    double pressedSince = -1.0;  ///< game time the bat went up (-1: down)
   };
   Bat* BatOf(const SceneObject* o);
+  /// The bat's share of the way from rest to pressed (1 without a hinge).
+  static float Swung(const Bat& b);
   std::vector<Bat> bats_;
-  bool shot_ = false;
+  Touch touch_ = Touch::None;
+  double touchAt_ = -1.0;
 };
 
 }  // namespace fc

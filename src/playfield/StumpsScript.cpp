@@ -17,7 +17,17 @@ void StumpsScript::OnSensorEnter(const Shape& other) {
       rescue->CallDead(keptOutText);
       return;
     }
-  WicketContact(other.object(), "bowled", wicket, ball, FlashingTextBowledTemplate, howout, EventCall::Kind::Bowled);
+  lastCaught_ = caughtBehind && played && played->lastTouch() == PlayedAndMissed::Touch::Edge &&
+                scene().clock().gameSeconds() - played->lastTouchAt() <= edgeSeconds;
+  if (lastCaught_)
+    WicketContact(hit, "caught", wicket, ball, FlashingTextBowledTemplate, caughtBehindText, EventCall::Kind::Caught);
+  else
+    WicketContact(hit, "bowled", wicket, ball, FlashingTextBowledTemplate, howout, EventCall::Kind::Bowled);
+}
+
+void StumpsScript::Lbw(SceneObject& hit) {
+  lastCaught_ = false;
+  WicketContact(hit, "lbw", wicket, ball, FlashingTextBowledTemplate, lbwText, EventCall::Kind::Bowled);
 }
 
 }  // namespace fc

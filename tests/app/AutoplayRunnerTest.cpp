@@ -28,10 +28,10 @@ std::map<std::string, long> Counts(const std::string& line) {
 // exactly what the score manager saw: its balls, wickets and runs, and its
 // one, two, four, six and dot tallies. The table's values: ones 1 run,
 // twos 2 (4 in the power play, tallied as a four), fours 4, sixes 6,
-// wides 1, bumpers and dots 0; a wide counts no ball; a dropped catch is
-// 2 runs in T20; a dead ball is a dot ball.
+// wides 1, dots 0, bumpers 1 or 0; a wide counts no ball; a dropped catch
+// is 2 runs in T20; a dead ball is a dot ball.
 TEST(AutoplayRunner, AnInningsLineCountsTheContactsTheScoreManagerSaw) {
-  for (const char* strategy : {"watch", "flap:12"}) {
+  for (const char* strategy : {"watch", "mash:1"}) {
     SCOPED_TRACE(strategy);
     Options o;
     o.headless = true;
@@ -58,20 +58,23 @@ TEST(AutoplayRunner, AnInningsLineCountsTheContactsTheScoreManagerSaw) {
 
     EXPECT_EQ(c["ones"], sm.oneRun);
     EXPECT_EQ(c["sixes"], sm.sixRun);
-    // The tables' bumpers pay nothing: their balls are dots, as dead balls
-    // (played and missed, kept out) are.
-    EXPECT_EQ(c["dots"] + c["dead"] + c["bumpers"], sm.dotBall);
     EXPECT_EQ(c["dot_balls"], sm.dotBall);
     EXPECT_EQ(c["twos"] + c["fours"], sm.twoRun + sm.fourRun) << "power-play twos are tallied as fours";
-    EXPECT_EQ(c["caught"] + c["bowled"], sm.wicket);
+    EXPECT_EQ(c["caught"] + c["bowled"] + c["lbw"], sm.wicket);
     EXPECT_EQ(c["ones"] + c["twos"] + c["fours"] + c["sixes"] + c["bumpers"] + c["dots"] + c["caught"] + c["dropped"] +
-                  c["bowled"] + c["dead"],
+                  c["bowled"] + c["lbw"] + c["dead"],
               m.ball)
         << "every contact but a wide is a ball";
+    // A T20 bumper pays 1 or nothing (a dot ball, as dead balls are: played
+    // and missed, blocked, kept out); what the other contacts do not
+    // account for came off the bumpers that pay.
     const long powerPlayTwos = c["twos"] - sm.twoRun;
-    EXPECT_EQ(
-        c["ones"] + 2 * sm.twoRun + 4 * powerPlayTwos + 4 * c["fours"] + 6 * c["sixes"] + c["wides"] + 2 * c["dropped"],
-        m.score);
+    const long bumperRuns =
+        m.score - (c["ones"] + 2 * sm.twoRun + 4 * powerPlayTwos + 4 * c["fours"] + 6 * c["sixes"] + c["wides"] +
+                   2 * c["dropped"]);
+    EXPECT_GE(bumperRuns, 0);
+    EXPECT_LE(bumperRuns, c["bumpers"]);
+    EXPECT_EQ(c["dots"] + c["dead"] + c["bumpers"] - bumperRuns, sm.dotBall);
     EXPECT_GT(c["ones"] + c["fours"] + c["sixes"], 0) << "an innings of real play";
     std::smatch seconds;
     ASSERT_TRUE(std::regex_search(line, seconds, std::regex(R"( game_s=(\d+\.\d))")));

@@ -16,6 +16,7 @@
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
 #include "playfield/BallRescue.h"
+#include "playfield/PlayedAndMissed.h"
 #include "playfield/Bot.h"
 #include "playfield/FlipperBat.h"
 #include "playfield/PlungerBowlScript.h"
@@ -94,11 +95,11 @@ TEST(TablePlay, AnAutoplayedInningsEndsWithTheBallOnTheTable) {
   }
 }
 
-// Holding both bats up traps the ball in the crook of a bat. On both
-// tables the ball is called dead three seconds after it comes to rest
-// there: "Dead ball" is shown where it lay, it goes back to a run-up point
-// and it counts as a dot ball, so holding the bats cannot stall an innings.
-TEST(TablePlay, ABallRestingOnARaisedBatIsADeadBall) {
+// Holding both bats up offers no shot: on both tables a ball that comes
+// onto a bat raised long before is out leg before wicket ("LBW!" shown, the
+// batsman out, a ball counted), so holding the bats can neither stall an
+// innings nor bat it out with dot balls.
+TEST(TablePlay, HoldingTheBatsUpIsOutLegBeforeWicket) {
   for (const char* table : {"default", "plunger"}) {
     SCOPED_TRACE(table);
     auto made = Innings(table, 4);
@@ -108,25 +109,15 @@ TEST(TablePlay, ABallRestingOnARaisedBatIsADeadBall) {
     Scene& s = rig.scene();
     const MatchState& m = MatchState::Of(s);
     const ScoreManager& sm = ScoreManager::instance(s);
-    int ballsBefore = 0, dotsBefore = 0;
-    glm::vec2 lay{0.0f};
+    const int ballsBefore = m.ball;
     bool textShown = false;
-    for (int frame = 0; frame < 60 * 120 && BallRescue::deadBalls(s) == 0; ++frame) {
-      ballsBefore = m.ball;
-      dotsBefore = sm.dotBall;
-      if (SceneObject* b = BallOf(s)) lay = {b->position.x, b->position.y};
-      rig.Frame();
-    }
-    ASSERT_EQ(BallRescue::deadBalls(s), 1) << "the ball rested on a bat and was called dead";
-    EXPECT_LT(lay.y, -5.0f) << "it lay down by the bats";
-    EXPECT_EQ(m.ball, ballsBefore + 1);
-    EXPECT_EQ(sm.dotBall, dotsBefore + 1);
-    SceneObject* ball = BallOf(s);
-    ASSERT_NE(ball, nullptr);
-    EXPECT_GT(ball->position.y, -6.5f) << "back at a run-up point in the bowler's lane";
-    EXPECT_GT(ball->position.x, 4.0f);
+    for (int frame = 0; frame < 60 * 120 && PlayedAndMissed::lbws(s) == 0; ++frame) rig.Frame();
+    ASSERT_EQ(PlayedAndMissed::lbws(s), 1) << "the ball came onto a raised bat";
+    EXPECT_EQ(sm.wicket, 1);
+    EXPECT_EQ(m.ball, ballsBefore + BallRescue::deadBalls(s) + 1) << "a ball for the wicket, one for each block before";
+    EXPECT_LE(BallRescue::deadBalls(s), 1) << "at most the first ball, come before the bats were up long, is blocked";
     for (const auto& o : rig.scene().objects())
-      if (auto* t = o->Find<Text3D>(); t && t->text == "Dead ball") textShown = true;
+      if (auto* t = o->Find<Text3D>(); t && t->text == "LBW!") textShown = true;
     EXPECT_TRUE(textShown);
   }
 }

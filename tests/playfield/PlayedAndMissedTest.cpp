@@ -60,5 +60,52 @@ TEST(PlayedAndMissed, ASwingThatMissesABallInReachIsADotBallAndOneThatHitsIsNot)
   }
 }
 
+// A bat held up still (its swing over) stops a ball that comes onto it: a
+// block, a dead ball, back to the bowler. A bat swinging up into the ball
+// plays a shot; a bat let go before the ball comes is no block.
+TEST(PlayedAndMissed, ABatHeldUpStillBlocksTheBall) {
+  struct Case {
+    const char* what;
+    int framesUpBefore;  ///< frames the bat is held up before the ball comes (-1: let go again)
+    bool blocked;
+  };
+  const Case cases[] = {
+      {"held up for half a second: blocked", 30, true},
+      {"pressed as the ball comes: a shot, no block", 0, false},
+      {"raised and let go again: the ball meets a bat at rest", -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::SceneFixture f;
+    f.scene().physics().SetGravity({0.0f, 0.0f});
+    SceneObject& runup = f.scene().CreateObject("Runup1", "Runup");
+    runup.position = {3.0f, 6.0f, 0.0f};
+    SceneObject& batObject = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f);
+    batObject.Attach<SoundSource>();
+    auto& bat = batObject.Attach<LeftFlipperBatScript>();
+    bat.inputName = AxisName::LeftBat;
+    bat.pressedPosition = 45.0f;
+    SceneObject& ball = test::MakeBall(f.scene(), {1.0f, 6.0f});
+    ball.Attach<BallRescue>();
+    ball.Attach<PlayedAndMissed>().blocks = true;
+    f.Frames(3);
+    f.scene().input().SetAxis(AxisName::LeftBat, 1.0f);
+    f.Frames(c.framesUpBefore < 0 ? 30 : c.framesUpBefore);
+    if (c.framesUpBefore < 0) {
+      f.scene().input().SetAxis(AxisName::LeftBat, 0.0f);
+      f.Frames(30);
+    }
+    // Onto the bat's face from above, as a ball comes down the table.
+    ball.Find<Body>()->SetPosition({1.0f, 1.6f});
+    ball.Find<Body>()->SetVelocity({0.0f, -6.0f});
+    f.Frames(15);
+    EXPECT_EQ(PlayedAndMissed::blocked(f.scene()), c.blocked ? 1 : 0);
+    EXPECT_EQ(BallRescue::deadBalls(f.scene()), c.blocked ? 1 : 0);
+    if (c.blocked) {
+      EXPECT_NEAR(ball.position.x, 3.0f, 0.2f) << "back to the bowler";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fc

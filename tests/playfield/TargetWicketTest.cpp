@@ -9,6 +9,9 @@
 #include "playfield/CatchPowerPlayScript.h"
 #include "playfield/PlayedAndMissed.h"
 #include "playfield/CatchScript.h"
+#include "playfield/DotScript.h"
+#include "playfield/OneRunScript.h"
+#include "engine/Body.h"
 #include "playfield/StumpsScript.h"
 #include "TargetFixture.h"
 
@@ -91,33 +94,51 @@ TEST(TargetWicketTest, WicketDismissesTheBatsmanNamedByTheTag) {
     }
 }
 
-// In an ODI a ball the batsman played a shot at last that runs into the
-// stumps is kept out: a dot ball, back to the bowler, no wicket. A ball no
-// shot touched, or any ball in a T20, is bowled.
-TEST(TargetWicketTest, InAnODIAShotThatRunsBackIsKeptOut) {
+// A ball that falls into the stumps: in an ODI one the batsman played a
+// shot at runs back and is kept out (a dot ball, back to the bowler, no
+// wicket); one that came off the edge of a bat a moment ago is caught
+// behind (a wicket, counted as a catch); a ball no shot touched, any shot
+// in a T20, or an edge long before is bowled.
+TEST(TargetWicketTest, TheStumpsKeepOutAShotInAnODIAndTheKeeperCatchesAnEdge) {
+  enum class Out { KeptOut, Bowled, CaughtBehind };
+  using T = PlayedAndMissed::Touch;
   struct Case {
     const char* format;
-    bool shot;
-    bool keptOut;
+    T touch;
+    double secondsAgo;
+    Out out;
   };
-  for (const Case c : {Case{"ODI", true, true}, Case{"ODI", false, false}, Case{"T20", true, false}}) {
-    SCOPED_TRACE(std::string(c.format) + (c.shot ? ", after a shot" : ", no shot"));
+  const Case cases[] = {
+      {"ODI", T::Shot, 0.1, Out::KeptOut},      {"ODI", T::None, 0.0, Out::Bowled},
+      {"ODI", T::Edge, 0.3, Out::CaughtBehind}, {"T20", T::Shot, 0.1, Out::Bowled},
+      {"T20", T::Edge, 0.5, Out::CaughtBehind}, {"T20", T::Edge, 2.0, Out::Bowled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + ", touch " + std::to_string(static_cast<int>(c.touch)) + ", " +
+                 std::to_string(c.secondsAgo) + " s ago");
     TargetFixture t;
     t.Innings(c.format, 300, 20);
     auto& stumps = t.Target<StumpsScript>();
     stumps.wicket = 1, stumps.ball = 1, stumps.howout = "Bowled!", stumps.keptOutODI = true;
+    stumps.caughtBehind = true, stumps.edgeSeconds = 1.0f;
     SceneObject& ball = t.Ball("LeftBat");
     ball.Attach<BallRescue>().FloatingTextTemplate = t.Floating;
-    ball.Attach<PlayedAndMissed>().NoteTouch(c.shot);
+    auto& played = ball.Attach<PlayedAndMissed>();
     t.screens.Frames(1);
+    const double now = t.screens.scene().clock().gameSeconds();
+    if (c.touch != T::None) played.NoteTouch(c.touch == T::Shot, now - c.secondsAgo);
     const int dots = t.scoreManager->dotBall;
     stumps.OnSensorEnter(*ball.Find<Shape>());
-    EXPECT_EQ(t.scoreManager->wicket, c.keptOut ? 0 : 1);
+    const bool keptOut = c.out == Out::KeptOut;
+    EXPECT_EQ(t.scoreManager->wicket, keptOut ? 0 : 1);
     EXPECT_EQ(t.match().ball, 21);
-    EXPECT_EQ(t.scoreManager->dotBall, dots + (c.keptOut ? 1 : 0));
-    EXPECT_EQ(ball.removed(), !c.keptOut) << "a kept-out ball goes back to the bowler";
-    if (c.keptOut) {
+    EXPECT_EQ(t.scoreManager->dotBall, dots + (keptOut ? 1 : 0));
+    EXPECT_EQ(ball.removed(), !keptOut) << "a kept-out ball goes back to the bowler";
+    EXPECT_EQ(stumps.lastWasCaught(), c.out == Out::CaughtBehind);
+    if (keptOut) {
       EXPECT_EQ(t.Texts().back(), "Kept out");
+    } else {
+      EXPECT_EQ(t.match().batOut, "LeftBatOut") << "the batsman who last hit it is out";
     }
   }
 }
@@ -132,6 +153,23 @@ TEST(TargetWicketTest, ABumperOfNoRunsIsADotBall) {
   EXPECT_EQ(t.scoreManager->dotBall, 1);
   EXPECT_EQ(t.match().ball, 11);
   EXPECT_EQ(t.match().score, 0);
+}
+
+// The ball runs onto two targets in the innings' last physics step: the
+// first counts the last ball, the second a ball past it. The innings is
+// decided all the same (it stood stopped, undecided, for ever).
+TEST(TargetWicketTest, TwoContactsInTheLastStepStillDecideTheInnings) {
+  TargetFixture t;
+  t.Innings("T20", 150, 119);
+  auto& one = t.Target<OneRunScript>();
+  one.score = 1, one.ball = 1;
+  auto& dot = t.Target<DotScript>();
+  dot.ball = 1;
+  SceneObject& ball = t.Ball("RightBat", {0.0f, -1.2f, 0.0f});
+  ball.Find<Body>()->SetVelocity({0.0f, 30.0f});
+  for (int frame = 0; frame < 30 && t.match().gameResult.empty(); ++frame) t.screens.Frames(1);
+  EXPECT_GE(t.match().ball, 120);
+  EXPECT_EQ(t.match().gameResult, "Lost");
 }
 
 TEST(TargetWicketTest, OneBallTakesOneWicket) {

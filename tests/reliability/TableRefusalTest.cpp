@@ -51,7 +51,7 @@ TEST(TableRefusal, ATableTheGameCannotPlayIsRefusedWithExitTwoAndItsPlace) {
        [](json& d) {
          Object(d, "LeftBat")["shape"]["points"] = {{0, 0}, {1, 0}, {1.0001, 0.0001}, {0, 1}};
        },
-       {"/objects/10/shape/points", "weld"}},
+       {"/objects/11/shape/points", "weld"}},
       {"a tiny box on a moving body",
        [](json& d) {
          d["objects"].push_back({{"name", "Speck"},
@@ -61,7 +61,7 @@ TEST(TableRefusal, ATableTheGameCannotPlayIsRefusedWithExitTwoAndItsPlace) {
        {"/shape/size", "(object \"Speck\")", "smaller side"}},
       {"a hinge joined to its own object",
        [](json& d) { Object(d, "LeftBat")["hinge"]["joinedTo"] = "LeftBat"; },
-       {"/objects/10/hinge/joinedTo", "not to itself"}},
+       {"/objects/11/hinge/joinedTo", "not to itself"}},
       {"no run-up points",
        [](json& d) {
          for (const char* n : {"Runup1", "Runup2", "Runup3"}) Object(d, n)["tag"] = "";
@@ -74,7 +74,7 @@ TEST(TableRefusal, ATableTheGameCannotPlayIsRefusedWithExitTwoAndItsPlace) {
        {"/templates/Ball/body/type", "dynamic body"}},
       {"a circle of radius 1e9",
        [](json& d) { Object(d, "SixLeft")["shape"]["radius"] = 1e9; },
-       {"/objects/12/shape/radius", "a radius goes from"}},
+       {"/objects/13/shape/radius", "a radius goes from"}},
       {"an integer beyond 64 bits read as -1",
        [](json& d) { Object(d, "One1")["behaviours"][0]["fields"]["score"] = 18446744073709551615ull; },
        {"fields/score", "integer out of range"}},
@@ -83,7 +83,7 @@ TEST(TableRefusal, ATableTheGameCannotPlayIsRefusedWithExitTwoAndItsPlace) {
        {"fields/score", "counts from 0 to 1000"}},
       {"negative damping",
        [](json& d) { Object(d, "LeftBat")["body"]["linearDamping"] = -1; },
-       {"/objects/10/body/linearDamping", "damping"}},
+       {"/objects/11/body/linearDamping", "damping"}},
       {"values nested past any table",
        nullptr,
        {"nest deeper"},
