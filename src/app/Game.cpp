@@ -166,7 +166,9 @@ void Game::RunFrame(bool paced) {
   }
   if (autoplay_ && !replay_) autoplayer_->Step(*scene_);
   if (window_) {
-    WindowFrame(kFrame);  // a script in the window: every frame is drawn
+    // A script in the window: every frame is drawn, and the window's close
+    // button (or the system's quit) ends the script as it ends the game.
+    if (!WindowFrame(kFrame)) app_->Quit();
   } else if (replay_) {
     replay_->Frames(kFrame, app_->replaySpeed);
     TakeReplayAsks();
