@@ -119,12 +119,16 @@ TEST(ReplayWindow, TheScoreCardsReplayPlaysAtFourTimesToTheInningsResultAndEndsO
     return l.Has("sbReplayButton") && !l.Has("replayPanel") && !l.Has("replayEndButton");
   });
   ASSERT_TRUE(back) << "End replay did not bring the game's score card back\n" << output();
-  EXPECT_EQ(game.Stop(), 0) << output();
+  // Closed as from the window's button, in the middle of the script's wait.
+  EXPECT_EQ(game.Stop(), 0) << "the window's close did not end the script\n" << output();
 
   // The replay counted nothing: the store holds the one innings played.
   test::RawPrefsFile file(folder / "prefs.sqlite3");
   ASSERT_TRUE(file.ok()) << file.error();
-  EXPECT_EQ(file.Select("SELECT COUNT(*) FROM innings"), (std::vector<std::vector<std::string>>{{"1"}}));
+  const auto kept = file.Select("SELECT score, wickets, balls FROM innings");
+  ASSERT_EQ(kept.size(), 1u) << "the store holds another count of innings";
+  EXPECT_EQ("Total " + kept[0][0] + " for " + kept[0][1] + " in " + kept[0][2] + " balls", result)
+      << "the innings kept is not the one the score card showed";
   EXPECT_EQ(file.Select("SELECT value FROM prefs WHERE key = 'AchGames'"),
             (std::vector<std::vector<std::string>>{{"1"}}));
 }
