@@ -21,7 +21,8 @@ namespace {
 
 using Layout = test::GameProcess::Layout;
 
-// A small target so the innings ends soon, whoever wins it; the script then
+// A small target so the innings ends soon, whoever wins it (an all-out
+// innings of every ball has the time too); the script then
 // opens the score card and waits there while the test works the window.
 const char* kScript = R"(choose teamSelectList 2
 choose formatSelectList 1
@@ -29,7 +30,7 @@ type revisedTarget 12
 click revisedTargetButton
 click playT20Button
 autoplay on
-until-shown gameOverPanel 240
+until-shown gameOverPanel 900
 autoplay off
 print finalScore
 click gameOverScorecardButton
