@@ -30,7 +30,9 @@ std::string LongNamesInnings() {
   std::string s =
       "choose teamSelectList 1\nclick createTeamButton\nframes 1\ntype inputEditTeam WWWWWWWWWWWWWWWWWWWW\n";
   for (int n = 1; n <= 11; ++n)
-    s += "type inputBat" + std::to_string(n) + " WWWWWWWWWWWWWWWWWW" + (n < 10 ? "0" : "") + std::to_string(n) + "\n";
+    // The number leads: the boxes cut a long name at its end, and the
+    // batsmen must still be told apart there.
+    s += "type inputBat" + std::to_string(n) + " " + (n < 10 ? "0" : "") + std::to_string(n) + "WWWWWWWWWWWWWWWWWW\n";
   s += "click saveTeamButton\nclick teamsBackButton\nchoose teamSelectList 1\nchoose formatSelectList 1\n"
        "type revisedTarget 90\nclick revisedTargetButton\nclick playT20Button\nautoplay on\n"
        "until-shown gameOverPanel 600\nseconds 1\nquit\n";
