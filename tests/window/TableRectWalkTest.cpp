@@ -5,7 +5,6 @@
 // never changes, and on the phones it is most of the window.
 #include <array>
 #include <chrono>
-#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -50,7 +49,6 @@ struct Watch {
   test::GameProcess game;
   std::set<std::tuple<float, float, float, float>> tables;
   std::set<std::string> batsmen;  // who came in, as the boxes said
-  bool over = false;
 };
 
 TEST(TableRectWalk, TheTablesPartOfTheWindowHoldsThroughAnInningsOfLongNames) {
@@ -58,53 +56,43 @@ TEST(TableRectWalk, TheTablesPartOfTheWindowHoldsThroughAnInningsOfLongNames) {
   std::string why;
   if (!xvfb.StartForWindows(&why)) GTEST_SKIP() << why;
   const std::array<Size, 3> sizes = {{{540, 960, 0.55f, 0.85f}, {1280, 720, 0.0f, 0.0f}, {360, 640, 0.55f, 0.85f}}};
-  std::array<std::unique_ptr<Watch>, 3> watches;
-  // The three innings at once: each window is its own game.
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    auto& w = watches[i] = std::make_unique<Watch>();
-    w->size = sizes[i];
-    const std::string script = w->folder.WriteFile("innings.txt", LongNamesInnings());
-    ASSERT_TRUE(
-        w->game.Start({"--memory-store", "--seed", "11", "--autoplay", "--strategy", "watch:skip=0.5", "--width",
-                       std::to_string(sizes[i].width), "--height", std::to_string(sizes[i].height), "--script", script},
-                      w->folder / "layout.txt", w->folder / "output.txt"));
-  }
-  const auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    bool allOver = true;
-    for (auto& w : watches) {
-      if (w->over) continue;
-      allOver = false;
-      const Layout l = w->game.ReadLayout();
-      if (l.Has("gameOverPanel") || !w->game.running()) {
-        w->over = true;
-        continue;
+  // One window at a time: a window that opens under the pointer takes the
+  // focus from the one before, and a match that loses the focus pauses.
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Watch w;
+    w.size = size;
+    const std::string script = w.folder.WriteFile("innings.txt", LongNamesInnings());
+    ASSERT_TRUE(w.game.Start({"--memory-store", "--seed", "11", "--autoplay", "--strategy", "watch:skip=0.5", "--width",
+                              std::to_string(size.width), "--height", std::to_string(size.height), "--script", script},
+                             w.folder / "layout.txt", w.folder / "output.txt"));
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+      const Layout l = w.game.ReadLayout();
+      if (l.Has("gameOverPanel") || !w.game.running()) break;
+      if (l.Has("scoreText") && l.Has("leftBatName")) {  // in the match
+        w.tables.insert({l.table.min.x, l.table.min.y, l.table.max.x, l.table.max.y});
+        for (const char* side : {"leftBat", "rightBat"}) {
+          const std::string s = side;
+          w.batsmen.insert(l.widgets.at(s + "Name").text);
+          // The name is cut short in its box: it never reaches the runs.
+          EXPECT_LE(l.widgets.at(s + "Name").max.x, l.widgets.at(s + "Runs").min.x + 0.5f) << side;
+        }
       }
-      if (!l.Has("scoreText") || !l.Has("leftBatName")) continue;  // not in the match yet
-      w->tables.insert({l.table.min.x, l.table.min.y, l.table.max.x, l.table.max.y});
-      for (const char* side : {"leftBat", "rightBat"}) {
-        const std::string s = side;
-        w->batsmen.insert(l.widgets.at(s + "Name").text);
-        // The name is cut short in its box: it never reaches the runs.
-        EXPECT_LE(l.widgets.at(s + "Name").max.x, l.widgets.at(s + "Runs").min.x + 0.5f) << side;
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(300)) {
+        ADD_FAILURE() << "the innings never ended";
+        break;
       }
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
-    if (allOver) break;
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(400)) {
-      ADD_FAILURE() << "an innings never ended";
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  }
-  for (auto& w : watches) {
-    SCOPED_TRACE(std::to_string(w->size.width) + "x" + std::to_string(w->size.height));
-    w->game.Stop();
-    ASSERT_FALSE(w->tables.empty()) << test::TempFolder::ReadFile(w->folder / "output.txt");
-    EXPECT_GE(w->batsmen.size(), 3u) << "no wicket fell: the boxes never changed";
-    EXPECT_EQ(w->tables.size(), 1u) << "the table moved during the innings";
-    const auto& [x0, y0, x1, y1] = *w->tables.begin();
-    EXPECT_GE(y1 - y0, w->size.leastHeight * static_cast<float>(w->size.height));
-    EXPECT_GE(x1 - x0, w->size.leastWidth * static_cast<float>(w->size.width));
+    w.game.Stop();
+    const std::string output = test::TempFolder::ReadFile(w.folder / "output.txt");
+    ASSERT_FALSE(w.tables.empty()) << output;
+    EXPECT_GE(w.batsmen.size(), 3u) << "no wicket fell: the boxes never changed\n" << output;
+    EXPECT_EQ(w.tables.size(), 1u) << "the table moved during the innings";
+    const auto& [x0, y0, x1, y1] = *w.tables.begin();
+    EXPECT_GE(y1 - y0, size.leastHeight * static_cast<float>(size.height));
+    EXPECT_GE(x1 - x0, size.leastWidth * static_cast<float>(size.width));
   }
 }
 
