@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 
 namespace fc {
@@ -48,6 +49,20 @@ std::uint64_t UnpackedSize(std::uint64_t w, std::uint64_t h, int depth, int colo
 }
 
 bool Abandoned(const std::atomic<bool>* abandon) { return abandon != nullptr && abandon->load(); }
+
+/// Whether each Huffman table of a JPEG's table segment lists at most the
+/// 256 codes a table can hold. The decoder writes one entry a listed code
+/// into a table of 257, so an overfull count writes past its end.
+bool HuffmanTablesFit(const unsigned char* segment, std::size_t size) {
+  std::size_t at = 0;
+  while (at + 17 <= size) {
+    unsigned codes = 0;
+    for (std::size_t i = 1; i <= 16; ++i) codes += segment[at + i];
+    if (codes > 256) return false;
+    at += 17 + codes;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -102,7 +117,10 @@ bool PictureGuard::JpegScansFew(std::string_view bytes, const std::atomic<bool>*
   int scans = 0;
   std::size_t at = 2;
   while (at + 1 < bytes.size()) {
-    if (*At(bytes, at) != 0xff) return true;  // not where a marker belongs: the decoder says so
+    if (*At(bytes, at) != 0xff) {
+      ++at;  // the decoder skips bytes between segments to the next marker, and so does this walk
+      continue;
+    }
     const unsigned marker = *At(bytes, at + 1);
     at += 2;
     if (marker == 0xff) {
@@ -114,6 +132,10 @@ bool PictureGuard::JpegScansFew(std::string_view bytes, const std::atomic<bool>*
     if (at + 2 > bytes.size()) return true;
     const std::size_t length = (std::size_t{*At(bytes, at)} << 8) | *At(bytes, at + 1);
     if (length < 2) return true;
+    if (marker == 0xc4 && !HuffmanTablesFit(At(bytes, at + 2), std::min(length - 2, bytes.size() - at - 2))) {
+      *error = "the picture's Huffman table lists more than 256 codes: refused before decoding";
+      return false;
+    }
     at += length;
     if (marker != 0xda) continue;
     if (++scans > kMaxJpegScans) {

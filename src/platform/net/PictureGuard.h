@@ -27,7 +27,9 @@ class PictureGuard {
   /// are not a PNG, and damaged data, pass (the decoder says what is wrong).
   static bool PngUnpacksToItsSize(std::string_view bytes, const std::atomic<bool>* abandon, std::string* error);
   /// False, with the reason in `error`, when a JPEG holds more than
-  /// `kMaxJpegScans` scans. Bytes that are not a JPEG pass.
+  /// `kMaxJpegScans` scans or a Huffman table of more codes than a table
+  /// holds (the decoder would write past its own table). Bytes that are
+  /// not a JPEG pass.
   static bool JpegScansFew(std::string_view bytes, const std::atomic<bool>* abandon, std::string* error);
 };
 
