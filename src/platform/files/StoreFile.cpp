@@ -20,9 +20,12 @@ constexpr const char* kTextType = "text";
 /// are fixed text that runs on any sound store, so a plain SQLITE_ERROR
 /// comes from the file too: a header of a format from elsewhere
 /// ("unsupported file format"), a schema naming what this SQLite lacks.
+/// Nothing the game writes comes near SQLite's size limit, so "string or
+/// blob too big" is a damaged record or schema claiming a huge size.
 bool ContentIsBad(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+         primary == SQLITE_FORMAT || primary == SQLITE_TOOBIG;
 }
 
 StoreFile::Failure Why(sqlite3* db, int rc) {
