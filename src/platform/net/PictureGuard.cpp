@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <array>
 
 namespace fc {
@@ -52,14 +51,17 @@ bool Abandoned(const std::atomic<bool>* abandon) { return abandon != nullptr && 
 
 /// Whether each Huffman table of a JPEG's table segment lists at most the
 /// 256 codes a table can hold. The decoder writes one entry a listed code
-/// into a table of 257, so an overfull count writes past its end.
-bool HuffmanTablesFit(const unsigned char* segment, std::size_t size) {
+/// into a table of 257, so an overfull count writes past its end. Like the
+/// decoder, this reads each table's 17 bytes of counts even where they run
+/// past the segment's stated length (`declared`), up to the file's end.
+bool HuffmanTablesFit(const unsigned char* segment, std::size_t available, std::size_t declared) {
   std::size_t at = 0;
-  while (at + 17 <= size) {
+  for (long left = static_cast<long>(declared); left > 0 && at + 17 <= available;) {
     unsigned codes = 0;
     for (std::size_t i = 1; i <= 16; ++i) codes += segment[at + i];
     if (codes > 256) return false;
     at += 17 + codes;
+    left -= 17 + static_cast<long>(codes);
   }
   return true;
 }
@@ -132,7 +134,7 @@ bool PictureGuard::JpegScansFew(std::string_view bytes, const std::atomic<bool>*
     if (at + 2 > bytes.size()) return true;
     const std::size_t length = (std::size_t{*At(bytes, at)} << 8) | *At(bytes, at + 1);
     if (length < 2) return true;
-    if (marker == 0xc4 && !HuffmanTablesFit(At(bytes, at + 2), std::min(length - 2, bytes.size() - at - 2))) {
+    if (marker == 0xc4 && !HuffmanTablesFit(At(bytes, at + 2), bytes.size() - at - 2, length - 2)) {
       *error = "the picture's Huffman table lists more than 256 codes: refused before decoding";
       return false;
     }
