@@ -41,7 +41,8 @@ TEST(PictureBomb, RefusedWithTheReasonAndNoMemory) {
   const Bomb bombs[] = {{"png-unpacks-past-its-size.png", "unpacks to more than its 1x1 size needs"},
                         {"jpeg-many-scans.jpg", "more than 100 scans"},
                         {"jpeg-huffman-overfull.jpg", "Huffman table lists more than 256 codes"},
-                        {"jpeg-huffman-counts-past-segment.jpg", "Huffman table lists more than 256 codes"}};
+                        {"jpeg-huffman-counts-past-segment.jpg", "Huffman table lists more than 256 codes"},
+                        {"jpeg-huffman-overfull-before-frame.jpg", "Huffman table lists more than 256 codes"}};
   test::HostileServer server;
   for (const Bomb& b : bombs) {
     const std::string body = Seed(b.seed);

@@ -130,6 +130,10 @@ std::shared_ptr<Image> PictureDecoder::Decode(std::string_view bytes, std::strin
     *error = "the picture is " + std::to_string(pw) + "x" + std::to_string(ph) + ", larger than " + limit;
     return nullptr;
   }
+  // Before the decoder reads even the header: reading a JPEG's header
+  // already builds its Huffman tables.
+  if (!PictureGuard::PngUnpacksToItsSize(bytes, abandon, error) || !PictureGuard::JpegScansFew(bytes, abandon, error))
+    return nullptr;
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
     *error = "the answer is not a PNG or JPEG picture";
@@ -139,8 +143,6 @@ std::shared_ptr<Image> PictureDecoder::Decode(std::string_view bytes, std::strin
     *error = "the picture is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " + limit;
     return nullptr;
   }
-  if (!PictureGuard::PngUnpacksToItsSize(bytes, abandon, error) || !PictureGuard::JpegScansFew(bytes, abandon, error))
-    return nullptr;
   const int headerW = w, headerH = h;
   Reader reader{bytes, 0, abandon, ThreadCpuSeconds() + kMaxCpuSeconds};
   const stbi_io_callbacks callbacks{&Reader::Read, &Reader::Skip, &Reader::Eof};
