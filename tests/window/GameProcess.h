@@ -51,6 +51,11 @@ class GameProcess {
   /// Reads the layout until `ready` holds for it, for at most `seconds`.
   template <class Ready>
   std::optional<Layout> WaitFor(Ready ready, double seconds = 20.0) const;
+  /// Waits up to `seconds` for `id` to be drawn, clicks it with `hand` and
+  /// waits for `ready`; a slow frame can miss a click, as it could a
+  /// person's, so it clicks again, five times at most.
+  template <class Hand, class Ready>
+  std::optional<Layout> ClickUntil(Hand& hand, const std::string& id, Ready ready, double seconds) const;
 
  private:
   static void Pause(double seconds);
@@ -67,6 +72,19 @@ std::optional<GameProcess::Layout> GameProcess::WaitFor(Ready ready, double seco
     Pause(0.05);
   }
   return std::nullopt;
+}
+
+template <class Hand, class Ready>
+std::optional<GameProcess::Layout> GameProcess::ClickUntil(Hand& hand, const std::string& id, Ready ready,
+                                                           double seconds) const {
+  std::optional<Layout> shown;
+  for (int i = 0; i < 5 && !shown; ++i) {
+    auto now = WaitFor([&](const Layout& l) { return l.Has(id); }, seconds);
+    if (!now) return shown;
+    hand.Click(now->OnScreen(id));
+    shown = WaitFor(ready, 3.0);
+  }
+  return shown;
 }
 
 }  // namespace fc::test

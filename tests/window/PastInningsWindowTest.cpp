@@ -71,17 +71,7 @@ TEST(PastInningsWindow, TheOlderInningsPickedWithTheMouseShowsItsLineAndCharts) 
   auto output = [&] {
     return test::TempFolder::ReadFile(folder / "output.txt") + test::TempFolder::ReadFile(folder / "device.log");
   };
-  // A slow frame can miss a click, as it could a person's: click again.
-  auto clickUntil = [&](const std::string& id, auto ready) {
-    std::optional<Layout> shown;
-    for (int i = 0; i < 5 && !shown; ++i) {
-      auto now = game.WaitFor([&](const Layout& l) { return l.Has(id); }, 60.0);
-      if (!now) return shown;
-      hand.Click(now->OnScreen(id));
-      shown = game.WaitFor(ready, 3.0);
-    }
-    return shown;
-  };
+  auto clickUntil = [&](const std::string& id, auto ready) { return game.ClickUntil(hand, id, ready, 60.0); };
   ASSERT_TRUE(clickUntil("recordsButton", [](const Layout& l) { return l.Has("pastInningsButton"); }))
       << "Records never came up\n"
       << output();

@@ -62,19 +62,10 @@ TEST(ReplayWindow, TheScoreCardsReplayPlaysAtFourTimesToTheInningsResultAndEndsO
                          folder / "layout.txt", folder / "output.txt"));
   auto out = [&] { return test::TempFolder::ReadFile(folder / "output.txt"); };
   auto output = [&] {
-    return out() + test::TempFolder::ReadFile(folder / "device.log") + test::TempFolder::ReadFile(folder / "layout.txt");
+    return out() + test::TempFolder::ReadFile(folder / "device.log") +
+           test::TempFolder::ReadFile(folder / "layout.txt");
   };
-  // A slow frame can miss a click, as it could a person's: click again.
-  auto clickUntil = [&](const std::string& id, auto ready) {
-    std::optional<Layout> shown;
-    for (int i = 0; i < 5 && !shown; ++i) {
-      auto now = game.WaitFor([&](const Layout& l) { return l.Has(id); }, 30.0);
-      if (!now) return shown;
-      hand.Click(now->OnScreen(id));
-      shown = game.WaitFor(ready, 3.0);
-    }
-    return shown;
-  };
+  auto clickUntil = [&](const std::string& id, auto ready) { return game.ClickUntil(hand, id, ready, 30.0); };
 
   // The innings played, its score card up: what the game itself showed.
   auto card = game.WaitFor(
@@ -110,8 +101,8 @@ TEST(ReplayWindow, TheScoreCardsReplayPlaysAtFourTimesToTheInningsResultAndEndsO
   ASSERT_TRUE(fast) << "the pace button never went to 4x\n" << output();
 
   // The replay plays the recorded inputs to the innings's own end.
-  auto end = game.WaitFor(
-      [](const Layout& l) { return l.Has("replayEndButton") && !Text(l, "finalScore").empty(); }, 120.0);
+  auto end = game.WaitFor([](const Layout& l) { return l.Has("replayEndButton") && !Text(l, "finalScore").empty(); },
+                          120.0);
   ASSERT_TRUE(end) << "the replay never reached its result\n" << output();
   EXPECT_EQ(Text(*end, "finalScore"), result) << "the replay ended otherwise than the innings";
   EXPECT_EQ(Text(*end, "replaySpeedButton"), "Pace 4x");
