@@ -20,21 +20,11 @@
 namespace fc {
 namespace {
 
-std::vector<std::string> Headless(const test::TempFolder& saves, const test::LoopbackFeeds& feeds,
-                                  const std::string& teamFeed) {
-  return {"--headless",
-          "--seed",
-          "3",
-          "--data-dir",
-          saves.path(),
-          "--log",
-          saves / "device.log",
-          "--team-feed",
-          teamFeed,
-          "--index-feed",
-          feeds.indexFeed(),
-          "--script",
-          "-"};
+std::vector<std::string> Headless(const test::TempFolder& saves, const std::string& teamFeed,
+                                  const std::string& indexFeed) {
+  return {
+      "--headless", "--seed",       "3",       "--data-dir", saves.path(), "--log", saves / "device.log", "--team-feed",
+      teamFeed,     "--index-feed", indexFeed, "--script",   "-"};
 }
 
 /// The program behind `make serve-feeds`, on a free port, and the two
@@ -84,21 +74,7 @@ TEST(OnlineJourney, ADownloadedTeamSavedIntoASlotIsThereAfterARestart) {
   ServeFeeds served;
   ASSERT_FALSE(served.teamFeed.empty()) << "the feed server printed no options";
   test::TempFolder saves;
-  auto headless = [&] {
-    return std::vector<std::string>{"--headless",
-                                    "--seed",
-                                    "3",
-                                    "--data-dir",
-                                    saves.path(),
-                                    "--log",
-                                    saves / "device.log",
-                                    "--team-feed",
-                                    served.teamFeed,
-                                    "--index-feed",
-                                    served.indexFeed,
-                                    "--script",
-                                    "-"};
-  };
+  auto headless = [&] { return Headless(saves, served.teamFeed, served.indexFeed); };
   auto first = test::RunFlipperCricket(headless(),
                                        "choose teamSelectList 2\n"
                                        "click createTeamButton\n"
@@ -131,13 +107,13 @@ TEST(OnlineJourney, UntilSettledGivesUpWithTheScriptsErrorWhenADownloadHangs) {
   test::LoopbackFeeds feeds;
   ASSERT_TRUE(feeds.started());
   test::TempFolder saves;
-  auto r = test::RunFlipperCricket(Headless(saves, feeds, feeds.url("/never")),
+  auto r = test::RunFlipperCricket(Headless(saves, feeds.url("/never"), feeds.indexFeed()),
                                    "until-settled 0.5\nprint worldTeamList\n");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "stdin:1: 1 download(s) still in flight after 0.5 s\n  until-settled 0.5\n");
 
-  auto bad = test::RunFlipperCricket(Headless(saves, feeds, feeds.teamFeed()), "until-settled soon\n");
+  auto bad = test::RunFlipperCricket(Headless(saves, feeds.teamFeed(), feeds.indexFeed()), "until-settled soon\n");
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_EQ(bad.err, "stdin:1: bad seconds 'soon' (0 to 86400)\n  until-settled soon\n");
 }
