@@ -87,16 +87,16 @@ class Autoplayer {
     glm::vec2 pivot{0.0f};
     float restAngle = 0.0f;  ///< radians, the bat's turn at rest
     float length = 2.0f;
-    float along = 1.0f;         ///< +1: the bat reaches along its +x, -1: along -x
+    float along = 1.0f;          ///< +1: the bat reaches along its +x, -1: along -x
     double releaseAt = -1.0f;    ///< game time at which to let go
     double ignoreUntil = -1.0f;  ///< a missed approach is not looked at again
-    float aim = -1.0f;          ///< radians: where this approach is sent (-1: not chosen yet)
+    float aim = -1.0f;           ///< radians: where this approach is sent (-1: not chosen yet)
     bool held = false;
     double pressedAt = -1.0f;  ///< game time of the last press, to learn the swing from
     int framesSincePress = 0;
-    float offset = 0.0f;    ///< seconds: this approach's lateness and error (human hands)
+    float offset = 0.0f;     ///< seconds: this approach's lateness and error (human hands)
     double idealAt = -1.0f;  ///< game time the reference player pressed at in this approach
-    double mashAt = 0.0;    ///< with mash: game time of the next press
+    double mashAt = 0.0;     ///< with mash: game time of the next press
     BatSwing swing;
   };
   std::vector<float> aimChoices_;  ///< ChooseAim's candidates

@@ -30,7 +30,7 @@ namespace {
 struct TargetKind {
   bool (*is)(const SceneObject&);
   long ContactCounts::*count;
-  long ContactCounts::*withoutWicket;  ///< the count when no wicket fell (the catch target)
+  long ContactCounts::*withoutWicket;            ///< the count when no wicket fell (the catch target)
   bool (*caught)(const SceneObject&) = nullptr;  ///< the wicket was a catch after all (behind the stumps)
   bool wicketsOnly = false;  ///< counts only a contact that took a wicket (a ball kept out is a dead ball)
 };
@@ -61,10 +61,11 @@ struct CountField {
   long ContactCounts::*count;
 };
 constexpr CountField kFields[] = {
-    {"ones", &ContactCounts::ones},     {"twos", &ContactCounts::twos},       {"fours", &ContactCounts::fours},
-    {"sixes", &ContactCounts::sixes},   {"bumpers", &ContactCounts::bumpers}, {"dots", &ContactCounts::dots},
-    {"wides", &ContactCounts::wides},   {"caught", &ContactCounts::caught},   {"dropped", &ContactCounts::dropped},
-    {"bowled", &ContactCounts::bowled}, {"lbw", &ContactCounts::lbw},         {"dead", &ContactCounts::dead},       {"rescues", &ContactCounts::rescues},
+    {"ones", &ContactCounts::ones},       {"twos", &ContactCounts::twos},       {"fours", &ContactCounts::fours},
+    {"sixes", &ContactCounts::sixes},     {"bumpers", &ContactCounts::bumpers}, {"dots", &ContactCounts::dots},
+    {"wides", &ContactCounts::wides},     {"caught", &ContactCounts::caught},   {"dropped", &ContactCounts::dropped},
+    {"bowled", &ContactCounts::bowled},   {"lbw", &ContactCounts::lbw},         {"dead", &ContactCounts::dead},
+    {"rescues", &ContactCounts::rescues},
 };
 
 }  // namespace

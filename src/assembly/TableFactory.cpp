@@ -121,7 +121,8 @@ TableFactory MakeDefault() {
   t.Add(K<BumperHatScript>(
       "BumperHatScript",
       {F("explosionStrength", &BumperHatScript::explosionStrength), F("score", &BumperHatScript::score),
-       F("scoreODI", &BumperHatScript::scoreODI), F("ball", &BumperHatScript::ball), F("FloatingTextTemplate", &BumperHatScript::FloatingTextTemplate)},
+       F("scoreODI", &BumperHatScript::scoreODI), F("ball", &BumperHatScript::ball),
+       F("FloatingTextTemplate", &BumperHatScript::FloatingTextTemplate)},
       {PartKind::Shape}));
   t.Add(K<CatchScript>(
       "CatchScript",
@@ -180,17 +181,16 @@ TableFactory MakeDefault() {
        F("nudge", &BallRescue::nudge), F("batSeconds", &BallRescue::batSeconds),
        F("deadAfterNudges", &BallRescue::deadAfterNudges), F("freedDistance", &BallRescue::freedDistance),
        F("deliverySecondsODI", &BallRescue::deliverySecondsODI), F("deadBallText", &BallRescue::deadBallText),
-       F("deadBallRunup", &BallRescue::deadBallRunup),
-       F("FloatingTextTemplate", &BallRescue::FloatingTextTemplate)},
+       F("deadBallRunup", &BallRescue::deadBallRunup), F("FloatingTextTemplate", &BallRescue::FloatingTextTemplate)},
       {PartKind::Body}));
-  t.Add(K<PlayedAndMissed>("PlayedAndMissed",
-                           {F("reach", &PlayedAndMissed::reach), F("below", &PlayedAndMissed::below), F("anyWay", &PlayedAndMissed::anyWay), F("swingSeconds", &PlayedAndMissed::swingSeconds),
-                            F("swungShare", &PlayedAndMissed::swungShare), F("tapShare", &PlayedAndMissed::tapShare),
-                            F("shotSpeed", &PlayedAndMissed::shotSpeed),
-                            F("missedText", &PlayedAndMissed::missedText), F("blocks", &PlayedAndMissed::blocks),
-                            F("noShotSeconds", &PlayedAndMissed::noShotSeconds),
-                            F("blockedText", &PlayedAndMissed::blockedText)},
-                           {PartKind::Body}));
+  t.Add(K<PlayedAndMissed>(
+      "PlayedAndMissed",
+      {F("reach", &PlayedAndMissed::reach), F("below", &PlayedAndMissed::below), F("anyWay", &PlayedAndMissed::anyWay),
+       F("swingSeconds", &PlayedAndMissed::swingSeconds), F("swungShare", &PlayedAndMissed::swungShare),
+       F("tapShare", &PlayedAndMissed::tapShare), F("shotSpeed", &PlayedAndMissed::shotSpeed),
+       F("missedText", &PlayedAndMissed::missedText), F("blocks", &PlayedAndMissed::blocks),
+       F("noShotSeconds", &PlayedAndMissed::noShotSeconds), F("blockedText", &PlayedAndMissed::blockedText)},
+      {PartKind::Body}));
   return t;
 }
 

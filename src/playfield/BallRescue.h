@@ -51,7 +51,7 @@ class BallRescue : public Behaviour {
   float circleSeconds = 8.0f;       ///< ...for this much game time is dead
   float deliverySecondsODI = 0.0f;  ///< longest delivery of an ODI, game time; 0: none
   std::string deadBallText = "Dead ball";
-  std::string deadBallRunup;  ///< the run-up point a dead ball goes back to; empty: any, at random
+  std::string deadBallRunup;         ///< the run-up point a dead ball goes back to; empty: any, at random
   TemplateRef FloatingTextTemplate;  ///< shows `deadBallText`; none: no text
 
   void OnFirstFrame() override;

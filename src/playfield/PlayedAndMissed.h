@@ -44,7 +44,7 @@ class PlayedAndMissed : public Behaviour {
   float tapShare = 0.3f;       ///< of the way: a bat let go after this much was swung at the ball
   float shotSpeed = 60.0f;     ///< degrees a second towards the pressed angle: a swing, not a bat held still
   std::string missedText = "Played and missed";
-  bool blocks = false;                ///< a bat held up and still blocks the ball (a dot ball)
+  bool blocks = false;  ///< a bat held up and still blocks the ball (a dot ball)
   std::string blockedText = "Blocked";
   /// A bat held up this long (game s) before it blocks the ball offered no
   /// shot: the batsman is out leg before wicket (0: never).
@@ -87,10 +87,10 @@ class PlayedAndMissed : public Behaviour {
     glm::vec2 pivot{0.0f};
     float length = 0.0f;
     bool wasPressed = false;
-    bool touching = false;     ///< the ball touches it now
-    float watchUntil = -1.0f;  ///< game time: a swing at the ball being watched
-    bool touched = false;      ///< the watched swing met the ball
-    float swungMost = 0.0f;    ///< the farthest share of the way the watched swing went
+    bool touching = false;       ///< the ball touches it now
+    float watchUntil = -1.0f;    ///< game time: a swing at the ball being watched
+    bool touched = false;        ///< the watched swing met the ball
+    float swungMost = 0.0f;      ///< the farthest share of the way the watched swing went
     double pressedSince = -1.0;  ///< game time the bat went up (-1: down)
   };
   Bat* BatOf(const SceneObject* o);

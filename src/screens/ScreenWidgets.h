@@ -48,8 +48,8 @@ struct ScreenSet : Screen... {
   }
 };
 
-struct ScreenWidgets : ScreenSet<MenuWidgets, MatchWidgets, GameOverWidgets, ScorecardWidgets, RecordsWidgets,
-                                 CareerWidgets, TeamsWidgets, TeamIndexWidgets, HelpWidgets, SettingsWidgets,
-                                 InningsWidgets> {};
+struct ScreenWidgets
+    : ScreenSet<MenuWidgets, MatchWidgets, GameOverWidgets, ScorecardWidgets, RecordsWidgets, CareerWidgets,
+                TeamsWidgets, TeamIndexWidgets, HelpWidgets, SettingsWidgets, InningsWidgets> {};
 
 }  // namespace fc

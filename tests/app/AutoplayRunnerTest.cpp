@@ -69,9 +69,8 @@ TEST(AutoplayRunner, AnInningsLineCountsTheContactsTheScoreManagerSaw) {
     // and missed, blocked, kept out); what the other contacts do not
     // account for came off the bumpers that pay.
     const long powerPlayTwos = c["twos"] - sm.twoRun;
-    const long bumperRuns =
-        m.score - (c["ones"] + 2 * sm.twoRun + 4 * powerPlayTwos + 4 * c["fours"] + 6 * c["sixes"] + c["wides"] +
-                   2 * c["dropped"]);
+    const long bumperRuns = m.score - (c["ones"] + 2 * sm.twoRun + 4 * powerPlayTwos + 4 * c["fours"] + 6 * c["sixes"] +
+                                       c["wides"] + 2 * c["dropped"]);
     EXPECT_GE(bumperRuns, 0);
     EXPECT_LE(bumperRuns, c["bumpers"]);
     EXPECT_EQ(c["dots"] + c["dead"] + c["bumpers"] - bumperRuns, sm.dotBall);

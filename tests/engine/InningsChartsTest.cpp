@@ -47,8 +47,8 @@ TEST(InningsCharts, TheTextReadsBackAsTheSameSeries) {
   EXPECT_EQ(manhattan->overs, c.overs);
   EXPECT_TRUE(InningsCharts::ReadManhattan(""));
   EXPECT_TRUE(InningsCharts::ReadWorm("target 50:"));
-  for (const char* bad : {"", "target", "target x:", "target 5: 1:2x", "target 5: 1:-2", "target 5: 1:2w3",
-                          "target 5:1:2"})
+  for (const char* bad :
+       {"", "target", "target x:", "target 5: 1:2x", "target 5: 1:-2", "target 5: 1:2w3", "target 5:1:2"})
     EXPECT_FALSE(InningsCharts::ReadWorm(bad)) << bad;
   for (const char* bad : {"1:2  2:3", "2:4", "1:2 1:3", "1:2w", "1:x", "target 5:"})
     EXPECT_FALSE(InningsCharts::ReadManhattan(bad)) << bad;

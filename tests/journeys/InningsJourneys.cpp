@@ -24,8 +24,7 @@ const InningsBook& Book(const PrefsStore& store) { return const_cast<PrefsStore&
 
 /// The screen shows the innings `row` of the list (0: the newest) as the
 /// store keeps it: its list row, its line and both charts.
-bool ShowsWhatTheStoreHolds(const PrefsStore& store, const Printed& printed, std::size_t row,
-                            std::size_t innings) {
+bool ShowsWhatTheStoreHolds(const PrefsStore& store, const Printed& printed, std::size_t row, std::size_t innings) {
   const std::vector<InningsRecord> kept = Book(store).Innings();
   if (kept.size() != innings) return ADD_FAILURE() << kept.size() << " innings kept", false;
   const auto r = Book(store).ReadInnings(kept[row].id);
@@ -48,7 +47,8 @@ bool ShowsWhatTheStoreHolds(const PrefsStore& store, const Printed& printed, std
 
 Launch ReadBack(std::vector<Step> steps, std::size_t row, std::size_t innings) {
   auto printed = std::make_shared<std::vector<std::string>>();
-  return {std::move(steps), RunEnd::Quit,
+  return {std::move(steps),
+          RunEnd::Quit,
           {Holds("the screen shows the innings the store keeps",
                  [printed, row, innings](const PrefsStore& s) {
                    return ShowsWhatTheStoreHolds(s, printed, row, innings);

@@ -2,6 +2,7 @@
 // pointer and key events where the game says it drew its widgets
 // (--layout-out), and the picture read back from the server. One walk
 // with the mouse, one with the keyboard only.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -40,6 +41,16 @@ double BatHeight(const test::Picture& pic, bool left) {
   return count > 40 ? sum / static_cast<double>(count) : -1.0;
 }
 double LeftBatHeight(const test::Picture& pic) { return BatHeight(pic, true); }
+
+/// The picture's mean colour, said when no bat is found in it.
+std::string MeanColour(const test::Picture& pic) {
+  double sum[3] = {0.0, 0.0, 0.0};
+  for (std::size_t i = 0; i < pic.rgb.size(); ++i) sum[i % 3] += pic.rgb[i];
+  const double n = std::max<double>(1.0, static_cast<double>(pic.rgb.size() / 3));
+  return std::to_string(static_cast<int>(sum[0] / n)) + "," + std::to_string(static_cast<int>(sum[1] / n)) + "," +
+         std::to_string(static_cast<int>(sum[2] / n)) + " over " + std::to_string(pic.width) + "x" +
+         std::to_string(pic.height);
+}
 
 class PlayerWalk : public testing::Test {
  protected:
@@ -112,6 +123,24 @@ class PlayerWalk : public testing::Test {
     return hand_.Grab(l.window + glm::ivec2(l.table.min), glm::ivec2(l.table.max - l.table.min));
   }
 
+  /// A picture of the table once both bats are seen in it: on a loaded
+  /// machine the first frames of a match can come late, as they could on a
+  /// person's old phone.
+  test::Picture TableWithBats(const Layout& match) {
+    test::Picture pic;
+    for (int i = 0; i < 75; ++i) {
+      pic = Table(match);
+      if (BatHeight(pic, true) > 0.0 && BatHeight(pic, false) > 0.0) return pic;
+      Sleep(0.2);
+    }
+    std::string shown;
+    for (const auto& [id, rect] : game_.ReadLayout().widgets) shown += " " + id;
+    ADD_FAILURE() << "no bats in the picture of the table (mean colour " << MeanColour(pic) << "); the screen shows"
+                  << shown << "\n"
+                  << Output();
+    return pic;
+  }
+
   /// In the match: holding the mouse button on the left (right) half of the
   /// table, away from every widget, raises that side's bat and not the other.
   void MouseBats() {
@@ -119,7 +148,7 @@ class PlayerWalk : public testing::Test {
     Sleep(0.5);
     for (bool left : {true, false}) {
       SCOPED_TRACE(left ? "left half" : "right half");
-      const test::Picture before = Table(match);
+      const test::Picture before = TableWithBats(match);
       const double rest = BatHeight(before, left), other = BatHeight(before, !left);
       ASSERT_GT(rest, 0.0) << "no bat in the picture";
       const glm::vec2 size = match.table.max - match.table.min;
@@ -140,7 +169,7 @@ class PlayerWalk : public testing::Test {
   void BatAndPause() {
     const Layout match = Drawn("pauseButton", 30.0);
     Sleep(0.5);
-    const double rest = LeftBatHeight(Table(match));
+    const double rest = LeftBatHeight(TableWithBats(match));
     ASSERT_GT(rest, 0.0) << "no left bat in the picture";
     hand_.Key("Shift_L", true);
     Sleep(0.4);

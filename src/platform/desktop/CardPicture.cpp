@@ -129,8 +129,7 @@ struct CardPicture::Fonts {
       unsigned char* bitmap = stbtt_GetCodepointBitmap(&font, scale, scale, static_cast<int>(cp), &w, &h, &ox, &oy);
       const int left = static_cast<int>(std::lround(pen)) + ox, top = static_cast<int>(std::lround(y)) + oy;
       for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i)
-          canvas.Blend(left + i, top + j, c, bitmap[j * w + i] / 255.0f);
+        for (int i = 0; i < w; ++i) canvas.Blend(left + i, top + j, c, bitmap[j * w + i] / 255.0f);
       stbtt_FreeBitmap(bitmap, nullptr);
       pen += static_cast<float>(advance) * scale;
     }

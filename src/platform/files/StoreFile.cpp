@@ -24,8 +24,8 @@ constexpr const char* kTextType = "text";
 /// blob too big" is a damaged record or schema claiming a huge size.
 bool ContentIsBad(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-         primary == SQLITE_FORMAT || primary == SQLITE_TOOBIG;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT ||
+         primary == SQLITE_TOOBIG;
 }
 
 StoreFile::Failure Why(sqlite3* db, int rc) {

@@ -61,8 +61,8 @@ Plot Frame(ImDrawList& dl, ImFont* font, ImVec2 a, ImVec2 b, float s, int xTop, 
   Number(dl, font, ImVec2(p.min.x - 4.0f * s, p.min.y - h * 0.5f), label, yTop, 1.0f);
   Number(dl, font, ImVec2(p.min.x - 4.0f * s, p.max.y - h * 0.5f), label, 0, 1.0f);
   Number(dl, font, ImVec2(p.max.x, p.max.y + 2.0f * s), label, xTop, 1.0f);
-  Text(dl, font, ImVec2((p.min.x + p.max.x) * 0.5f - font->CalcTextSizeA(h, 1e9f, 0.0f, xName).x * 0.5f,
-                        p.max.y + 2.0f * s),
+  Text(dl, font,
+       ImVec2((p.min.x + p.max.x) * 0.5f - font->CalcTextSizeA(h, 1e9f, 0.0f, xName).x * 0.5f, p.max.y + 2.0f * s),
        label, xName);
   return p;
 }
@@ -130,8 +130,8 @@ void Manhattan(ImDrawList& dl, ImFont* font, ImVec2 a, ImVec2 b, float s, const 
 
 void ChartPainter::Draw(const std::string& series, float scale, ImFont* small) {
   const float avail = ImGui::GetContentRegionAvail().x;
-  const float height =
-      std::clamp(avail * 0.42f, 110.0f * scale, std::max(110.0f * scale, ImGui::GetIO().DisplaySize.y * 0.26f));
+  const float height = std::clamp(avail * 0.42f, 110.0f * scale,
+                                  std::max(110.0f * scale, ImGui::GetIO().DisplaySize.y * 0.26f));
   const ImVec2 a = ImGui::GetCursorScreenPos();
   ImGui::Dummy(ImVec2(avail, height));
   const ImVec2 b(a.x + avail, a.y + height);
