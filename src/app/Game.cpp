@@ -11,7 +11,7 @@
 #include "app/OutreachServices.h"
 #include "app/ProcessApp.h"
 #include "app/WindowReplay.h"
-#include "platform/net/CurlHttp.h"
+#include "platform/modules/LazyHttp.h"
 #include "platform/files/CrashNote.h"
 #include "platform/files/DataDir.h"
 #include "platform/files/FileLog.h"
@@ -77,7 +77,7 @@ bool Game::Init(std::string* error) {
 
   HttpLimits limits;
   limits.keepPixels = !options_.headless;  // headless, nothing draws a picture: its size is kept
-  http_ = std::make_unique<CurlHttp>(log_.get(), limits);
+  http_ = std::make_unique<LazyHttp>(log_.get(), limits);
 
   Services services;
   services.prefs = prefs_.get();

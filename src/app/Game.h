@@ -14,7 +14,7 @@ class Autoplayer;
 class FrameReport;
 class OutreachServices;
 class ProcessApp;
-class WindowPlatform;
+class WindowBackend;
 class WindowReplay;
 
 /// One run of the program: the services, the scene and the frame loop,
@@ -67,7 +67,7 @@ class Game : public ScriptHost {
 
   Options options_;
   std::string programDataDir_;
-  std::unique_ptr<WindowPlatform> window_;
+  std::unique_ptr<WindowBackend> window_;
   std::unique_ptr<Log> log_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<ProcessApp> app_;

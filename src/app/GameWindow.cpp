@@ -13,13 +13,8 @@
 #include "engine/PrefsStore.h"
 #include "prefs/Keys.h"
 
-#ifdef FC_HAVE_WINDOW
-#include "platform/window/WindowPlatform.h"
-#else
-namespace fc {
-class WindowPlatform {};
-}  // namespace fc
-#endif
+#include "platform/modules/GameModule.h"
+#include "platform/window/WindowBackend.h"
 
 namespace fc {
 
@@ -36,12 +31,16 @@ Game::~Game() {
 #ifdef FC_HAVE_WINDOW
 
 bool Game::OpenWindow(Services& services, std::string* error) {
-  if (!WindowPlatform::HaveDisplay()) {
-    *error =
-        "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run without one";
+  // The window and the libraries under it are loaded now, not at start:
+  // a run without a window never binds them.
+  auto make = reinterpret_cast<WindowBackend::NewFn>(
+      GameModule::Entry(WindowBackend::kModule, WindowBackend::kEntry, error));
+  if (make) window_.reset(make(WindowBackend::kApi));
+  if (!window_) {
+    if (make) *error = std::string("the window module ") + WindowBackend::kModule + " is of another build";
+    *error = "cannot open the window: " + *error + " (--headless runs without it)";
     return false;
   }
-  window_ = std::make_unique<WindowPlatform>();
   WindowOptions w;
   w.width = options_.width;
   w.height = options_.height;
