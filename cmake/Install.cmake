@@ -21,6 +21,13 @@ set(FC_PACKAGING ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${FC_PACKAGING})
 
 install(TARGETS flipper-cricket RUNTIME DESTINATION ${FC_INSTALL_GAMESDIR})
+# The modules the program loads when it needs them (the window, the network),
+# in the package's own library folder, where GameModule looks for them from
+# the program's folder: lib/games/flipper-cricket beside games/. Not executables:
+# nothing runs them but the program.
+get_property(FC_MODULE_TARGETS GLOBAL PROPERTY FC_MODULES)
+install(TARGETS ${FC_MODULE_TARGETS} LIBRARY DESTINATION lib/games/flipper-cricket
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${FC_INSTALL_GAMEDATADIR}
         PATTERN "*.py" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/flipper-cricket.desktop

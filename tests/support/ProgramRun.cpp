@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <regex>
 #include <sstream>
@@ -15,9 +16,10 @@
 
 namespace fc::test {
 
-void ExecFlipperCricket(const std::vector<std::string>& args) {
+namespace {
+
+[[noreturn]] void Exec(std::string binary, const std::vector<std::string>& args) {
   std::vector<char*> argv;
-  std::string binary = FC_TEST_BINARY;
   argv.push_back(binary.data());
   std::vector<std::string> copy = args;
   for (auto& a : copy) argv.push_back(a.data());
@@ -26,7 +28,18 @@ void ExecFlipperCricket(const std::vector<std::string>& args) {
   _exit(127);
 }
 
+}  // namespace
+
+std::string FlipperCricketBinary() { return FC_TEST_BINARY; }
+
+void ExecFlipperCricket(const std::vector<std::string>& args) { Exec(FC_TEST_BINARY, args); }
+
 ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std::string& input) {
+  return RunProgram(FC_TEST_BINARY, args, input, {});
+}
+
+ProgramResult RunProgram(const std::string& binary, const std::vector<std::string>& args, const std::string& input,
+                         const std::vector<std::string>& env) {
   ProgramResult r;
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return r;
@@ -36,7 +49,8 @@ ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std:
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    ExecFlipperCricket(args);
+    for (const std::string& e : env) putenv(strdup(e.c_str()));
+    Exec(binary, args);
   }
   close(in[0]);
   close(out[1]);

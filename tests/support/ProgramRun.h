@@ -21,6 +21,14 @@ struct ProgramResult {
 /// standard input, and waits for it.
 ProgramResult RunFlipperCricket(const std::vector<std::string>& args, const std::string& input = "");
 
+/// The same with another program file (a copy of the game, say) and
+/// `env` (NAME=VALUE each) added to the environment.
+ProgramResult RunProgram(const std::string& binary, const std::vector<std::string>& args, const std::string& input,
+                         const std::vector<std::string>& env);
+
+/// The built program's file.
+std::string FlipperCricketBinary();
+
 /// The lines of a text, without their line breaks.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -21,7 +21,7 @@ std::vector<std::filesystem::path> Places(const std::string& file) {
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
   const fs::path bin = exe.parent_path();
-  return {bin / file, bin.parent_path() / file, bin.parent_path() / "lib" / "flipper-cricket" / file};
+  return {bin / file, bin.parent_path() / file, bin.parent_path() / "lib" / "games" / "flipper-cricket" / file};
 }
 
 }  // namespace

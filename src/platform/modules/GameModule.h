@@ -9,10 +9,11 @@ namespace fc {
 /// with the fifty libraries they bind) and the network (curl and its thirty),
 /// so a run that needs neither starts without binding them. A module is
 /// looked for beside the program (a build folder keeps it there, and one
-/// folder up for the test programs) and in `lib/flipper-cricket` beside the
-/// installed program's folder (`/usr/games/../lib/flipper-cricket`); no path
-/// of the build is compiled in. Its symbols stay its own (it is opened
-/// local); the game's own code it calls is the program's, which exports it.
+/// folder up for the test programs) and in `lib/games/flipper-cricket`
+/// beside the installed program's folder (`/usr/games/../lib/games/...`,
+/// as its data is in share/games); no path of the build is compiled in.
+/// Its symbols stay its own (it is opened local); the game's own code it
+/// calls is the program's, which exports it.
 /// A module, once loaded, stays loaded to the end of the run: the libraries
 /// under it keep threads and exit handlers.
 class GameModule {
