@@ -44,9 +44,11 @@ void* GameModule::Entry(const std::string& file, const char* symbol, std::string
              "); reinstall the game";
     return nullptr;
   }
-  // Bound at once: a symbol the module lacks is said here, not as a crash
-  // in the middle of a frame.
-  void* module = dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  // The module itself is linked to bind at once (a symbol it lacks is said
+  // here, not as a crash in the middle of a frame); the libraries under it
+  // bind their calls as they are first made, as at a program's start,
+  // rather than all of the fifty at once.
+  void* module = dlopen(found->c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
   if (!module) {
     const char* why = dlerror();
     *error = "cannot load the game's module " + found->string() + ": " + (why ? why : "unknown reason");

@@ -127,17 +127,36 @@ void UiTheme::Prepare(float uiScale, float pixelRatio) {
   const std::string regularRow[] = {regular, FindFont("FreeSans.ttf"), FindFont("FreeSerif.ttf")};
   const std::string boldRow[] = {bold, regular, FindFont("FreeSansBold.ttf"), FindFont("FreeSans.ttf"),
                                  FindFont("FreeSerif.ttf")};
+  // The characters asked for, but the control characters, which no font
+  // draws. A font of a row that has none of those the fonts before it lack
+  // would add nothing to the atlas, so it is not added (and the fallbacks,
+  // megabytes, are read only when asked about a character).
+  std::vector<unsigned int> asked;
+  for (std::size_t r = 0; r + 1 < ranges_.size(); r += 2)
+    for (unsigned int c = ranges_[r]; c <= ranges_[r + 1]; ++c)
+      if (c >= 0x20 && (c < 0x7F || c > 0x9F)) asked.push_back(c);
   for (int i = 0; i < 4; ++i) {
     const float pixels = kFontRows[i].size * scale * pixelRatio;
     ImFontConfig config;
     config.OversampleH = 2;
     config.OversampleV = 1;
+    // The font data stays the theme's: read once for the run, not again
+    // at each rebuild.
+    config.FontDataOwnedByAtlas = false;
     fonts_[i] = nullptr;
+    std::vector<unsigned int> missing = asked;
     auto add = [&](const std::string& file) {
-      if (file.empty()) return;
+      if (file.empty() || missing.empty()) return;
+      std::vector<unsigned int> left;
+      for (unsigned int c : missing)
+        if (!fontFiles_.Has(file, c)) left.push_back(c);
+      std::vector<unsigned char>* bytes = fontFiles_.Bytes(file);
+      if (!bytes || left.size() == missing.size()) return;
+      missing = std::move(left);
       ImFontConfig c = config;
       c.MergeMode = fonts_[i] != nullptr;
-      ImFont* f = io.Fonts->AddFontFromFileTTF(file.c_str(), pixels, &c, ranges_.data());
+      ImFont* f = io.Fonts->AddFontFromMemoryTTF(bytes->data(), static_cast<int>(bytes->size()), pixels, &c,
+                                                 ranges_.data());
       if (!fonts_[i]) fonts_[i] = f;
     };
     if (kFontRows[i].bold)

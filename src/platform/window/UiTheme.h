@@ -8,6 +8,7 @@
 
 #include "engine/Colour.h"
 #include "engine/WidgetStyle.h"
+#include "platform/window/FontFiles.h"
 
 namespace fc {
 
@@ -66,6 +67,7 @@ class UiTheme {
   std::set<ImWchar> wanted_;     ///< characters beyond the base set the texts use
   bool coverChanged_ = false;    ///< `wanted_` grew since the fonts were made
   std::vector<ImWchar> ranges_;  ///< the fonts' ranges; ImGui reads them until the atlas is built
+  FontFiles fontFiles_;          ///< the fonts' bytes, which the atlas borrows
 };
 
 }  // namespace fc
