@@ -87,6 +87,9 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
     return false;
   };
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The GL driver loads on a helper thread meanwhile: the video system
+  // talks to the display, and loads nothing.
+  m.glWarmUp.Start();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
@@ -114,6 +117,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const glm::ivec2 at = OnSomeDisplay(options.position, w, h);
+  m.glWarmUp.Finish();
   m.window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, w, h, flags);
   m.fullscreen = options.fullscreen;
   m.windowed = SDL_Rect{at.x, at.y, w, h};

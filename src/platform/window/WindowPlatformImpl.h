@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "platform/window/AudioMixer.h"
 #include "platform/window/Billboards.h"
+#include "platform/window/GlDriverWarmUp.h"
 #include "platform/window/ImageTextures.h"
 #include "platform/window/InputMapper.h"
 #include "platform/window/LayoutReport.h"
@@ -43,6 +44,7 @@ struct Graphics {
 }  // namespace window_detail
 
 struct WindowPlatform::Impl {
+  GlDriverWarmUp glWarmUp;  ///< the GL libraries loaded while the video system starts
   bool sdl = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
