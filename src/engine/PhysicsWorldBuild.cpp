@@ -84,6 +84,9 @@ void PhysicsWorld::Reset() {
   std::copy_if(fresh->hinges.begin(), fresh->hinges.end(), std::back_inserter(fresh->pendingHinges), inScene);
   impl_ = std::move(fresh);  // the old world goes, empty but for the ground
   BuildPending();
+  // A hinge made pushes its body at once (`Drive`), with the spring its
+  // bat last set; the bats are pushed from the first step only.
+  impl_->world.ClearForces();
 }
 
 void PhysicsWorld::Impl::BuildBody(Body& rb) {
