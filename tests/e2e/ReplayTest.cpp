@@ -31,9 +31,10 @@ std::vector<std::vector<std::string>> BallRows(const test::TempFolder& saves, co
 
 TEST(Replay, EveryInningsOfARunPlaysAgainWithTheSameLineAndBalls) {
   // Three short innings (a small target) a case; the second and the third
-  // are played again from exported files, the third by its id too. The
-  // blind players (flap, hold) hold the bats as the innings begins, and the
-  // watcher aims at a ball that the last innings left the table moving.
+  // are played again from exported files, the third by its id too. Each
+  // later innings begins on the table the one before left (the bats where
+  // they stopped, the blind players' bats held up from the menu), and its
+  // replay on a table never played.
   struct Case {
     const char* strategy;
     const char* table;
