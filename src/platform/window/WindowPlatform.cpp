@@ -98,7 +98,9 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the table has its own depth buffer off screen
+  // The table is drawn straight into the window when it is drawn at the
+  // window's resolution without multisampling, with the window's depth.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
   // A phone-shaped window that still fits a small desktop screen.
@@ -155,10 +157,14 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
     Close();
     return false;
   }
-  m.screen = std::make_unique<WindowScreen>(m.gfx->targets, [] {
-    // The screens' drawing lasts until the next frame begins to build its own.
-    if (ImDrawData* data = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(data);
-  });
+  m.screen = std::make_unique<WindowScreen>(
+      m.gfx->targets,
+      // The frame view and the screens' drawing last until the next frame
+      // begins to build its own.
+      [&m] { m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings()); },
+      [] {
+        if (ImDrawData* data = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(data);
+      });
   if (!options.dataDir.empty()) m.theme.fontFolders = {options.dataDir + "/fonts"};
   m.painter = std::make_unique<ScreenPainter>(m.theme, m.gfx->images);
   m.input.SetHoldButtons([&m](glm::vec2 p) { return m.painter ? m.painter->HoldButtonAt(p) : std::string(); });
@@ -290,10 +296,13 @@ void WindowPlatform::Render(Scene& scene) {
   // seen: drawing it, or copying its picture, would only burn the processor
   // the software renderer shades it on (and its first copy costs a start-up
   // its shader's making).
-  if (!covered && table != m.keptTable) {
+  // Drawn straight into the window, the table is drawn again with every
+  // frame drawn (the screens over it changed, or it did).
+  const bool direct = m.gfx->targets.direct();
+  if (!covered && (direct || table != m.keptTable)) {
     m.gfx->targets.BeginScene();
     m.gfx->renderer.Draw(m.frame, m.table, settings);
-    m.keptTable = table;
+    m.keptTable = direct ? 0 : table;
   }
   m.gfx->targets.BeginWindow(!covered);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

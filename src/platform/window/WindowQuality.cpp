@@ -4,7 +4,7 @@ namespace fc {
 
 const std::vector<WindowQuality::Level>& WindowQuality::Levels() {
   static const std::vector<Level> levels = {
-      {"Low", 0.5f, 1, false, 0.0f},
+      {"Low", 1.0f, 1, false, 0.0f},
       {"Medium", 0.75f, 2, true, 0.5f},
       {"High", 1.0f, 4, true, 1.0f},
   };
