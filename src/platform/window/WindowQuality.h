@@ -10,10 +10,10 @@ namespace fc {
 
 /// The window's graphics quality levels, one row each:
 ///
-///   | level  | resolution of the table | multisampling | blobs | highlights |
-///   | Low    | 100 %, into the window  | off           | no    | none       |
-///   | Medium | 75 %                    | 2×            | yes   | soft       |
-///   | High   | 100 %                   | 4×            | yes   | full       |
+///   | level  | resolution of the table | multisampling | blobs | highlights | light worked out |
+///   | Low    | 100 %, into the window  | off           | no    | none       | at the corners   |
+///   | Medium | 75 %                    | 2×            | yes   | soft       | at every pixel   |
+///   | High   | 100 %                   | 4×            | yes   | full       | at every pixel   |
 ///
 /// Each level looks different from the next (the multisampling alone shows
 /// on every edge of the table). Low draws the table straight into the
@@ -30,6 +30,7 @@ class WindowQuality : public Quality {
     int samples;
     bool shadows;
     float highlight;
+    bool perPixel;
   };
   static const std::vector<Level>& Levels();
 
