@@ -2,8 +2,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include "platform/net/PictureDecoder.h"
 
@@ -31,6 +33,23 @@ TEST(PictureDecoder, APictureWhosePartsRunPastItsEndIsRefusedUnread) {
   const std::string good = Bytes("tiny.png");
   ASSERT_FALSE(good.empty());
   EXPECT_NE(PictureDecoder(4096).Decode(good, &error), nullptr) << error;
+}
+
+/// A JPEG as a writer makes it decodes; one whose scan uses Huffman tables
+/// it never defines is refused (the decoder would read memory it never set).
+TEST(PictureDecoder, AJpegDecodesOnlyWithTheTablesItDefines) {
+  std::vector<unsigned char> rgb(16 * 12 * 3);
+  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(i * 7);
+  std::string jpeg;
+  auto append = [](void* to, void* data, int size) {
+    static_cast<std::string*>(to)->append(static_cast<char*>(data), size);
+  };
+  ASSERT_TRUE(stbi_write_jpg_to_func(append, &jpeg, 16, 12, 3, rgb.data(), 90));
+  std::string error;
+  EXPECT_NE(PictureDecoder(4096).Decode(jpeg, &error), nullptr) << error;
+
+  EXPECT_EQ(PictureDecoder(4096).Decode(Bytes("jpeg-scan-without-its-tables.jpg"), &error), nullptr);
+  EXPECT_NE(error.find("uses a Huffman table it never defines"), std::string::npos) << error;
 }
 
 /// Pictures that cost far more than their bytes: refused before the

@@ -66,6 +66,47 @@ bool HuffmanTablesFit(const unsigned char* segment, std::size_t available, std::
   return true;
 }
 
+/// The Huffman tables a JPEG has defined so far, by class (0 DC, 1 AC) and
+/// number. The decoder keeps its tables in memory it never clears, so a scan
+/// that uses a table no segment defined decodes with whatever that memory
+/// held.
+struct HuffmanTablesSeen {
+  std::array<std::array<bool, 4>, 2> defined{};
+
+  /// Notes the tables a table segment defines (read as `HuffmanTablesFit`
+  /// reads them).
+  void Define(const unsigned char* segment, std::size_t available, std::size_t declared) {
+    std::size_t at = 0;
+    for (long left = static_cast<long>(declared); left > 0 && at + 17 <= available;) {
+      const unsigned kind = segment[at] >> 4, number = segment[at] & 15;
+      if (kind <= 1 && number <= 3) defined[kind][number] = true;
+      unsigned codes = 0;
+      for (std::size_t i = 1; i <= 16; ++i) codes += segment[at + i];
+      at += 17 + codes;
+      left -= 17 + static_cast<long>(codes);
+    }
+  }
+
+  /// Whether the scan whose header is `segment` (after its length) uses only
+  /// tables defined before it. A baseline scan decodes with both of its
+  /// tables; a progressive one with the DC table in its first DC pass and the
+  /// AC table in its AC passes. Numbers the decoder refuses are left to it.
+  bool CoverScan(const unsigned char* segment, std::size_t available, bool progressive) const {
+    if (available < 1) return true;
+    const std::size_t parts = segment[0];
+    if (available < 1 + 2 * parts + 3) return true;
+    const unsigned first = segment[1 + 2 * parts], last = segment[2 + 2 * parts];
+    const unsigned refining = segment[3 + 2 * parts] >> 4;
+    const bool dc = !progressive || (first == 0 && refining == 0), ac = !progressive || last > 0;
+    for (std::size_t i = 0; i < parts; ++i) {
+      const unsigned dcTable = segment[2 + 2 * i] >> 4, acTable = segment[2 + 2 * i] & 15;
+      if (dc && dcTable <= 3 && !defined[0][dcTable]) return false;
+      if (ac && acTable <= 3 && !defined[1][acTable]) return false;
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 bool PictureGuard::PngSize(std::string_view bytes, std::int64_t* width, std::int64_t* height) {
@@ -115,9 +156,14 @@ bool PictureGuard::PngUnpacksToItsSize(std::string_view bytes, const std::atomic
 }
 
 bool PictureGuard::JpegScansFew(std::string_view bytes, const std::atomic<bool>* abandon, std::string* error) {
-  if (bytes.size() < 4 || *At(bytes, 0) != 0xff || *At(bytes, 1) != 0xd8) return true;
+  // The decoder takes any run of fill bytes before the start marker.
+  std::size_t at = 0;
+  while (at < bytes.size() && *At(bytes, at) == 0xff) ++at;
+  if (at == 0 || at + 2 > bytes.size() || *At(bytes, at) != 0xd8) return true;
+  ++at;
   int scans = 0;
-  std::size_t at = 2;
+  bool progressive = false;
+  HuffmanTablesSeen tables;
   while (at + 1 < bytes.size()) {
     if (*At(bytes, at) != 0xff) {
       ++at;  // the decoder skips bytes between segments to the next marker, and so does this walk
@@ -136,6 +182,12 @@ bool PictureGuard::JpegScansFew(std::string_view bytes, const std::atomic<bool>*
     if (length < 2) return true;
     if (marker == 0xc4 && !HuffmanTablesFit(At(bytes, at + 2), bytes.size() - at - 2, length - 2)) {
       *error = "the picture's Huffman table lists more than 256 codes: refused before decoding";
+      return false;
+    }
+    if (marker == 0xc4) tables.Define(At(bytes, at + 2), bytes.size() - at - 2, length - 2);
+    if (marker == 0xc2) progressive = true;
+    if (marker == 0xda && !tables.CoverScan(At(bytes, at + 2), bytes.size() - at - 2, progressive)) {
+      *error = "the picture's scan uses a Huffman table it never defines: refused before decoding";
       return false;
     }
     at += length;
