@@ -195,7 +195,8 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
   if (settings.shadows)
     for (const DrawItem& item : frame.shadows) draw(item, 1);
 
-  for (const DrawItem* item : frame.SeeThroughOrder()) draw(*item, 0);
+  frame.SeeThroughOrder(order_);
+  for (const DrawItem* item : order_) draw(*item, 0);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

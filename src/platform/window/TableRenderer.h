@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -10,6 +11,7 @@
 
 namespace fc {
 
+struct DrawItem;
 struct FrameView;
 class TableView;
 
@@ -40,6 +42,7 @@ class TableRenderer {
  private:
   ShaderProgram program_;      ///< light per pixel
   ShaderProgram cornerLit_;    ///< light per corner
+  std::vector<const DrawItem*> order_;  ///< the see-through items of the frame, kept for their room
   GpuMeshes gpu_;
 };
 
