@@ -11,13 +11,16 @@ TEST(WindowQuality, CheapChangesApplyAtOnceAndExpensiveOnesOnlyWhenAsked) {
   q.SetLevel(0, true);
   EXPECT_EQ(q.level(), 0);
   EXPECT_FALSE(q.settings().shadows);
-  EXPECT_LT(q.sceneScale(), 1.0f);
+  EXPECT_FALSE(q.settings().perPixel);
   EXPECT_EQ(q.samples(), 1);
 
+  q.SetLevel(1, true);
+  EXPECT_LT(q.sceneScale(), 1.0f);
   q.SetLevel(2, false);
   EXPECT_TRUE(q.settings().shadows);
+  EXPECT_TRUE(q.settings().perPixel);
   EXPECT_LT(q.sceneScale(), 1.0f) << "the resolution waits for applyExpensiveChanges";
-  EXPECT_EQ(q.samples(), 1);
+  EXPECT_EQ(q.samples(), 2);
 
   q.SetLevel(2, true);
   EXPECT_EQ(q.sceneScale(), 1.0f);
@@ -46,7 +49,7 @@ TEST(WindowQuality, ASoftwareRendererStartsAtTheCheapestLevelAndSaysSo) {
     WindowQuality q;
     q.ChooseFor(c.renderer);
     EXPECT_EQ(q.level(), c.software ? 0 : 2);
-    EXPECT_EQ(q.sceneScale(), c.software ? WindowQuality::Levels()[0].sceneScale : 1.0f);
+    EXPECT_EQ(q.samples(), c.software ? WindowQuality::Levels()[0].samples : 4);
     EXPECT_EQ(q.startNote().empty(), !c.software);
   }
 }

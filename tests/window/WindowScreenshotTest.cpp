@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "platform/files/MemoryPrefsStore.h"
 #include "support/window/WindowDemo.h"
+#include "platform/window/GlApi.h"
 #include "platform/window/WindowPlatform.h"
 #include "engine/Services.h"
 #include "support/SceneFixture.h"
@@ -99,6 +100,46 @@ TEST_F(WindowTest, EveryQualityLevelDrawsVisiblyItsOwnPictureAndAHiddenWindowSti
   for (std::size_t level = 1; level < pictures.size(); ++level)
     EXPECT_GT(pictures[level].ShareDifferentFrom(pictures[level - 1]), 0.02)
         << names[level - 1] << " and " << names[level] << " look the same";
+}
+
+TEST_F(WindowTest, TheWindowShowsAtEveryLevelTheFrameTheScreenshotShows) {
+  // The window's own picture is made one way (at Low the table straight
+  // into it, the screens from their kept picture) and a screenshot another
+  // (composed again off screen, the screens drawn as they are): a person
+  // must see in the window what the screenshot says was there.
+  Open(360, 640);
+  Quality& quality = window_.quality();
+  for (int level = 0; level < static_cast<int>(quality.names().size()); ++level) {
+    SCOPED_TRACE(quality.names()[static_cast<std::size_t>(level)]);
+    quality.SetLevel(level, true);
+    Frames(3);
+    // The ball moves and the screens stay: at Low they come from their kept picture.
+    Scene& scene = fixture_.scene();
+    for (const auto& o : scene.objects())
+      if (o->name() == "Ball") o->position.x += 0.3f;
+    window_.PumpEvents(scene);
+    scene.Frame(1.0f / 60.0f, [&] { window_.Render(scene); });
+    ASSERT_TRUE(window_.frameDrawn());
+    const glm::ivec2 size = window_.drawableSize();
+    std::vector<unsigned char> shown(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 3);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, shown.data());
+    window_.Present();
+    const Picture shot = Shot("flipper-cricket-shown.png");
+    ASSERT_EQ(shot.rgb.size(), shown.size());
+    // The window's rows run bottom to top; a byte's rounding is allowed.
+    std::size_t differ = 0;
+    const std::size_t row = static_cast<std::size_t>(size.x) * 3;
+    for (int y = 0; y < size.y; ++y)
+      for (std::size_t i = 0; i < row; ++i) {
+        const int a = shot.rgb[static_cast<std::size_t>(y) * row + i];
+        const int b = shown[static_cast<std::size_t>(size.y - 1 - y) * row + i];
+        if (std::abs(a - b) > 3) ++differ;
+      }
+    EXPECT_LT(static_cast<double>(differ) / static_cast<double>(shown.size()), 0.002);
+  }
 }
 
 TEST_F(WindowTest, GoingToTheBackgroundRunsTheHooksOnceAndClosingEndsTheLoop) {

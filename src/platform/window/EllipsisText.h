@@ -14,8 +14,15 @@ class EllipsisText {
   /// with its ellipsis, built in a buffer this object keeps (valid until
   /// the next call). At least the ellipsis is given, however small the room.
   const std::string& Fit(const std::string& text, float room);
+  /// The first line of `text` fitted as `Fit` does, also built in a buffer
+  /// this object keeps: a frame of the same texts allocates nothing.
+  const std::string& FitFirstLine(const std::string& text, float room) {
+    line_.assign(text, 0, text.find('\n'));
+    return Fit(line_, room);
+  }
 
  private:
+  std::string line_;
   std::string cut_;
 };
 

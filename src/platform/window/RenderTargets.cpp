@@ -57,19 +57,33 @@ bool RenderTargets::Ensure(int width, int height, float sceneScale, int samples)
   askedSamples_ = samples;
   const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * sceneScale)));
   const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * sceneScale)));
+  direct_ = samples_ <= 1 && sw == width && sh == height;
+  drawn_ = false;
+  if (direct_) return true;
   scene_ = Make(sw, sh, samples_ > 1 ? samples_ : 0, true);
   // A multisampled picture resolves only to one of its own size.
   if (samples_ > 1 && (sw != width || sh != height)) resolve_ = Make(sw, sh, 0, false);
-  drawn_ = false;
   return true;
 }
 
 void RenderTargets::BeginScene() {
+  if (direct_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    return;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
   glViewport(0, 0, scene_.width, scene_.height);
 }
 
-void RenderTargets::DrawBase(unsigned fbo, bool withTable) {
+void RenderTargets::DrawBase(unsigned fbo, bool withTable, const std::function<void()>& drawTable) {
+  if (withTable && direct_) {
+    // The table is in the window already; a copy elsewhere draws it again.
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, width_, height_);
+    if (fbo != 0 && drawTable) drawTable();
+    return;
+  }
   if (!withTable) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, width_, height_);
@@ -96,7 +110,7 @@ void RenderTargets::DrawBase(unsigned fbo, bool withTable) {
 
 void RenderTargets::BeginWindow(bool withTable) {
   withTable_ = withTable;
-  DrawBase(0, withTable);
+  DrawBase(0, withTable, nullptr);
 }
 
 void RenderTargets::EndWindow() {
@@ -104,10 +118,12 @@ void RenderTargets::EndWindow() {
   drawn_ = true;
 }
 
-bool RenderTargets::Read(std::vector<std::uint8_t>& rgb, const std::function<void()>& drawScreens) {
-  if (!scene_.fbo || !drawn_) return false;
-  if (!composite_.fbo) composite_ = Make(width_, height_, 0, false);
-  DrawBase(composite_.fbo, withTable_);
+bool RenderTargets::Read(std::vector<std::uint8_t>& rgb, const std::function<void()>& drawTable,
+                         const std::function<void()>& drawScreens) {
+  if (!drawn_) return false;
+  // Drawing the table again needs a depth buffer of the picture's own.
+  if (!composite_.fbo) composite_ = Make(width_, height_, 0, direct_);
+  DrawBase(composite_.fbo, withTable_, drawTable);
   if (drawScreens) drawScreens();
   const std::size_t row = static_cast<std::size_t>(width_) * 3;
   std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(height_));

@@ -77,9 +77,58 @@ void main() {
 }
 )";
 
+// The same light worked out at each corner: the fragments only blend it.
+const char* kCornerVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColour;
+uniform vec3 uLightDir;
+uniform vec3 uEye;
+uniform float uShine;
+uniform float uHighlight;
+out vec3 vLit;
+out vec2 vLocal;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec3 sky = vec3(0.62, 0.70, 0.78);
+  vec3 ground = vec3(0.20, 0.18, 0.14);
+  vec3 ambient = mix(ground, sky, n.z * 0.5 + 0.5) * 0.55;
+  float diffuse = max(dot(n, uLightDir), 0.0);
+  vec3 halfway = normalize(uLightDir + normalize(uEye - world.xyz));
+  float shine = pow(max(dot(n, halfway), 0.0), mix(12.0, 80.0, uShine)) * uShine * uHighlight;
+  vLit = uColour.rgb * (ambient + diffuse * vec3(0.85, 0.82, 0.75)) + vec3(shine);
+  vLocal = aPosition.xy;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kCornerFragment = R"(#version 330 core
+precision mediump float;
+in vec3 vLit;
+in vec2 vLocal;
+uniform vec4 uColour;
+uniform int uMode;
+out vec4 fragColour;
+void main() {
+  if (uMode == 1) {
+    fragColour = vec4(uColour.rgb, uColour.a * (1.0 - smoothstep(0.15, 1.0, length(vLocal))));
+    return;
+  }
+  vec3 lit = vLit;
+  if (uMode == 2) lit *= mix(0.92, 1.08, step(0.5, fract(vLocal.y * 9.0)));
+  fragColour = vec4(lit, uColour.a);
+}
+)";
+
 }  // namespace
 
-bool TableRenderer::Init(std::string* error) { return program_.Build(kVertex, kFragment, error); }
+bool TableRenderer::Init(std::string* error) {
+  return program_.Build(kVertex, kFragment, error) && cornerLit_.Build(kCornerVertex, kCornerFragment, error);
+}
 
 std::uint64_t TableRenderer::Look(const FrameView& frame, const RenderSettings& settings, int samples) const {
   Fingerprint h;
@@ -98,6 +147,7 @@ std::uint64_t TableRenderer::Look(const FrameView& frame, const RenderSettings& 
   h.Mix(frame.camera.eye);
   h.Mix(settings.shadows);
   h.Mix(settings.highlight);
+  h.Mix(settings.perPixel);
   h.Mix(samples);
   h.Mix(backdrop);
   return h.value() == 0 ? 1 : h.value();
@@ -111,13 +161,14 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
 
-  program_.Use();
+  ShaderProgram& program = settings.perPixel ? program_ : cornerLit_;
+  program.Use();
   const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
-  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   const glm::vec3 light = glm::normalize(glm::vec3(-0.35f, -0.45f, 1.0f));
-  glUniform3fv(program_.Uniform("uLightDir"), 1, glm::value_ptr(light));
-  glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(frame.camera.eye));
-  glUniform1f(program_.Uniform("uHighlight"), settings.highlight);
+  glUniform3fv(program.Uniform("uLightDir"), 1, glm::value_ptr(light));
+  glUniform3fv(program.Uniform("uEye"), 1, glm::value_ptr(frame.camera.eye));
+  glUniform1f(program.Uniform("uHighlight"), settings.highlight);
 
   auto draw = [&](const DrawItem& item, int mode) {
     const MeshData* data = meshes.Find(item.mesh);
@@ -126,11 +177,11 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
     const glm::mat3 axes(item.model);
     const glm::mat3 normalMatrix = std::abs(glm::determinant(axes)) > 1e-12f ? glm::transpose(glm::inverse(axes))
                                                                              : axes;
-    glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(program_.Uniform("uColour"), 1, glm::value_ptr(item.colour));
-    glUniform1f(program_.Uniform("uShine"), item.shine);
-    glUniform1i(program_.Uniform("uMode"), mode != 0 ? mode : (item.pattern == 1 ? 2 : 0));
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(program.Uniform("uColour"), 1, glm::value_ptr(item.colour));
+    glUniform1f(program.Uniform("uShine"), item.shine);
+    glUniform1i(program.Uniform("uMode"), mode != 0 ? mode : (item.pattern == 1 ? 2 : 0));
     gpu_.Draw(item.mesh, *data);
   };
 
@@ -144,7 +195,8 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
   if (settings.shadows)
     for (const DrawItem& item : frame.shadows) draw(item, 1);
 
-  for (const DrawItem* item : frame.SeeThroughOrder()) draw(*item, 0);
+  frame.SeeThroughOrder(order_);
+  for (const DrawItem* item : order_) draw(*item, 0);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

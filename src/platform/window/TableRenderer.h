@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -10,6 +11,7 @@
 
 namespace fc {
 
+struct DrawItem;
 struct FrameView;
 class TableView;
 
@@ -17,12 +19,16 @@ class TableView;
 struct RenderSettings {
   bool shadows = true;     ///< soft blobs under the balls
   float highlight = 1.0f;  ///< strength of the highlights (0: none)
+  bool perPixel = true;    ///< light worked out at every pixel, else at the corners and blended
 };
 
 /// Draws a `FrameView` with OpenGL 3.3: one directional light with a sky /
 /// ground ambient, highlights on glossy items, blobs, then the see-through
-/// items back to front. Needs a current GL context; draws into whatever
-/// frame buffer is bound.
+/// items back to front. The light is worked out per pixel, or (cheaper, for
+/// a processor shading every pixel) at each corner and blended between:
+/// the same on every flat face, and without highlights near enough on the
+/// round ones. Needs a current GL context; draws into whatever frame buffer
+/// is bound.
 class TableRenderer {
  public:
   bool Init(std::string* error);
@@ -34,7 +40,9 @@ class TableRenderer {
   glm::vec4 backdrop{0.02f, 0.07f, 0.06f, 1.0f};
 
  private:
-  ShaderProgram program_;
+  ShaderProgram program_;      ///< light per pixel
+  ShaderProgram cornerLit_;    ///< light per corner
+  std::vector<const DrawItem*> order_;  ///< the see-through items of the frame, kept for their room
   GpuMeshes gpu_;
 };
 

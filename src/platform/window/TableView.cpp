@@ -338,10 +338,20 @@ void TableView::Build(const Scene& scene, float aspect, TableArea area, FrameVie
 
 std::vector<const DrawItem*> FrameView::SeeThroughOrder() const {
   std::vector<const DrawItem*> order;
+  SeeThroughOrder(order);
+  return order;
+}
+
+void FrameView::SeeThroughOrder(std::vector<const DrawItem*>& order) const {
+  order.clear();
   for (const DrawItem& item : transparent) order.push_back(&item);
   auto distance = [this](const DrawItem* i) { return glm::length(glm::vec3(i->model[3]) - camera.eye); };
-  std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
-  return order;
+  // Items as far as each other keep their order (the list's: their
+  // addresses), without the buffer a stable sort asks for.
+  std::sort(order.begin(), order.end(), [&](const DrawItem* a, const DrawItem* b) {
+    const float da = distance(a), db = distance(b);
+    return da != db ? da > db : a < b;
+  });
 }
 
 }  // namespace fc

@@ -84,6 +84,8 @@ struct FrameView {
   /// The see-through items in the order they are drawn, after every opaque
   /// one: the farthest from the eye first, so nearer glass blends over it.
   std::vector<const DrawItem*> SeeThroughOrder() const;
+  /// The same written over `order`, which keeps its room from frame to frame.
+  void SeeThroughOrder(std::vector<const DrawItem*>& order) const;
 };
 
 /// Turns the scene's objects into draw items. The table lies in the x-y

@@ -73,9 +73,7 @@ void OneLine(const std::string& text, std::string& out) {
 /// not fit is cut by `fit` with an ellipsis. The box is the same whatever
 /// the text, so a growing name or score never moves what is around it.
 void OneLineText(EllipsisText& fit, const std::string& text, float width, float align) {
-  // Fit may hand back the text it was given: the first line must outlive it.
-  const std::string firstLine = text.substr(0, text.find('\n'));
-  const std::string& shown = fit.Fit(firstLine, width);
+  const std::string& shown = fit.FitFirstLine(text, width);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float height = ImGui::GetTextLineHeight();
   ImGui::Dummy(ImVec2(std::max(width, 1.0f), height));

@@ -11,7 +11,6 @@
 #include "platform/window/CapMarks.h"
 #include "platform/window/GlApi.h"
 #include "platform/window/UiLayout.h"
-#include "platform/window/Fingerprint.h"
 #include "platform/window/WindowPlatformImpl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,25 +31,6 @@
 namespace fc {
 
 namespace {
-
-/// A fingerprint of how a frame of the screens looks.
-std::uint64_t DrawDataHash(const ImDrawData& data, glm::ivec2 pixels, float scale) {
-  // Every vertex, index and command of the screens' frame.
-  Fingerprint h;
-  h.Mix(pixels);
-  h.Mix(scale);
-  for (int i = 0; i < data.CmdListsCount; ++i) {
-    const ImDrawList* list = data.CmdLists[i];
-    h.Mix(list->VtxBuffer.Data, static_cast<std::size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
-    h.Mix(list->IdxBuffer.Data, static_cast<std::size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
-    for (const ImDrawCmd& cmd : list->CmdBuffer) {
-      h.Mix(cmd.ClipRect);
-      h.Mix(cmd.TextureId);
-      h.Mix(cmd.ElemCount);
-    }
-  }
-  return h.value();
-}
 
 /// In sanitizer builds the GL driver stays loaded to the end: SDL unloads it
 /// with the window, and the leak checker can then no longer tell what the
@@ -101,7 +81,9 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the table has its own depth buffer off screen
+  // The table is drawn straight into the window when it is drawn at the
+  // window's resolution without multisampling, with the window's depth.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
   // A phone-shaped window that still fits a small desktop screen.
@@ -154,15 +136,19 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
 
   m.gfx = std::make_unique<window_detail::Graphics>();
   std::string shaderError;
-  if (!m.gfx->renderer.Init(&shaderError)) {
+  if (!m.gfx->renderer.Init(&shaderError) || !m.gfx->layer.Init(&shaderError)) {
     if (error) *error = "cannot build the table's shaders: " + shaderError;
     Close();
     return false;
   }
-  m.screen = std::make_unique<WindowScreen>(m.gfx->targets, [] {
-    // The screens' drawing lasts until the next frame begins to build its own.
-    if (ImDrawData* data = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(data);
-  });
+  m.screen = std::make_unique<WindowScreen>(
+      m.gfx->targets,
+      // The frame view and the screens' drawing last until the next frame
+      // begins to build its own.
+      [&m] { m.gfx->renderer.Draw(m.frame, m.table, m.quality.settings()); },
+      [] {
+        if (ImDrawData* data = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(data);
+      });
   if (!options.dataDir.empty()) m.theme.fontFolders = {options.dataDir + "/fonts"};
   m.painter = std::make_unique<ScreenPainter>(m.theme, m.gfx->images);
   m.input.SetHoldButtons([&m](glm::vec2 p) { return m.painter ? m.painter->HoldButtonAt(p) : std::string(); });
@@ -278,7 +264,7 @@ void WindowPlatform::Render(Scene& scene) {
   // changed, the table's last picture is used again.
   const bool covered = m.painter->coversWindow();
   const RenderSettings settings = m.quality.settings();
-  const std::uint64_t look = DrawDataHash(*ImGui::GetDrawData(), pixels, m.quality.sceneScale());
+  const std::uint64_t look = ScreensLayer::Look(*ImGui::GetDrawData(), pixels, m.quality.sceneScale());
   const std::uint64_t table = covered ? 0 : m.gfx->renderer.Look(m.frame, settings, m.quality.samples());
   if (m.drawn && covered == m.lastCovered && look == m.lastLook && table == m.lastTable && !m.mustDraw) {
     m.skipped = true;
@@ -294,13 +280,21 @@ void WindowPlatform::Render(Scene& scene) {
   // seen: drawing it, or copying its picture, would only burn the processor
   // the software renderer shades it on (and its first copy costs a start-up
   // its shader's making).
-  if (!covered && table != m.keptTable) {
+  // Drawn straight into the window, the table is drawn again with every
+  // frame drawn (the screens over it changed, or it did).
+  const bool direct = m.gfx->targets.direct();
+  if (!covered && (direct || table != m.keptTable)) {
     m.gfx->targets.BeginScene();
     m.gfx->renderer.Draw(m.frame, m.table, settings);
-    m.keptTable = table;
+    m.keptTable = direct ? 0 : table;
   }
   m.gfx->targets.BeginWindow(!covered);
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  // Over the table the screens come from their kept picture; a full screen
+  // is drawn as it is (it covers the window, and changes as it is used).
+  if (covered)
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  else
+    m.gfx->layer.Draw(*ImGui::GetDrawData(), pixels);
   m.gfx->targets.EndWindow();
   m.drawn = true;
 }

@@ -20,6 +20,7 @@
 #include "platform/window/LayoutReport.h"
 #include "platform/window/RenderTargets.h"
 #include "platform/window/ScreenPainter.h"
+#include "platform/window/ScreensLayer.h"
 #include "platform/window/TableRenderer.h"
 #include "platform/window/TableView.h"
 #include "platform/window/UiTheme.h"
@@ -38,6 +39,7 @@ namespace window_detail {
 struct Graphics {
   RenderTargets targets;
   TableRenderer renderer;
+  ScreensLayer layer;
   ImageTextures images;
 };
 

@@ -4,9 +4,9 @@ namespace fc {
 
 const std::vector<WindowQuality::Level>& WindowQuality::Levels() {
   static const std::vector<Level> levels = {
-      {"Low", 0.5f, 1, false, 0.0f},
-      {"Medium", 0.75f, 2, true, 0.5f},
-      {"High", 1.0f, 4, true, 1.0f},
+      {"Low", 1.0f, 1, false, 0.0f, false},
+      {"Medium", 0.75f, 2, true, 0.5f, true},
+      {"High", 1.0f, 4, true, 1.0f, true},
   };
   return levels;
 }
@@ -40,7 +40,7 @@ void WindowQuality::ChooseFor(const std::string& renderer) {
 
 RenderSettings WindowQuality::settings() const {
   const Level& l = Levels()[static_cast<std::size_t>(level_)];
-  return {l.shadows, l.highlight};
+  return {l.shadows, l.highlight, l.perPixel};
 }
 
 }  // namespace fc

@@ -10,13 +10,15 @@ namespace fc {
 
 /// The window's graphics quality levels, one row each:
 ///
-///   | level  | resolution of the table | multisampling | blobs | highlights |
-///   | Low    | 50 %                    | off           | no    | none       |
-///   | Medium | 75 %                    | 2×            | yes   | soft       |
-///   | High   | 100 %                   | 4×            | yes   | full       |
+///   | level  | resolution of the table | multisampling | blobs | highlights | light worked out |
+///   | Low    | 100 %, into the window  | off           | no    | none       | at the corners   |
+///   | Medium | 75 %                    | 2×            | yes   | soft       | at every pixel   |
+///   | High   | 100 %                   | 4×            | yes   | full       | at every pixel   |
 ///
-/// Each level looks different from the next (the resolution alone shows on
-/// every edge of the table). `SetLevel` takes effect from the next frame. The resolution and the
+/// Each level looks different from the next (the multisampling alone shows
+/// on every edge of the table). Low draws the table straight into the
+/// window: on a software renderer scaling a smaller picture up cost more
+/// than drawing the table's part of the window at its own resolution. `SetLevel` takes effect from the next frame. The resolution and the
 /// multisampling are the expensive part: they change only when
 /// `applyExpensiveChanges` is set (the renderer then remakes its targets);
 /// otherwise they stay as they were. An index outside the list changes nothing.
@@ -28,6 +30,7 @@ class WindowQuality : public Quality {
     int samples;
     bool shadows;
     float highlight;
+    bool perPixel;
   };
   static const std::vector<Level>& Levels();
 

@@ -9,7 +9,7 @@ namespace fc {
 int WindowScreen::width() const { return targets_.width(); }
 int WindowScreen::height() const { return targets_.height(); }
 
-bool WindowScreen::Capture(std::vector<std::uint8_t>& rgb) { return targets_.Read(rgb, drawScreens_); }
+bool WindowScreen::Capture(std::vector<std::uint8_t>& rgb) { return targets_.Read(rgb, drawTable_, drawScreens_); }
 
 bool WindowScreen::SavePng(const std::string& path, std::string* error) {
   std::vector<std::uint8_t> rgb;

@@ -16,10 +16,11 @@ class RenderTargets;
 /// screens), as the player saw it. Needs the window's GL context current.
 class WindowScreen : public Screen {
  public:
-  /// `drawScreens` draws the screens of the last frame again (over the
-  /// picture a capture composes).
-  WindowScreen(RenderTargets& targets, std::function<void()> drawScreens)
-      : targets_(targets), drawScreens_(std::move(drawScreens)) {}
+  /// `drawTable` and `drawScreens` draw the table and the screens of the
+  /// last frame again (the picture a capture composes; the table only when
+  /// no picture of it was kept).
+  WindowScreen(RenderTargets& targets, std::function<void()> drawTable, std::function<void()> drawScreens)
+      : targets_(targets), drawTable_(std::move(drawTable)), drawScreens_(std::move(drawScreens)) {}
   int width() const override;
   int height() const override;
   /// False before the first frame was drawn.
@@ -30,6 +31,7 @@ class WindowScreen : public Screen {
 
  private:
   RenderTargets& targets_;
+  std::function<void()> drawTable_;
   std::function<void()> drawScreens_;
 };
 
