@@ -62,12 +62,6 @@ int RunReplay(Options options) {
     std::cerr << "flipper-cricket: the replay names an unknown table '" << replay->table << "'\n";
     return 2;
   }
-  // Each innings draws its own seed, but the table carries a little of the
-  // innings before it (where the bats and the ball were left): only the first
-  // of a run is sure to play again the same.
-  if (replay->number > 1)
-    std::cerr << "flipper-cricket: note: this was innings " << replay->number
-              << " of its run; it may play differently from the original\n";
   options.headless = true;
   // A file's innings played again goes into the folder named with --data-dir
   // (to read its balls back); else into a store in memory, never into the

@@ -25,7 +25,11 @@ class Routine;
 ///                 what turns input into physics (a bat) acts here, so a
 ///                 press takes effect at its own step;
 ///   OnHidden      when the object (or a parent) is hidden;
-///   OnRemoved     when the object leaves the scene at the end of a frame.
+///   OnRemoved     when the object leaves the scene at the end of a frame;
+///   OnPlayReset   when play is set back to a known start (`Scene::ResetPlay`,
+///                 as an innings begins), shown or not: what the behaviour
+///                 carried from the play before (timers, touches, charges)
+///                 goes, so play from here is the same whatever came before.
 /// Contact notifications arrive after the physics step in which they
 /// happened, never inside it.
 class Behaviour : public Part {
@@ -37,6 +41,7 @@ class Behaviour : public Part {
   virtual void OnInput() {}
   virtual void OnHidden() {}
   virtual void OnRemoved() {}
+  virtual void OnPlayReset() {}
   virtual void OnContactBegin(const Contact&) {}
   virtual void OnContactEnd(const Contact&) {}
   virtual void OnSensorEnter(const Shape&) {}

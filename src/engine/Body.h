@@ -73,6 +73,10 @@ class Body : public Part {
   // an unchanged turn is not converted again (a sine and a cosine a step).
   float copiedAngle_ = 0.0f;
   glm::quat copiedRotation_{0.0f, 0.0f, 0.0f, 0.0f};
+  // Where the body was first made: a world reset puts it back there.
+  bool homeKept_ = false;
+  glm::vec2 homePlace_{0.0f};
+  glm::quat homeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace fc

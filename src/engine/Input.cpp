@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace fc {
@@ -28,6 +29,30 @@ void Input::EndFrame() {
   down_.clear();
   up_.clear();
   for (bool& d : mouseDown_) d = false;
+}
+
+void Input::PressHeldAgain() {
+  std::vector<InputEvent> again;
+  const auto add = [&again](InputEvent::Kind kind, const std::string& name, int button, float value) {
+    InputEvent e;
+    e.at = -std::numeric_limits<double>::infinity();
+    e.kind = kind;
+    e.name = name;
+    e.button = button;
+    e.value = value;
+    again.push_back(std::move(e));
+  };
+  for (const auto& [name, value] : axes_)
+    if (value != 0.0f) add(InputEvent::Kind::Axis, name, -1, value);
+  for (const std::string& name : held_) add(InputEvent::Kind::Key, name, -1, 1.0f);
+  for (int b = 0; b < 3; ++b)
+    if (mouseHeld_[b]) add(InputEvent::Kind::Mouse, "", b, 1.0f);
+  axes_.clear();
+  held_.clear();
+  down_.clear();
+  up_.clear();
+  for (int b = 0; b < 3; ++b) mouseHeld_[b] = mouseDown_[b] = false;
+  queued_.insert(queued_.begin(), again.begin(), again.end());
 }
 
 void Input::Queue(InputEvent e) {

@@ -64,6 +64,11 @@ class Input {
   void SetMouseButton(int b, bool held);
   void SetMousePosition(glm::vec2 p) { mouse_ = p; }
   void SetScreenSize(glm::vec2 s) { screen_ = s; }
+  /// Lets go at once of every axis, key and mouse button held (without a
+  /// "went up"), and queues each pressed again, due at once, before what
+  /// was queued: the state from here is what timed input makes it, so a
+  /// record of the timed input from here holds what was held.
+  void PressHeldAgain();
   /// Ends the frame: clears the one-frame "down" and "up" flags.
   void EndFrame();
 

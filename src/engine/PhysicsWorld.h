@@ -65,6 +65,15 @@ class PhysicsWorld {
   /// Makes the bodies, fixtures and joints of the parts attached
   /// since the last call (of one object only, or of all).
   void BuildPending(const SceneObject* only = nullptr);
+  /// Sets the world back to how it was made, so that what follows depends
+  /// only on what is done from here: every body of an object still in the
+  /// scene goes back to the place and turn it was first made at, at rest,
+  /// and every Box2D body, fixture and joint is made again in a fresh world,
+  /// in the order the parts were attached. Touches under way end first
+  /// (their exits are queued, to be told as after a step). Nothing the old
+  /// world carried stays: contacts and their warm starts, sleep, the broad
+  /// phase's order. Removed objects get no bodies again.
+  void Reset();
   /// Live bodies (rigid bodies and the static bodies of bare shapes).
   std::size_t bodyCount() const;
 

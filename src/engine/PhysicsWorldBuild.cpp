@@ -2,6 +2,9 @@
 
 #include "engine/PhysicsWorldImpl.h"
 
+#include <iterator>
+#include <memory>
+
 namespace fc {
 
 using physics_detail::AsBody;
@@ -40,6 +43,52 @@ void PhysicsWorld::BuildPending(const SceneObject* only) {
   for (Hinge* h : hinges) m.BuildJoint(*h);
 }
 
+void PhysicsWorld::Reset() {
+  Impl& old = *impl_;
+  // Each body goes as when its object is removed: the touches it had end
+  // (Box2D tells every touching contact's end), its fixtures and joints go too.
+  for (Body* rb : old.bodies)
+    if (rb->body_) {
+      old.world.DestroyBody(AsBody(rb->body_));
+      rb->body_ = nullptr;
+    }
+  for (Shape* c : old.shapes) {
+    if (c->ownBody_) old.world.DestroyBody(AsBody(c->ownBody_));
+    c->ownBody_ = nullptr;
+    c->fixture_ = nullptr;
+  }
+  for (Hinge* h : old.hinges) h->joint_ = nullptr;
+
+  auto fresh = std::make_unique<Impl>();
+  fresh->world.SetGravity(old.world.GetGravity());
+  fresh->timersReplaced = old.timersReplaced;
+  fresh->events = std::move(old.events);
+  fresh->passGroups = std::move(old.passGroups);
+  fresh->bodies = std::move(old.bodies);
+  fresh->shapes = std::move(old.shapes);
+  fresh->hinges = std::move(old.hinges);
+  const auto inScene = [](const Part* p) { return !p->object().removed(); };
+  for (Body* rb : fresh->bodies) {
+    if (!inScene(rb)) continue;
+    SceneObject& o = rb->object();
+    if (rb->homeKept_) {
+      o.position.x = rb->homePlace_.x;
+      o.position.y = rb->homePlace_.y;
+      o.rotation = rb->homeRotation_;
+    }
+    rb->copiedAngle_ = 0.0f;
+    rb->copiedRotation_ = glm::quat(0.0f, 0.0f, 0.0f, 0.0f);
+    fresh->pendingBodies.push_back(rb);
+  }
+  std::copy_if(fresh->shapes.begin(), fresh->shapes.end(), std::back_inserter(fresh->pendingShapes), inScene);
+  std::copy_if(fresh->hinges.begin(), fresh->hinges.end(), std::back_inserter(fresh->pendingHinges), inScene);
+  impl_ = std::move(fresh);  // the old world goes, empty but for the ground
+  BuildPending();
+  // A hinge made pushes its body at once (`Drive`), with the spring its
+  // bat last set; the bats are pushed from the first step only.
+  impl_->world.ClearForces();
+}
+
 void PhysicsWorld::Impl::BuildBody(Body& rb) {
   if (rb.body_ || rb.detached_) return;
   SceneObject& o = rb.object();
@@ -50,6 +99,11 @@ void PhysicsWorld::Impl::BuildBody(Body& rb) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb.body_ = world.CreateBody(&def);
   rb.lastCopied_ = Planar(o);
+  if (!rb.homeKept_) {
+    rb.homeKept_ = true;
+    rb.homePlace_ = Planar(o);
+    rb.homeRotation_ = o.rotation;
+  }
   ApplyFields(rb, true);
   // Shapes that were made before the body (on static bodies of their
   // own) move onto it.

@@ -187,6 +187,20 @@ void Scene::ApplyInputBefore(double stepStart, double realStart, const std::vect
     if (b->created_ && b->enabled_ && !b->object().removed_ && b->object().shown()) b->OnInput();
 }
 
+void Scene::ResetPlay() {
+  physics_->Reset();
+  DispatchContacts();
+  physicsAccumulator_ = 0.0f;
+  input_.PressHeldAgain();
+  // By index: a behaviour may make objects as it starts afresh.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (objects_[i]->removed_) continue;
+    SceneObject& o = *objects_[i];
+    for (std::size_t k = 0; k < o.behaviours_.size(); ++k)
+      if (Behaviour* b = o.behaviours_[k]; b->created_) b->OnPlayReset();
+  }
+}
+
 void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   // The control point: the actions of the screens' controls used since the
   // last frame run first, before anything moves (see UiModel::QueueAction).

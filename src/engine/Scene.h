@@ -67,6 +67,16 @@ class Scene {
 
   // --- the frame ---
   void Frame(float realSeconds, const std::function<void()>& draw = {});
+  /// Sets play back to a known start, as an innings begins, so that what
+  /// follows depends only on what is done from here: the physics world made
+  /// afresh (`PhysicsWorld::Reset`) and the touches that ended told at once;
+  /// the game time not yet stepped dropped, so the steps fall the same in
+  /// every frame from here; what is held let go and pressed again as timed
+  /// input due at once (`Input::PressHeldAgain`), so a record of the timed
+  /// input from here holds it; and every behaviour told (`OnPlayReset`) to
+  /// drop what it carried from the play before. Call it at the control
+  /// point (a control's action), not during a step.
+  void ResetPlay();
   /// Runs `fn` once when the application quits (the quit hooks of behaviours).
   void AddQuitHook(std::function<void()> fn) { quitHooks_.push_back(std::move(fn)); }
   void RunQuitHooks();

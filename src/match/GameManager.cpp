@@ -286,6 +286,9 @@ void GameManager::StartMatch(Format format) {
   m.activeBallsOnPlayfield = 0;
   ClearTable(true);
   GameOver();
+  // Every innings starts from the table as it was made, whatever the last
+  // one left on it: so an innings plays again the same from its replay.
+  scene().ResetPlay();
   m.currentBallAmount = m.startBallAmount;
   CreateNewBall();
   if (audioData) audioData->Stop();

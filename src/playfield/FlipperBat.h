@@ -40,6 +40,9 @@ class FlipperBat : public Behaviour {
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnInput() override { Drive(); }
+  /// The spring is set again from the input as it stands now (nothing held
+  /// at a reset): not as the last frame left it.
+  void OnPlayReset() override { Drive(); }
   void OnContactBegin(const Contact& contact) override;
 
   const BatKind& kind() const { return kind_; }

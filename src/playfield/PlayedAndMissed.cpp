@@ -103,7 +103,7 @@ void PlayedAndMissed::OnContactBegin(const Contact& contact) {
       }
     if (auto* rescue = object().Find<BallRescue>()) {
       ++blocked(scene());
-      for (Bat& other : bats_) other.watchUntil = -1.0f;
+      for (Bat& other : bats_) other.watchUntil = -1.0;
       rescue->CallDead(blockedText);
     }
   }
@@ -119,13 +119,16 @@ void PlayedAndMissed::OnContactEnd(const Contact& contact) {
 
 void PlayedAndMissed::OnFrame() {
   if (scene().clock().frameSeconds() <= 0.0f || object().removed()) return;
-  const float now = static_cast<float>(scene().clock().gameSeconds());
+  // In double, as the clock keeps it: a float of the game time rounds
+  // differently as the run goes on, so a swing's end would fall in another
+  // frame in a later innings than in the same innings played first.
+  const double now = scene().clock().gameSeconds();
   const glm::vec2 ball{object().position.x, object().position.y};
   const Body* body = object().Find<Body>();
   const glm::vec2 v = body ? body->velocity() : glm::vec2(0.0f);
   for (Bat& b : bats_) {
     const bool pressed = b.bat->pressed();
-    if (pressed && !b.wasPressed && b.watchUntil < 0.0f && !b.touching) {
+    if (pressed && !b.wasPressed && b.watchUntil < 0.0 && !b.touching) {
       // A swing at a ball coming down within the bat's reach.
       const bool near = glm::length(ball - b.pivot) <= b.length + reach;
       const bool coming = (anyWay || v.y <= 0.0f) && ball.y >= b.pivot.y - below;
@@ -138,9 +141,9 @@ void PlayedAndMissed::OnFrame() {
     if (pressed && !b.wasPressed) b.pressedSince = now;
     if (!pressed) b.pressedSince = -1.0;
     b.wasPressed = pressed;
-    if (b.watchUntil < 0.0f) continue;
+    if (b.watchUntil < 0.0) continue;
     if (b.touched) {  // met it
-      b.watchUntil = -1.0f;
+      b.watchUntil = -1.0;
       continue;
     }
     const float swung = Swung(b);
@@ -148,14 +151,14 @@ void PlayedAndMissed::OnFrame() {
     // Let go before the swing was over: a swing all the same once the bat
     // went a share of the way (a quick tap at the ball is no way out).
     if (!pressed && b.swungMost < tapShare) {
-      b.watchUntil = -1.0f;
+      b.watchUntil = -1.0;
       continue;
     }
     if (pressed && swung < swungShare && now < b.watchUntil) continue;
-    b.watchUntil = -1.0f;
+    b.watchUntil = -1.0;
     if (auto* rescue = object().Find<BallRescue>()) {
       ++misses(scene());
-      for (Bat& other : bats_) other.watchUntil = -1.0f;
+      for (Bat& other : bats_) other.watchUntil = -1.0;
       rescue->CallDead(missedText);
       return;
     }

@@ -96,7 +96,7 @@ class PlayedAndMissed : public Behaviour {
     float length = 0.0f;
     bool wasPressed = false;
     bool touching = false;       ///< the ball touches it now
-    float watchUntil = -1.0f;    ///< game time: a swing at the ball being watched
+    double watchUntil = -1.0;    ///< game time: a swing at the ball being watched
     bool touched = false;        ///< the watched swing met the ball
     float swungMost = 0.0f;      ///< the farthest share of the way the watched swing went
     double pressedSince = -1.0;  ///< game time the bat went up (-1: down)

@@ -1,7 +1,8 @@
 // An innings played again from its replay is the innings it was: the same
-// line, the same ball rows, for several kinds of player on both tables,
-// whether the replay is read from the saves or from an exported file. A
-// file that is no replay is refused with a clear message.
+// line, the same ball rows, for every kind of player on both tables, for
+// the later innings of a run as well as the first (each starts from the
+// table as it was made), whether the replay is read from the saves or from
+// an exported file. A file that is no replay is refused with a clear message.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,43 +16,59 @@
 namespace fc {
 namespace {
 
-std::vector<std::vector<std::string>> BallRows(const test::TempFolder& saves) {
+/// The rows of the saves' balls; of one innings when `innings` is given.
+std::vector<std::vector<std::string>> BallRows(const test::TempFolder& saves, const std::string& innings = "") {
   test::RawPrefsFile file(saves / "prefs.sqlite3");
   EXPECT_TRUE(file.ok()) << file.error();
-  return file.Select(
-      "SELECT ball, contact, runs, extras, batsman, wicket, how_out, game_seconds, score, wickets, commentary FROM "
-      "balls "
-      "ORDER BY seq");
+  // The game time in full: a later innings's clock starts late in the run,
+  // and its rows must still read the same to the last digit.
+  const std::string sql =
+      "SELECT ball, contact, runs, extras, batsman, wicket, how_out, printf('%.17g', game_seconds), score, wickets, "
+      "commentary FROM balls " +
+      (innings.empty() ? std::string() : "WHERE innings = " + innings + " ") + "ORDER BY seq";
+  return file.Select(sql.c_str());
 }
 
-TEST(Replay, AReplayedInningsPrintsTheSameLineAndHasTheSameBalls) {
-  // The blind flappers (flap:N, hold) are left out: what they did to the
-  // bats on the menu before the innings is not recorded, and their replays
-  // part from the original within a few balls.
-  const char* strategies[] = {"watch", "watch:late=120,error=40,skip=0.2", "mash:3"};
-  for (const char* table : {"default", "plunger"}) {
-    for (const char* strategy : strategies) {
-      SCOPED_TRACE(std::string(strategy) + " on " + table);
-      test::TempFolder saves, again;
-      auto played = test::RunFlipperCricket({"--headless", "--autoplay", "--innings", "1", "--seed", "23", "--strategy",
-                                             strategy, "--table", table, "--data-dir", saves.path(), "--log",
-                                             "/dev/null"});
-      ASSERT_EQ(played.exitCode, 0) << played.out << played.err;
-      const std::string line = test::Lines(played.out).at(0);
+TEST(Replay, EveryInningsOfARunPlaysAgainWithTheSameLineAndBalls) {
+  // Three short innings (a small target) a case; the second and the third
+  // are played again from exported files, the third by its id too. Each
+  // later innings begins on the table the one before left (the bats where
+  // they stopped, the blind players' bats held up from the menu), and its
+  // replay on a table never played.
+  struct Case {
+    const char* strategy;
+    const char* table;
+  };
+  const char* strategies[] = {"watch", "watch:late=120,error=40,skip=0.2", "mash:3", "flap:12", "hold", "idle"};
+  std::vector<Case> cases;
+  for (const char* table : {"default", "plunger"})
+    for (const char* strategy : strategies) cases.push_back({strategy, table});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.strategy) + " on " + c.table);
+    test::TempFolder saves;
+    auto played = test::RunFlipperCricket({"--headless", "--autoplay", "--innings", "3", "--target", "15", "--seed",
+                                           "23", "--strategy", c.strategy, "--table", c.table, "--data-dir",
+                                           saves.path(), "--log", "/dev/null"});
+    ASSERT_EQ(played.exitCode, 0) << played.out << played.err;
+    const std::vector<std::string> lines = test::Lines(played.out);
+    ASSERT_GE(lines.size(), 3u) << played.out;
 
-      auto byId = test::RunFlipperCricket({"--replay", "1", "--data-dir", saves.path(), "--log", "/dev/null"});
-      ASSERT_EQ(byId.exitCode, 0) << byId.out << byId.err;
-      EXPECT_EQ(byId.out, line + "\n");
-
+    for (const char* innings : {"2", "3"}) {
+      SCOPED_TRACE(std::string("innings ") + innings);
+      test::TempFolder again;
       const std::string file = again / "innings.json";
       auto exported = test::RunFlipperCricket(
-          {"--export-innings", "last", file, "--data-dir", saves.path(), "--log", "/dev/null"});
+          {"--export-innings", innings, file, "--data-dir", saves.path(), "--log", "/dev/null"});
       ASSERT_EQ(exported.exitCode, 0) << exported.err;
       auto byFile = test::RunFlipperCricket({"--replay", file, "--data-dir", again.path(), "--log", "/dev/null"});
       ASSERT_EQ(byFile.exitCode, 0) << byFile.out << byFile.err;
-      EXPECT_EQ(byFile.out, line + "\n");
-      EXPECT_EQ(BallRows(again), BallRows(saves));
+      EXPECT_EQ(byFile.out, lines.at(static_cast<std::size_t>(std::stoi(innings) - 1)) + "\n");
+      EXPECT_TRUE(byFile.err.empty()) << byFile.err;
+      EXPECT_EQ(BallRows(again), BallRows(saves, innings));
     }
+    auto byId = test::RunFlipperCricket({"--replay", "3", "--data-dir", saves.path(), "--log", "/dev/null"});
+    ASSERT_EQ(byId.exitCode, 0) << byId.out << byId.err;
+    EXPECT_EQ(byId.out, lines.at(2) + "\n");
   }
 }
 

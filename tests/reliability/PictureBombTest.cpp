@@ -43,7 +43,8 @@ TEST(PictureBomb, RefusedWithTheReasonAndNoMemory) {
                         {"jpeg-huffman-overfull.jpg", "Huffman table lists more than 256 codes"},
                         {"jpeg-huffman-counts-past-segment.jpg", "Huffman table lists more than 256 codes"},
                         {"jpeg-huffman-overfull-before-frame.jpg", "Huffman table lists more than 256 codes"},
-                        {"jpeg-scan-without-its-tables.jpg", "uses a Huffman table it never defines"}};
+                        {"jpeg-scan-without-its-tables.jpg", "uses a Huffman table it never defines"},
+                        {"jpeg-fill-bytes-before-its-start.jpg", "Huffman table lists more than 256 codes"}};
   test::HostileServer server;
   for (const Bomb& b : bombs) {
     const std::string body = Seed(b.seed);

@@ -156,11 +156,14 @@ bool PictureGuard::PngUnpacksToItsSize(std::string_view bytes, const std::atomic
 }
 
 bool PictureGuard::JpegScansFew(std::string_view bytes, const std::atomic<bool>* abandon, std::string* error) {
-  if (bytes.size() < 4 || *At(bytes, 0) != 0xff || *At(bytes, 1) != 0xd8) return true;
+  // The decoder takes any run of fill bytes before the start marker.
+  std::size_t at = 0;
+  while (at < bytes.size() && *At(bytes, at) == 0xff) ++at;
+  if (at == 0 || at + 2 > bytes.size() || *At(bytes, at) != 0xd8) return true;
+  ++at;
   int scans = 0;
   bool progressive = false;
   HuffmanTablesSeen tables;
-  std::size_t at = 2;
   while (at + 1 < bytes.size()) {
     if (*At(bytes, at) != 0xff) {
       ++at;  // the decoder skips bytes between segments to the next marker, and so does this walk
