@@ -189,7 +189,8 @@ TableFactory MakeDefault() {
        F("swingSeconds", &PlayedAndMissed::swingSeconds), F("swungShare", &PlayedAndMissed::swungShare),
        F("tapShare", &PlayedAndMissed::tapShare), F("shotSpeed", &PlayedAndMissed::shotSpeed),
        F("missedText", &PlayedAndMissed::missedText), F("blocks", &PlayedAndMissed::blocks),
-       F("noShotSeconds", &PlayedAndMissed::noShotSeconds), F("blockedText", &PlayedAndMissed::blockedText)},
+       F("noShotSeconds", &PlayedAndMissed::noShotSeconds), F("edgeShare", &PlayedAndMissed::edgeShare),
+       F("blockedText", &PlayedAndMissed::blockedText)},
       {PartKind::Body}));
   return t;
 }

@@ -33,6 +33,7 @@ struct MissCount {
   int misses = 0;
   int blocked = 0;
   int lbws = 0;
+  int edges = 0;
 };
 
 }  // namespace
@@ -40,6 +41,7 @@ struct MissCount {
 int& PlayedAndMissed::misses(Scene& scene) { return scene.Shared<MissCount>().misses; }
 int& PlayedAndMissed::blocked(Scene& scene) { return scene.Shared<MissCount>().blocked; }
 int& PlayedAndMissed::lbws(Scene& scene) { return scene.Shared<MissCount>().lbws; }
+int& PlayedAndMissed::edges(Scene& scene) { return scene.Shared<MissCount>().edges; }
 
 float PlayedAndMissed::Swung(const Bat& b) {
   const float span = b.bat->pressedPosition - b.bat->restPosition;
@@ -69,6 +71,12 @@ PlayedAndMissed::Bat* PlayedAndMissed::BatOf(const SceneObject* o) {
   return nullptr;
 }
 
+StumpsScript* PlayedAndMissed::Stumps() {
+  for (const auto& o : scene().objects())
+    if (auto* stumps = o->Find<StumpsScript>()) return stumps;
+  return nullptr;
+}
+
 void PlayedAndMissed::OnContactBegin(const Contact& contact) {
   if (Bat* b = BatOf(contact.object)) {
     b->touching = true;
@@ -82,12 +90,17 @@ void PlayedAndMissed::OnContactBegin(const Contact& contact) {
     if (scene().clock().scale == 0.0f) return;  // the innings ended in this step
     const double now = scene().clock().gameSeconds();
     if (noShotSeconds > 0.0f && b->pressedSince >= 0.0 && now - b->pressedSince >= noShotSeconds)
-      for (const auto& o : scene().objects())
-        if (auto* stumps = o->Find<StumpsScript>()) {
-          ++lbws(scene());
-          stumps->Lbw(object());
-          return;
-        }
+      if (StumpsScript* stumps = Stumps()) {
+        ++lbws(scene());
+        stumps->Lbw(object());
+        return;
+      }
+    if (edgeShare > 0.0f && glm::length(contact.point - b->pivot) >= (1.0f - edgeShare) * b->length)
+      if (StumpsScript* stumps = Stumps()) {
+        ++edges(scene());
+        stumps->CaughtBehind(object());
+        return;
+      }
     if (auto* rescue = object().Find<BallRescue>()) {
       ++blocked(scene());
       for (Bat& other : bats_) other.watchUntil = -1.0;

@@ -12,6 +12,7 @@ namespace fc {
 class FlipperBat;
 class Hinge;
 class SceneObject;
+class StumpsScript;
 
 /// On the ball: a swing that misses a ball in reach is a dot ball, "played
 /// and missed", as in cricket. A bat pressed while the ball comes down
@@ -30,7 +31,10 @@ class SceneObject;
 /// stroke is in cricket; a bat held up waiting for the ball scores nothing.
 /// A bat that was held up for `noShotSeconds` before the ball came offered
 /// no shot at all: leg before wicket (`StumpsScript::Lbw`), so holding both
-/// bats up is no way to bat out an innings.
+/// bats up is no way to bat out an innings. With `edgeShare`, a ball blocked
+/// on the bat's outer end (that share of its length) takes the edge and is
+/// caught behind (`StumpsScript::CaughtBehind`): a bat put out to block
+/// the ball wherever it comes is a risk; a swing at the ball is not.
 class PlayedAndMissed : public Behaviour {
  public:
   /// How the bat last met the ball in this delivery.
@@ -49,6 +53,9 @@ class PlayedAndMissed : public Behaviour {
   /// A bat held up this long (game s) before it blocks the ball offered no
   /// shot: the batsman is out leg before wicket (0: never).
   float noShotSeconds = 0.0f;
+  /// The outer share of the bat's length that is its edge: a ball blocked
+  /// there is caught behind (0: no edge, every block is a dot).
+  float edgeShare = 0.0f;
 
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -75,6 +82,7 @@ class PlayedAndMissed : public Behaviour {
   /// Balls blocked in this scene, and batsmen out leg before wicket.
   static int& blocked(Scene& scene);
   static int& lbws(Scene& scene);
+  static int& edges(Scene& scene);
 
   /// Swings that missed in this scene (for tests and the autoplay summary).
   static int& misses(Scene& scene);
@@ -94,6 +102,7 @@ class PlayedAndMissed : public Behaviour {
     double pressedSince = -1.0;  ///< game time the bat went up (-1: down)
   };
   Bat* BatOf(const SceneObject* o);
+  StumpsScript* Stumps();
   /// The bat's share of the way from rest to pressed (1 without a hinge).
   static float Swung(const Bat& b);
   std::vector<Bat> bats_;

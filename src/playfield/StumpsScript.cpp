@@ -30,4 +30,9 @@ void StumpsScript::Lbw(SceneObject& hit) {
   WicketContact(hit, "lbw", wicket, ball, FlashingTextBowledTemplate, lbwText, EventCall::Kind::Bowled);
 }
 
+void StumpsScript::CaughtBehind(SceneObject& hit) {
+  lastCaught_ = true;
+  WicketContact(hit, "caught", wicket, ball, FlashingTextBowledTemplate, caughtBehindText, EventCall::Kind::Caught);
+}
+
 }  // namespace fc

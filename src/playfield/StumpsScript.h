@@ -35,6 +35,9 @@ class StumpsScript : public TargetScript {
   /// The batsman offered no shot and the ball would have hit the stumps:
   /// out leg before wicket, `lbwText` shown (see `PlayedAndMissed`).
   void Lbw(SceneObject& ball);
+  /// The ball took the bat's edge and the keeper held it: out caught,
+  /// `caughtBehindText` shown (see `PlayedAndMissed::edgeShare`).
+  void CaughtBehind(SceneObject& ball);
   /// True when the last wicket the stumps took was a catch behind them.
   bool lastWasCaught() const { return lastCaught_; }
 

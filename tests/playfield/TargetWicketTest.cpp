@@ -12,6 +12,9 @@
 #include "playfield/DotScript.h"
 #include "playfield/OneRunScript.h"
 #include "engine/Body.h"
+#include "engine/Input.h"
+#include "engine/PhysicsScenario.h"
+#include "playfield/AxisFlipperBat.h"
 #include "playfield/StumpsScript.h"
 #include "TargetFixture.h"
 
@@ -139,6 +142,58 @@ TEST(TargetWicketTest, TheStumpsKeepOutAShotInAnODIAndTheKeeperCatchesAnEdge) {
       EXPECT_EQ(t.Texts().back(), "Kept out");
     } else {
       EXPECT_EQ(t.match().batOut, "LeftBatOut") << "the batsman who last hit it is out";
+    }
+  }
+}
+
+// A ball that comes onto a bat held up and still is blocked; with an edge
+// on the bat, one met on the bat's outer half takes the edge and the
+// keeper catches it (a wicket, counted as a catch); nearer the pivot it is
+// still a block (a dot ball, back to the bowler).
+TEST(TargetWicketTest, ABallBlockedOnTheBatsOuterHalfIsCaughtBehind) {
+  struct Case {
+    const char* what;
+    float x;  ///< where the ball comes down onto the raised bat's face
+    float edgeShare;
+    bool caught;
+  };
+  const Case cases[] = {
+      {"near the tip: edged and caught", 1.3f, 0.5f, true},
+      {"near the pivot: blocked", 0.45f, 0.5f, false},
+      {"near the tip of a bat without an edge: blocked", 1.3f, 0.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TargetFixture t;
+    t.Innings("T20", 150, 10);
+    auto& stumps = t.Target<StumpsScript>();
+    stumps.wicket = 1, stumps.ball = 1, stumps.howout = "Bowled!";
+    Scene& s = t.screens.scene();
+    // A bat from (0, 0), 2.2 long, that swings 45 degrees up.
+    SceneObject& batObject = test::MakeBat(s, {0, 0}, 2.2f, 0.0f, 45.0f);
+    batObject.Attach<SoundSource>();
+    auto& bat = batObject.Attach<LeftFlipperBatScript>();
+    bat.inputName = AxisName::LeftBat;
+    bat.pressedPosition = 45.0f;
+    SceneObject& ball = t.Ball("LeftBat", {1.0f, 6.0f, 0.0f});
+    ball.Attach<BallRescue>().FloatingTextTemplate = t.Floating;
+    auto& played = ball.Attach<PlayedAndMissed>();
+    played.blocks = true;
+    played.edgeShare = c.edgeShare;
+    t.screens.Frames(3);
+    s.input().SetAxis(AxisName::LeftBat, 1.0f);
+    t.screens.Frames(20);  // up and still
+    ball.Find<Body>()->SetPosition({c.x, c.x + 0.6f});
+    ball.Find<Body>()->SetVelocity({0.0f, -6.0f});
+    for (int frame = 0; frame < 15 && !ball.removed() && BallRescue::deadBalls(s) == 0; ++frame) t.screens.Frames(1);
+    EXPECT_EQ(t.scoreManager->wicket, c.caught ? 1 : 0);
+    EXPECT_EQ(PlayedAndMissed::edges(s), c.caught ? 1 : 0);
+    EXPECT_EQ(PlayedAndMissed::blocked(s), c.caught ? 0 : 1);
+    EXPECT_EQ(t.match().ball, 11) << "one ball either way";
+    EXPECT_EQ(stumps.lastWasCaught(), c.caught);
+    if (c.caught) {
+      EXPECT_EQ(t.match().batOut, "LeftBatOut");
+      EXPECT_EQ(t.Texts().back(), "Caught behind!");
     }
   }
 }
