@@ -129,9 +129,12 @@ void PlayedAndMissed::OnFrame() {
   for (Bat& b : bats_) {
     const bool pressed = b.bat->pressed();
     if (pressed && !b.wasPressed && b.watchUntil < 0.0 && !b.touching) {
-      // A swing at a ball coming down within the bat's reach.
+      // A swing at a ball coming down within the bat's reach. A ball going up
+      // the table counts only (with `anyWay`) before a bat has met it: one a
+      // bat just hit is on its way, and a second press at it misses nothing.
       const bool near = glm::length(ball - b.pivot) <= b.length + reach;
-      const bool coming = (anyWay || v.y <= 0.0f) && ball.y >= b.pivot.y - below;
+      const bool towards = v.y <= 0.0f || (anyWay && touch_ == Touch::None);
+      const bool coming = towards && ball.y >= b.pivot.y - below;
       if (near && coming) {
         b.watchUntil = now + swingSeconds;
         b.touched = false;

@@ -42,7 +42,9 @@ class PlayedAndMissed : public Behaviour {
 
   float reach = 0.6f;          ///< beyond the bat's length, world units
   float below = 0.6f;          ///< below the pivot: a ball past the bat is no miss (it may be bowled)
-  bool anyWay = false;         ///< a ball in reach going up the table counts too, not only one coming down
+  /// A ball in reach going up the table counts too, not only one coming
+  /// down, until a bat has met it in this delivery (a ball hit away is no miss).
+  bool anyWay = false;
   float swingSeconds = 0.15f;  ///< the longest a swing is watched
   float swungShare = 0.9f;     ///< of the way to the pressed angle: the swing is over
   float tapShare = 0.3f;       ///< of the way: a bat let go after this much was swung at the ball

@@ -60,6 +60,57 @@ TEST(PlayedAndMissed, ASwingThatMissesABallInReachIsADotBallAndOneThatHitsIsNot)
   }
 }
 
+// With `anyWay` a swing at a ball going up the table in reach misses it too,
+// but only before a bat has met the ball: a second press at a ball the bat
+// just hit away misses nothing (the shot stands), while a swing at that ball
+// coming back down is still played and missed.
+TEST(PlayedAndMissed, ABallABatHitGoingAwayIsNoMissButOneComingBackIs) {
+  struct Case {
+    const char* what;
+    bool hitFirst;  ///< the bat met the ball earlier in this delivery
+    float vy;       ///< the ball's speed up the table at the second swing
+    bool missed;
+  };
+  const Case cases[] = {
+      {"untouched, going up in reach: missed", false, 0.5f, true},
+      {"just hit, going away in reach: no miss", true, 0.5f, false},
+      {"hit, coming back down in reach: missed", true, -0.5f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::SceneFixture f;
+    f.scene().physics().SetGravity({0.0f, 0.0f});
+    SceneObject& runup = f.scene().CreateObject("Runup1", "Runup");
+    runup.position = {3.0f, 6.0f, 0.0f};
+    SceneObject& batObject = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f);
+    batObject.Attach<SoundSource>();
+    auto& bat = batObject.Attach<LeftFlipperBatScript>();
+    bat.inputName = AxisName::LeftBat;
+    bat.pressedPosition = 45.0f;
+    SceneObject& ball = test::MakeBall(f.scene(), {1.5f, 0.6f});
+    ball.Attach<BallRescue>();
+    auto& played = ball.Attach<PlayedAndMissed>();
+    played.anyWay = true;
+    f.Frames(3);
+    Body& body = *ball.Find<Body>();
+    if (c.hitFirst) {  // a shot over the bat's face, then the bat back down
+      f.scene().input().SetAxis(AxisName::LeftBat, 1.0f);
+      f.Frames(20);
+      f.scene().input().SetAxis(AxisName::LeftBat, 0.0f);
+      f.Frames(20);
+      ASSERT_TRUE(played.lastTouchWasShot());
+      ASSERT_EQ(PlayedAndMissed::misses(f.scene()), 0);
+    }
+    // Just past the tip, in reach, where the swing cannot meet it.
+    body.SetPosition({2.6f, 0.5f});
+    body.SetVelocity({0.0f, c.vy});
+    f.scene().input().SetAxis(AxisName::LeftBat, 1.0f);
+    f.Frames(20);
+    EXPECT_EQ(PlayedAndMissed::misses(f.scene()), c.missed ? 1 : 0);
+    EXPECT_EQ(BallRescue::deadBalls(f.scene()), c.missed ? 1 : 0);
+  }
+}
+
 // A bat held up still (its swing over) stops a ball that comes onto it: a
 // block, a dead ball, back to the bowler. A bat swinging up into the ball
 // plays a shot; a bat let go before the ball comes is no block.
