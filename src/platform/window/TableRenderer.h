@@ -40,8 +40,8 @@ class TableRenderer {
   glm::vec4 backdrop{0.02f, 0.07f, 0.06f, 1.0f};
 
  private:
-  ShaderProgram program_;      ///< light per pixel
-  ShaderProgram cornerLit_;    ///< light per corner
+  ShaderProgram program_;               ///< light per pixel
+  ShaderProgram cornerLit_;             ///< light per corner
   std::vector<const DrawItem*> order_;  ///< the see-through items of the frame, kept for their room
   GpuMeshes gpu_;
 };
