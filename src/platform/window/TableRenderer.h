@@ -44,9 +44,9 @@ class TableRenderer {
   /// renderer's Low never does); false when it cannot be built.
   bool PerPixelReady();
 
-  ShaderProgram program_;      ///< light per pixel
-  int perPixelBuilt_ = 0;      ///< 0 not tried, 1 built, -1 failed: the corner-lit one draws instead
-  ShaderProgram cornerLit_;    ///< light per corner
+  ShaderProgram program_;               ///< light per pixel
+  int perPixelBuilt_ = 0;               ///< 0 not tried, 1 built, -1 failed: the corner-lit one draws instead
+  ShaderProgram cornerLit_;             ///< light per corner
   std::vector<const DrawItem*> order_;  ///< the see-through items of the frame, kept for their room
   GpuMeshes gpu_;
 };
