@@ -183,15 +183,15 @@ TableFactory MakeDefault() {
        F("deliverySecondsODI", &BallRescue::deliverySecondsODI), F("deadBallText", &BallRescue::deadBallText),
        F("deadBallRunup", &BallRescue::deadBallRunup), F("FloatingTextTemplate", &BallRescue::FloatingTextTemplate)},
       {PartKind::Body}));
-  t.Add(K<PlayedAndMissed>(
-      "PlayedAndMissed",
-      {F("reach", &PlayedAndMissed::reach), F("below", &PlayedAndMissed::below), F("anyWay", &PlayedAndMissed::anyWay),
-       F("swingSeconds", &PlayedAndMissed::swingSeconds), F("swungShare", &PlayedAndMissed::swungShare),
-       F("tapShare", &PlayedAndMissed::tapShare), F("shotSpeed", &PlayedAndMissed::shotSpeed),
-       F("missedText", &PlayedAndMissed::missedText), F("blocks", &PlayedAndMissed::blocks),
-       F("noShotSeconds", &PlayedAndMissed::noShotSeconds), F("edgeShare", &PlayedAndMissed::edgeShare),
-       F("blockedText", &PlayedAndMissed::blockedText)},
-      {PartKind::Body}));
+  t.Add(
+      K<PlayedAndMissed>("PlayedAndMissed",
+                         {F("reach", &PlayedAndMissed::reach), F("below", &PlayedAndMissed::below),
+                          F("anyWay", &PlayedAndMissed::anyWay), F("swingSeconds", &PlayedAndMissed::swingSeconds),
+                          F("swungShare", &PlayedAndMissed::swungShare), F("tapShare", &PlayedAndMissed::tapShare),
+                          F("shotSpeed", &PlayedAndMissed::shotSpeed), F("missedText", &PlayedAndMissed::missedText),
+                          F("blocks", &PlayedAndMissed::blocks), F("noShotSeconds", &PlayedAndMissed::noShotSeconds),
+                          F("edgeShare", &PlayedAndMissed::edgeShare), F("blockedText", &PlayedAndMissed::blockedText)},
+                         {PartKind::Body}));
   return t;
 }
 

@@ -67,8 +67,8 @@ TEST(GameModules, AProgramWithoutItsModulesSaysSoAndStillPlaysWithoutAWindow) {
       << window.err;
   EXPECT_NE(window.err.find("--headless"), std::string::npos) << window.err;
 
-  const test::ProgramResult played =
-      test::RunProgram(copy, {"--headless", "--memory-store", "--autoplay", "--innings", "1", "--seed", "3"}, "", env);
+  const test::ProgramResult played = test::RunProgram(
+      copy, {"--headless", "--memory-store", "--autoplay", "--innings", "1", "--seed", "3"}, "", env);
   EXPECT_EQ(played.exitCode, 0) << played.err;
   EXPECT_NE(played.out.find("innings=1 "), std::string::npos) << played.out;
 

@@ -185,7 +185,10 @@ TEST(TargetWicketTest, ABallBlockedOnTheBatsOuterHalfIsCaughtBehind) {
     t.screens.Frames(20);  // up and still
     ball.Find<Body>()->SetPosition({c.x, c.x + 0.6f});
     ball.Find<Body>()->SetVelocity({0.0f, -6.0f});
-    for (int frame = 0; frame < 15 && !ball.removed() && BallRescue::deadBalls(s) == 0; ++frame) t.screens.Frames(1);
+    // Until the ball is edged or blocked: either ends it, and a caught ball is
+    // gone from the scene, so it is not asked.
+    for (int frame = 0; frame < 15 && PlayedAndMissed::edges(s) + PlayedAndMissed::blocked(s) == 0; ++frame)
+      t.screens.Frames(1);
     EXPECT_EQ(t.scoreManager->wicket, c.caught ? 1 : 0);
     EXPECT_EQ(PlayedAndMissed::edges(s), c.caught ? 1 : 0);
     EXPECT_EQ(PlayedAndMissed::blocked(s), c.caught ? 0 : 1);

@@ -46,5 +46,41 @@ TEST_F(UiThemeTest, CharactersTheTextsUseComeFromTheFirstFontThatHasThem) {
   EXPECT_TRUE(Has(theme, UiTheme::Font::Normal, U'A')) << "the base set stays";
 }
 
+// Fonts made ahead, on a worker before any ImGui context, are the ones made
+// in place; a window of another size than the one guessed makes them again,
+// into the atlas the context shares, and texts asked for after still grow it.
+TEST(UiThemeAhead, FontsMadeAheadMatchThoseMadeInPlaceAndAnotherSizeRemakesThem) {
+  float inPlace = 0.0f;
+  {
+    ImGuiContext* context = ImGui::CreateContext();
+    UiTheme theme;
+    theme.Prepare(1.5f, 1.0f);
+    inPlace = theme.font(UiTheme::Font::Large)->FontSize;
+    ImGui::DestroyContext(context);
+  }
+  UiTheme theme;
+  theme.PrepareAhead(1.5f, 1.0f);
+  ImFontAtlas* atlas = theme.atlas();
+  ASSERT_NE(atlas, nullptr);
+  ImGuiContext* context = ImGui::CreateContext(atlas);
+  ASSERT_EQ(ImGui::GetIO().Fonts, atlas);
+  theme.Prepare(1.5f, 1.0f);
+  EXPECT_EQ(theme.font(UiTheme::Font::Large)->FontSize, inPlace);
+  EXPECT_EQ(ImGui::GetIO().FontDefault, theme.font(UiTheme::Font::Normal)) << "sent to the context";
+  EXPECT_EQ(theme.font(UiTheme::Font::Large)->ContainerAtlas, atlas);
+
+  theme.Prepare(3.0f, 1.0f);  // the window came out twice as large
+  EXPECT_EQ(theme.font(UiTheme::Font::Large)->FontSize, 2.0f * inPlace);
+  EXPECT_EQ(theme.font(UiTheme::Font::Large)->ContainerAtlas, atlas);
+  if (theme.usingDejaVu()) {
+    theme.Cover("Match 3 \u2713");
+    theme.Prepare(3.0f, 1.0f);
+    EXPECT_NE(theme.font(UiTheme::Font::Normal)->FindGlyphNoFallback(0x2713), nullptr);
+  }
+  ImGui::DestroyContext(context);
+  theme.Forget();  // the atlas goes after the context that shared it
+  EXPECT_EQ(theme.atlas(), nullptr);
+}
+
 }  // namespace
 }  // namespace fc

@@ -40,8 +40,7 @@ void* GameModule::Entry(const std::string& file, const char* symbol, std::string
     }
   if (!found) {
     *error = "the game's module " + file + " is missing (looked for " +
-             (places.empty() ? std::string("it beside the program") : places.back().string()) +
-             "); reinstall the game";
+             (places.empty() ? std::string("it beside the program") : places.back().string()) + "); reinstall the game";
     return nullptr;
   }
   // The module itself is linked to bind at once (a symbol it lacks is said

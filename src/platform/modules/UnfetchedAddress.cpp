@@ -13,17 +13,14 @@ namespace {
 std::size_t AfterScheme(std::string_view url) {
   for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
     if (url.size() < scheme.size()) continue;
-    const bool same = std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
-      return a == std::tolower(static_cast<unsigned char>(b));
-    });
+    const bool same = std::equal(scheme.begin(), scheme.end(), url.begin(),
+                                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
     if (same) return scheme.size();
   }
   return std::string_view::npos;
 }
 
-bool HostCharacter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
-}
+bool HostCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }
 
 }  // namespace
 

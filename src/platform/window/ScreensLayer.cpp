@@ -109,9 +109,9 @@ void ScreensLayer::Keep(ImDrawData& windows, glm::ivec2 pixels) {
       for (unsigned k = 0; k + 2 < cmd.ElemCount; k += 3) {
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
         for (unsigned c = 0; c < 3; ++c) {
-          const ImVec2 p = list.VtxBuffer[static_cast<int>(list.IdxBuffer[static_cast<int>(cmd.IdxOffset + k + c)] +
-                                                           cmd.VtxOffset)]
-                               .pos;
+          const ImVec2 p =
+              list.VtxBuffer[static_cast<int>(list.IdxBuffer[static_cast<int>(cmd.IdxOffset + k + c)] + cmd.VtxOffset)]
+                  .pos;
           x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
         x0 = (std::max(x0, cmd.ClipRect.x) - at.x) * scale.x, x1 = (std::min(x1, cmd.ClipRect.z) - at.x) * scale.x;
@@ -144,8 +144,7 @@ void ScreensLayer::Keep(ImDrawData& windows, glm::ivec2 pixels) {
     }
   corners_ = static_cast<int>(rects_.size() / 2);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rects_.size() * sizeof(float)), rects_.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rects_.size() * sizeof(float)), rects_.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
@@ -153,7 +152,8 @@ void ScreensLayer::Draw(ImDrawData& data, glm::ivec2 pixels) {
   under_.clear();
   windows_.clear();
   const ImDrawList* behind = ImGui::GetBackgroundDrawList();
-  for (int i = 0; i < data.CmdListsCount; ++i) (data.CmdLists[i] == behind ? under_ : windows_).push_back(data.CmdLists[i]);
+  for (int i = 0; i < data.CmdListsCount; ++i)
+    (data.CmdLists[i] == behind ? under_ : windows_).push_back(data.CmdLists[i]);
   ImDrawData part = data;
   part.CmdLists = windows_.data();
   part.CmdListsCount = static_cast<int>(windows_.size());

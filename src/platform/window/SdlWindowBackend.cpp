@@ -14,8 +14,9 @@ class SdlWindowBackend final : public WindowBackend {
  public:
   bool Open(const WindowOptions& options, Log* log, std::string* error) override {
     if (!WindowPlatform::HaveDisplay()) {
-      *error = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run "
-               "without one";
+      *error =
+          "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); use --headless to run "
+          "without one";
       return false;
     }
     return window_.Open(options, log, error);

@@ -126,8 +126,14 @@ void main() {
 
 }  // namespace
 
-bool TableRenderer::Init(std::string* error) {
-  return program_.Build(kVertex, kFragment, error) && cornerLit_.Build(kCornerVertex, kCornerFragment, error);
+bool TableRenderer::Init(std::string* error) { return cornerLit_.Build(kCornerVertex, kCornerFragment, error); }
+
+bool TableRenderer::PerPixelReady() {
+  if (perPixelBuilt_ == 0) {
+    std::string error;
+    perPixelBuilt_ = program_.Build(kVertex, kFragment, &error) ? 1 : -1;
+  }
+  return perPixelBuilt_ > 0;
 }
 
 std::uint64_t TableRenderer::Look(const FrameView& frame, const RenderSettings& settings, int samples) const {
@@ -161,7 +167,7 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
 
-  ShaderProgram& program = settings.perPixel ? program_ : cornerLit_;
+  ShaderProgram& program = settings.perPixel && PerPixelReady() ? program_ : cornerLit_;
   program.Use();
   const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
   glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));

@@ -40,8 +40,13 @@ class TableRenderer {
   glm::vec4 backdrop{0.02f, 0.07f, 0.06f, 1.0f};
 
  private:
-  ShaderProgram program_;      ///< light per pixel
-  ShaderProgram cornerLit_;    ///< light per corner
+  /// The per-pixel program, built when first drawn with (the software
+  /// renderer's Low never does); false when it cannot be built.
+  bool PerPixelReady();
+
+  ShaderProgram program_;               ///< light per pixel
+  int perPixelBuilt_ = 0;               ///< 0 not tried, 1 built, -1 failed: the corner-lit one draws instead
+  ShaderProgram cornerLit_;             ///< light per corner
   std::vector<const DrawItem*> order_;  ///< the see-through items of the frame, kept for their room
   GpuMeshes gpu_;
 };

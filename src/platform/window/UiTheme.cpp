@@ -1,5 +1,6 @@
 #include "platform/window/UiTheme.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -104,22 +105,62 @@ std::string UiTheme::FindFont(const char* file) const {
   return {};
 }
 
+UiTheme::~UiTheme() { Settle(); }
+
+void UiTheme::Settle() {
+  if (ahead_.valid()) ahead_.get();
+}
+
+void UiTheme::PrepareAhead(float uiScale, float pixelRatio) {
+  Settle();
+  if (!atlas_) atlas_ = std::make_unique<ImFontAtlas>();
+  scale_ = std::round(uiScale * 8.0f) / 8.0f;
+  pixelRatio_ = pixelRatio;
+  coverChanged_ = false;
+  unsent_ = true;
+  ahead_ = std::async(std::launch::async, [this] { MakeFonts(*atlas_); });
+}
+
+ImFontAtlas* UiTheme::atlas() {
+  Settle();
+  return atlas_.get();
+}
+
+void UiTheme::Forget() {
+  Settle();
+  std::fill(std::begin(fonts_), std::end(fonts_), nullptr);
+  scale_ = pixelRatio_ = 0.0f;
+  dejaVu_ = unsent_ = coverChanged_ = false;
+  wanted_.clear();
+  ranges_.clear();
+  atlas_.reset();
+  fontFolders.clear();
+}
+
 void UiTheme::Prepare(float uiScale, float pixelRatio) {
+  Settle();
   // Steps of an eighth, so a window dragged wider does not rebuild the
   // fonts on every frame.
   const float scale = std::round(uiScale * 8.0f) / 8.0f;
-  if (scale == scale_ && pixelRatio == pixelRatio_ && fonts_[0] && !coverChanged_) return;
+  if (scale == scale_ && pixelRatio == pixelRatio_ && fonts_[0] && !coverChanged_) {
+    if (unsent_) Send();
+    return;
+  }
   scale_ = scale;
   pixelRatio_ = pixelRatio;
   coverChanged_ = false;
+  MakeFonts(*ImGui::GetIO().Fonts);
+  Send();
+}
 
+void UiTheme::MakeFonts(ImFontAtlas& atlas) {
+  const float scale = scale_, pixelRatio = pixelRatio_;
   // The base set and every character the texts asked for, as ranges of one.
   ranges_.assign(std::begin(kGlyphs), std::end(kGlyphs) - 1);
   for (ImWchar c : wanted_) ranges_.insert(ranges_.end(), {c, c});
   ranges_.push_back(0);
 
-  ImGuiIO& io = ImGui::GetIO();
-  io.Fonts->Clear();
+  atlas.Clear();
   const std::string regular = FindFont("DejaVuSans.ttf");
   const std::string bold = FindFont("DejaVuSans-Bold.ttf");
   dejaVu_ = !regular.empty();
@@ -155,7 +196,7 @@ void UiTheme::Prepare(float uiScale, float pixelRatio) {
       missing = std::move(left);
       ImFontConfig c = config;
       c.MergeMode = fonts_[i] != nullptr;
-      ImFont* f = io.Fonts->AddFontFromMemoryTTF(bytes->data(), static_cast<int>(bytes->size()), pixels, &c,
+      ImFont* f = atlas.AddFontFromMemoryTTF(bytes->data(), static_cast<int>(bytes->size()), pixels, &c,
                                                  ranges_.data());
       if (!fonts_[i]) fonts_[i] = f;
     };
@@ -165,14 +206,25 @@ void UiTheme::Prepare(float uiScale, float pixelRatio) {
       for (const std::string& file : regularRow) add(file);
     if (!fonts_[i]) {
       config.SizePixels = pixels;
-      fonts_[i] = io.Fonts->AddFontDefault(&config);
+      fonts_[i] = atlas.AddFontDefault(&config);
     }
   }
+  atlas.Build();
+  // The texture's pixels as the GL backend takes them, made here too.
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+}
+
+void UiTheme::Send() {
+  unsent_ = false;
+  ImGuiIO& io = ImGui::GetIO();
   io.FontDefault = fonts_[static_cast<int>(Font::Normal)];
   // Glyphs are drawn at the screen's real pixel size and shown at window size.
-  io.FontGlobalScale = 1.0f / pixelRatio;
-  io.Fonts->Build();
-  if (io.BackendRendererUserData) {
+  io.FontGlobalScale = 1.0f / pixelRatio_;
+  // The GL backend makes the first texture with its first frame; one made
+  // before is made again there.
+  if (io.BackendRendererUserData && io.Fonts->TexID) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +22,11 @@ class UiTheme {
  public:
   using Font = fc::Font;
 
+  UiTheme() = default;
+  ~UiTheme();
+  UiTheme(const UiTheme&) = delete;
+  UiTheme& operator=(const UiTheme&) = delete;
+
   /// Colours of a button role.
   struct RoleColours {
     ImVec4 button, hovered, active, text, border;
@@ -33,6 +40,19 @@ class UiTheme {
   /// a screen of `pixelRatio` pixels per window unit. Call outside an ImGui
   /// frame; cheap when nothing changed.
   void Prepare(float uiScale, float pixelRatio);
+  /// Starts making the fonts for `uiScale` and `pixelRatio` on a worker
+  /// thread, into an atlas of the theme's own (`atlas`), while the window
+  /// and its GL context are made: the rasterising of the glyphs is most of
+  /// what the fonts cost. No ImGui context may be made until `atlas` has
+  /// returned. The first `Prepare` with the same figures only sends the
+  /// glyphs to the GL driver; with others it makes the fonts again.
+  void PrepareAhead(float uiScale, float pixelRatio);
+  /// The atlas `PrepareAhead` filled, once it is done (null without one),
+  /// for the ImGui context to share; it lives until `Forget`.
+  ImFontAtlas* atlas();
+  /// Drops the fonts and the atlas (after the ImGui context that shared it);
+  /// the font files read stay for the run.
+  void Forget();
   /// Asks for the characters of `utf8` (a feed's text, a typed name): the
   /// next `Prepare` adds those the fonts do not have yet. Each text size
   /// draws a character from the first of its fonts that has it (DejaVu
@@ -58,6 +78,12 @@ class UiTheme {
 
  private:
   void ApplyStyle();
+  /// The fonts of the current figures into `atlas`, built: no ImGui context needed.
+  void MakeFonts(ImFontAtlas& atlas);
+  /// The built fonts to the context: the default, the scale, the GL texture and the style.
+  void Send();
+  /// Waits for a `PrepareAhead` still making its fonts.
+  void Settle();
   std::string FindFont(const char* file) const;
 
   ImFont* fonts_[4] = {nullptr, nullptr, nullptr, nullptr};
@@ -68,6 +94,9 @@ class UiTheme {
   bool coverChanged_ = false;    ///< `wanted_` grew since the fonts were made
   std::vector<ImWchar> ranges_;  ///< the fonts' ranges; ImGui reads them until the atlas is built
   FontFiles fontFiles_;          ///< the fonts' bytes, which the atlas borrows
+  bool unsent_ = false;          ///< fonts made ahead, not yet sent to the context
+  std::unique_ptr<ImFontAtlas> atlas_;  ///< the atlas made ahead, shared with the context
+  std::future<void> ahead_;             ///< the worker of `PrepareAhead`
 };
 
 }  // namespace fc

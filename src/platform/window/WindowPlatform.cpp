@@ -75,7 +75,6 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
     return false;
   }
   m.sdl = true;
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepads is fine
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -99,6 +98,11 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const glm::ivec2 at = OnSomeDisplay(options.position, w, h);
+  // The glyphs are rasterised on a worker while the window and the driver
+  // start; a window that turns out of another size or pixel density makes
+  // its fonts again at the first Prepare.
+  if (!options.dataDir.empty()) m.theme.fontFolders = {options.dataDir + "/fonts"};
+  m.theme.PrepareAhead(UiLayout::Scale(glm::vec2(static_cast<float>(w), static_cast<float>(h))), 1.0f);
   m.glWarmUp.Finish();
   m.window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, w, h, flags);
   m.fullscreen = options.fullscreen;
@@ -126,7 +130,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   }
 
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  ImGui::CreateContext(m.theme.atlas());
   m.imgui = true;
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the screens are laid out by the game, nothing to remember
@@ -149,14 +153,13 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
       [] {
         if (ImDrawData* data = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(data);
       });
-  if (!options.dataDir.empty()) m.theme.fontFolders = {options.dataDir + "/fonts"};
   m.painter = std::make_unique<ScreenPainter>(m.theme, m.gfx->images);
   m.input.SetHoldButtons([&m](glm::vec2 p) { return m.painter ? m.painter->HoldButtonAt(p) : std::string(); });
   const glm::vec2 size = windowSize();
   m.theme.Prepare(UiLayout::Scale(size), static_cast<float>(drawableSize().x) / std::max(size.x, 1.0f));
   if (log && !m.theme.usingDejaVu()) log->Write("Window: DejaVu Sans not found; using the built-in font");
-  if (options.audio) m.audio.OpenDevice(log);
-  m.input.OpenGamepads();
+  m.audioWanted = options.audio;
+  m.devicesWaiting = true;
   if (!options.layoutOut.empty()) m.layout = std::make_unique<LayoutReport>(options.layoutOut);
   m.lastCounter = 0;
   m.closed = false;
@@ -176,7 +179,7 @@ void WindowPlatform::Close() {
   m.painter.reset();
   m.screen.reset();
   m.gfx.reset();
-  m.theme = UiTheme();  // its fonts went with the ImGui context
+  m.theme.Forget();  // its atlas outlived the ImGui context that shared it
   if (m.context) SDL_GL_DeleteContext(m.context);
   m.context = nullptr;
   if (m.window) SDL_DestroyWindow(m.window);
@@ -187,6 +190,7 @@ void WindowPlatform::Close() {
     m.sdl = false;
   }
   m.drawn = false;
+  m.devicesWaiting = false;
 }
 
 bool WindowPlatform::HaveDisplay() {
@@ -303,7 +307,15 @@ void WindowPlatform::Present() {
   Impl& m = *impl_;
   if (!m.window || !m.drawn || m.skipped) return;
   SDL_GL_SwapWindow(m.window);
-  // The sounds are made once the first frame is up, not before it.
+  // The sound device and the gamepads open, and the sounds are made, once
+  // the first frame is up, not before it. A pad plugged in before is seen
+  // then: the subsystem's start lists it (and queues its arrival).
+  if (m.devicesWaiting) {
+    m.devicesWaiting = false;
+    if (m.audioWanted) m.audio.OpenDevice(m.log);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepads is fine
+    m.input.OpenGamepads();
+  }
   m.audio.StartMakingClips();
 }
 

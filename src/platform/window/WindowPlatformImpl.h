@@ -54,6 +54,8 @@ struct WindowPlatform::Impl {
   bool closed = false;
   bool background = false;
   bool drawn = false;
+  bool devicesWaiting = false;  ///< the sound device and the gamepads open after the first frame is up
+  bool audioWanted = false;     ///< the options asked for sound
   bool layoutFailed = false;
   Log* log = nullptr;
   Uint64 lastCounter = 0;

@@ -18,10 +18,9 @@ namespace fc {
 /// Each level looks different from the next (the multisampling alone shows
 /// on every edge of the table). Low draws the table straight into the
 /// window: on a software renderer scaling a smaller picture up cost more
-/// than drawing the table's part of the window at its own resolution. `SetLevel` takes effect from the next frame. The resolution and the
-/// multisampling are the expensive part: they change only when
-/// `applyExpensiveChanges` is set (the renderer then remakes its targets);
-/// otherwise they stay as they were. An index outside the list changes nothing.
+/// than drawing the table's part of the window at its own resolution. `SetLevel` takes effect from the next frame. The
+/// resolution and the multisampling are the expensive part: they change only when `applyExpensiveChanges` is set (the
+/// renderer then remakes its targets); otherwise they stay as they were. An index outside the list changes nothing.
 class WindowQuality : public Quality {
  public:
   struct Level {
