@@ -40,8 +40,8 @@ class PlayedAndMissed : public Behaviour {
   /// How the bat last met the ball in this delivery.
   enum class Touch { None, Shot, Edge };
 
-  float reach = 0.6f;          ///< beyond the bat's length, world units
-  float below = 0.6f;          ///< below the pivot: a ball past the bat is no miss (it may be bowled)
+  float reach = 0.6f;  ///< beyond the bat's length, world units
+  float below = 0.6f;  ///< below the pivot: a ball past the bat is no miss (it may be bowled)
   /// A ball in reach going up the table counts too, not only one coming
   /// down, until a bat has met it in this delivery (a ball hit away is no miss).
   bool anyWay = false;

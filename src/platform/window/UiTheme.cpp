@@ -197,7 +197,7 @@ void UiTheme::MakeFonts(ImFontAtlas& atlas) {
       ImFontConfig c = config;
       c.MergeMode = fonts_[i] != nullptr;
       ImFont* f = atlas.AddFontFromMemoryTTF(bytes->data(), static_cast<int>(bytes->size()), pixels, &c,
-                                                 ranges_.data());
+                                             ranges_.data());
       if (!fonts_[i]) fonts_[i] = f;
     };
     if (kFontRows[i].bold)

@@ -90,11 +90,11 @@ class UiTheme {
   float scale_ = 0.0f;
   float pixelRatio_ = 0.0f;
   bool dejaVu_ = false;
-  std::set<ImWchar> wanted_;     ///< characters beyond the base set the texts use
-  bool coverChanged_ = false;    ///< `wanted_` grew since the fonts were made
-  std::vector<ImWchar> ranges_;  ///< the fonts' ranges; ImGui reads them until the atlas is built
-  FontFiles fontFiles_;          ///< the fonts' bytes, which the atlas borrows
-  bool unsent_ = false;          ///< fonts made ahead, not yet sent to the context
+  std::set<ImWchar> wanted_;            ///< characters beyond the base set the texts use
+  bool coverChanged_ = false;           ///< `wanted_` grew since the fonts were made
+  std::vector<ImWchar> ranges_;         ///< the fonts' ranges; ImGui reads them until the atlas is built
+  FontFiles fontFiles_;                 ///< the fonts' bytes, which the atlas borrows
+  bool unsent_ = false;                 ///< fonts made ahead, not yet sent to the context
   std::unique_ptr<ImFontAtlas> atlas_;  ///< the atlas made ahead, shared with the context
   std::future<void> ahead_;             ///< the worker of `PrepareAhead`
 };
