@@ -16,6 +16,18 @@
 namespace fc {
 namespace {
 
+/// No slope, a bowler's run-up, and a left bat lying flat from (0, 0) to
+/// (2.2, 0) that swings 45 degrees up on the left bat's input.
+void FlatTableWithALeftBat(Scene& scene) {
+  scene.physics().SetGravity({0.0f, 0.0f});
+  scene.CreateObject("Runup1", "Runup").position = {3.0f, 6.0f, 0.0f};
+  SceneObject& batObject = test::MakeBat(scene, {0, 0}, 2.2f, 0.0f, 45.0f);
+  batObject.Attach<SoundSource>();
+  auto& bat = batObject.Attach<LeftFlipperBatScript>();
+  bat.inputName = AxisName::LeftBat;
+  bat.pressedPosition = 45.0f;
+}
+
 // A bat lying flat from (0, 0) to (2.2, 0) that swings 45 degrees up, and a
 // ball held where it is put (no slope); the press comes a few frames in.
 // Only a swing that misses a ball in reach is played and missed.
@@ -34,14 +46,7 @@ TEST(PlayedAndMissed, ASwingThatMissesABallInReachIsADotBallAndOneThatHitsIsNot)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::SceneFixture f;
-    f.scene().physics().SetGravity({0.0f, 0.0f});
-    SceneObject& runup = f.scene().CreateObject("Runup1", "Runup");
-    runup.position = {3.0f, 6.0f, 0.0f};
-    SceneObject& batObject = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f);
-    batObject.Attach<SoundSource>();
-    auto& bat = batObject.Attach<LeftFlipperBatScript>();
-    bat.inputName = AxisName::LeftBat;
-    bat.pressedPosition = 45.0f;
+    FlatTableWithALeftBat(f.scene());
     SceneObject& ball = test::MakeBall(f.scene(), c.ball);
     ball.Attach<BallRescue>();
     ball.Attach<PlayedAndMissed>();
@@ -79,14 +84,7 @@ TEST(PlayedAndMissed, ABallABatHitGoingAwayIsNoMissButOneComingBackIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::SceneFixture f;
-    f.scene().physics().SetGravity({0.0f, 0.0f});
-    SceneObject& runup = f.scene().CreateObject("Runup1", "Runup");
-    runup.position = {3.0f, 6.0f, 0.0f};
-    SceneObject& batObject = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f);
-    batObject.Attach<SoundSource>();
-    auto& bat = batObject.Attach<LeftFlipperBatScript>();
-    bat.inputName = AxisName::LeftBat;
-    bat.pressedPosition = 45.0f;
+    FlatTableWithALeftBat(f.scene());
     SceneObject& ball = test::MakeBall(f.scene(), {1.5f, 0.6f});
     ball.Attach<BallRescue>();
     auto& played = ball.Attach<PlayedAndMissed>();
@@ -128,14 +126,7 @@ TEST(PlayedAndMissed, ABatHeldUpStillBlocksTheBall) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::SceneFixture f;
-    f.scene().physics().SetGravity({0.0f, 0.0f});
-    SceneObject& runup = f.scene().CreateObject("Runup1", "Runup");
-    runup.position = {3.0f, 6.0f, 0.0f};
-    SceneObject& batObject = test::MakeBat(f.scene(), {0, 0}, 2.2f, 0.0f, 45.0f);
-    batObject.Attach<SoundSource>();
-    auto& bat = batObject.Attach<LeftFlipperBatScript>();
-    bat.inputName = AxisName::LeftBat;
-    bat.pressedPosition = 45.0f;
+    FlatTableWithALeftBat(f.scene());
     SceneObject& ball = test::MakeBall(f.scene(), {1.0f, 6.0f});
     ball.Attach<BallRescue>();
     ball.Attach<PlayedAndMissed>().blocks = true;
