@@ -1,13 +1,16 @@
 // Opens the real window on a private X server, draws the demo table and
 // screens, and checks the picture that comes back.
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/Look.h"
 #include "engine/Scene.h"
 #include "platform/files/MemoryPrefsStore.h"
 #include "support/window/WindowDemo.h"
@@ -102,43 +105,84 @@ TEST_F(WindowTest, EveryQualityLevelDrawsVisiblyItsOwnPictureAndAHiddenWindowSti
         << names[level - 1] << " and " << names[level] << " look the same";
 }
 
+/// The share of the window's bytes that differ by more than a byte's
+/// rounding from the screenshot of the same frame (read before the swap).
+double ShownDiffersFromShot(WindowPlatform& window, const Picture& shot) {
+  const glm::ivec2 size = window.drawableSize();
+  std::vector<unsigned char> shown(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 3);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, shown.data());
+  if (shot.rgb.size() != shown.size()) return 1.0;
+  // The window's rows run bottom to top.
+  std::size_t differ = 0;
+  const std::size_t row = static_cast<std::size_t>(size.x) * 3;
+  for (int y = 0; y < size.y; ++y)
+    for (std::size_t i = 0; i < row; ++i) {
+      const int a = shot.rgb[static_cast<std::size_t>(y) * row + i];
+      const int b = shown[static_cast<std::size_t>(size.y - 1 - y) * row + i];
+      if (std::abs(a - b) > 3) ++differ;
+    }
+  return static_cast<double>(differ) / static_cast<double>(shown.size());
+}
+
 TEST_F(WindowTest, TheWindowShowsAtEveryLevelTheFrameTheScreenshotShows) {
-  // The window's own picture is made one way (at Low the table straight
-  // into it, the screens from their kept picture) and a screenshot another
-  // (composed again off screen, the screens drawn as they are): a person
-  // must see in the window what the screenshot says was there.
+  // The window's own picture is made one way (at Low only the squares
+  // that changed since the last frame, over a kept picture of the still
+  // table, the screens from their kept picture) and a screenshot another
+  // (the whole frame composed again off screen, everything drawn as it
+  // is): a person must see in the window what the screenshot says was
+  // there, frame after frame, whatever moved.
+  Scene& scene = fixture_.scene();
+  auto object = [&](const char* name) -> SceneObject& {
+    for (const auto& o : scene.objects())
+      if (o->name() == name) return *o;
+    ADD_FAILURE() << "no " << name;
+    return *scene.objects().front();
+  };
+  const struct Step {
+    const char* what;
+    int frames;  ///< frames the change is made in, one after another
+    std::function<void()> change;
+  } steps[] = {
+      {"the ball moves", 4, [&] { object("Ball").position += glm::vec3(0.35f, -0.2f, 0.0f); }},
+      {"the ball rolls under the glass", 3, [&] { object("Ball").position = glm::vec3(4.55f, -8.8f, 0.0f); }},
+      {"the bats swing", 3,
+       [&] {
+         object("LeftBat").rotation *= glm::angleAxis(glm::radians(12.0f), glm::vec3(0, 0, 1));
+         object("RightBat").rotation *= glm::angleAxis(glm::radians(-12.0f), glm::vec3(0, 0, 1));
+       }},
+      {"a target is lit", 1, [&] { object("Four1").Find<Look>()->hitAt = scene.clock().gameSeconds(); }},
+      {"the lit target fades", 2, [&] {}},
+      {"the ball and the bats move together", 3,
+       [&] {
+         object("Ball").position = glm::vec3(-2.0f, -5.5f, 0.0f);
+         object("LeftBat").rotation *= glm::angleAxis(glm::radians(-20.0f), glm::vec3(0, 0, 1));
+       }},
+      {"a text over the table moves", 2, [&] { object("FourText").position += glm::vec3(0.0f, 0.4f, 0.0f); }},
+      {"the score changes", 1, [&] { scene.ui().Get("demoScore").text = "Total: 46  for  3"; }},
+      {"the target goes out", 1, [&] { object("Four1").Find<Look>()->hitAt = -1.0; }},
+      {"another target is lit", 1, [&] { object("Dot2").Find<Look>()->hitAt = scene.clock().gameSeconds(); }},
+      {"the camera moves", 1, [&] { object("MainCamera").position += glm::vec3(0.4f, 0.0f, 0.0f); }},
+  };
   Open(360, 640);
   Quality& quality = window_.quality();
   for (int level = 0; level < static_cast<int>(quality.names().size()); ++level) {
     SCOPED_TRACE(quality.names()[static_cast<std::size_t>(level)]);
     quality.SetLevel(level, true);
     Frames(3);
-    // The ball moves and the screens stay: at Low they come from their kept picture.
-    Scene& scene = fixture_.scene();
-    for (const auto& o : scene.objects())
-      if (o->name() == "Ball") o->position.x += 0.3f;
-    window_.PumpEvents(scene);
-    scene.Frame(1.0f / 60.0f, [&] { window_.Render(scene); });
-    ASSERT_TRUE(window_.frameDrawn());
-    const glm::ivec2 size = window_.drawableSize();
-    std::vector<unsigned char> shown(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 3);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, shown.data());
-    window_.Present();
-    const Picture shot = Shot("flipper-cricket-shown.png");
-    ASSERT_EQ(shot.rgb.size(), shown.size());
-    // The window's rows run bottom to top; a byte's rounding is allowed.
-    std::size_t differ = 0;
-    const std::size_t row = static_cast<std::size_t>(size.x) * 3;
-    for (int y = 0; y < size.y; ++y)
-      for (std::size_t i = 0; i < row; ++i) {
-        const int a = shot.rgb[static_cast<std::size_t>(y) * row + i];
-        const int b = shown[static_cast<std::size_t>(size.y - 1 - y) * row + i];
-        if (std::abs(a - b) > 3) ++differ;
+    for (const Step& step : steps)
+      for (int frame = 0; frame < step.frames; ++frame) {
+        SCOPED_TRACE(std::string(step.what) + ", frame " + std::to_string(frame + 1));
+        step.change();
+        window_.PumpEvents(scene);
+        scene.Frame(1.0f / 60.0f, [&] { window_.Render(scene); });
+        ASSERT_TRUE(window_.frameDrawn());
+        const Picture shot = Shot("flipper-cricket-shown.png");
+        EXPECT_LT(ShownDiffersFromShot(window_, shot), 1e-4);
+        window_.Present();
       }
-    EXPECT_LT(static_cast<double>(differ) / static_cast<double>(shown.size()), 0.002);
   }
 }
 

@@ -28,9 +28,6 @@ out vec4 fragColour;
 void main() { fragColour = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }
 )";
 
-/// The side of the squares the kept picture is laid over in, in pixels.
-constexpr int kTile = 16;
-
 }  // namespace
 
 ScreensLayer::~ScreensLayer() {
@@ -96,15 +93,16 @@ void ScreensLayer::Keep(ImDrawData& windows, glm::ivec2 pixels) {
   ImGui_ImplOpenGL3_RenderDrawData(&windows);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
   glViewport(0, 0, pixels.x, pixels.y);
+  // Only the squares the windows reach are laid over the window, so the
+  // clear parts of a window around the table cost nothing.
+  tiles_.Reset(pixels);
+  MarkTriangles(windows, tiles_);
+}
 
-  // The squares the windows' triangles reach into (each within its clip
-  // rectangle): only those are laid over the window, so the clear parts of
-  // a window around the table cost nothing.
-  const int across = (pixels.x + kTile - 1) / kTile, down = (pixels.y + kTile - 1) / kTile;
-  tiles_.assign(static_cast<std::size_t>(across) * static_cast<std::size_t>(down), 0);
-  const ImVec2 at = windows.DisplayPos, scale = windows.FramebufferScale;
-  for (int i = 0; i < windows.CmdListsCount; ++i) {
-    const ImDrawList& list = *windows.CmdLists[i];
+void ScreensLayer::MarkTriangles(const ImDrawData& data, TileMask& mask) {
+  const ImVec2 at = data.DisplayPos, scale = data.FramebufferScale;
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    const ImDrawList& list = *data.CmdLists[i];
     for (const ImDrawCmd& cmd : list.CmdBuffer)
       for (unsigned k = 0; k + 2 < cmd.ElemCount; k += 3) {
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -116,58 +114,68 @@ void ScreensLayer::Keep(ImDrawData& windows, glm::ivec2 pixels) {
         }
         x0 = (std::max(x0, cmd.ClipRect.x) - at.x) * scale.x, x1 = (std::min(x1, cmd.ClipRect.z) - at.x) * scale.x;
         y0 = (std::max(y0, cmd.ClipRect.y) - at.y) * scale.y, y1 = (std::min(y1, cmd.ClipRect.w) - at.y) * scale.y;
-        if (x0 >= x1 || y0 >= y1) continue;
-        const int c0 = std::clamp(static_cast<int>(x0) / kTile, 0, across - 1);
-        const int c1 = std::clamp(static_cast<int>(std::ceil(x1)) / kTile, 0, across - 1);
-        const int r0 = std::clamp(static_cast<int>(y0) / kTile, 0, down - 1);
-        const int r1 = std::clamp(static_cast<int>(std::ceil(y1)) / kTile, 0, down - 1);
-        for (int r = r0; r <= r1; ++r)
-          std::fill_n(tiles_.begin() + r * across + c0, c1 - c0 + 1, static_cast<unsigned char>(1));
+        mask.Mark({x0, y0}, {x1, y1});
       }
   }
-  rects_.clear();
-  const float w = static_cast<float>(pixels.x), h = static_cast<float>(pixels.y);
-  for (int r = 0; r < down; ++r)
-    for (int c = 0; c < across;) {
-      if (!tiles_[static_cast<std::size_t>(r * across + c)]) {
-        ++c;
-        continue;
-      }
-      const int from = c;
-      while (c < across && tiles_[static_cast<std::size_t>(r * across + c)]) ++c;
-      // A run of squares, into GL's clip space (its rows run bottom to top).
-      const float l = static_cast<float>(from * kTile) / w * 2.0f - 1.0f;
-      const float rt = std::min(static_cast<float>(c * kTile), w) / w * 2.0f - 1.0f;
-      const float t = 1.0f - static_cast<float>(r * kTile) / h * 2.0f;
-      const float d = 1.0f - std::min(static_cast<float>((r + 1) * kTile), h) / h * 2.0f;
-      rects_.insert(rects_.end(), {l, d, rt, d, rt, t, l, d, rt, t, l, t});
-    }
-  corners_ = static_cast<int>(rects_.size() / 2);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rects_.size() * sizeof(float)), rects_.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void ScreensLayer::Draw(ImDrawData& data, glm::ivec2 pixels) {
+bool ScreensLayer::Prepare(ImDrawData& data, glm::ivec2 pixels) {
   under_.clear();
   windows_.clear();
   const ImDrawList* behind = ImGui::GetBackgroundDrawList();
   for (int i = 0; i < data.CmdListsCount; ++i)
     (data.CmdLists[i] == behind ? under_ : windows_).push_back(data.CmdLists[i]);
+  data_ = &data;
   ImDrawData part = data;
   part.CmdLists = windows_.data();
   part.CmdListsCount = static_cast<int>(windows_.size());
   const std::uint64_t look = Look(part, pixels, 1.0f);
+  bool remade = false;
   if (look != kept_ || size_ != pixels) {
     Keep(part, pixels);
     kept_ = look;
+    remade = true;
   }
+  part.CmdLists = under_.data();
+  part.CmdListsCount = static_cast<int>(under_.size());
+  if (underTiles_.pixels() != pixels)
+    underTiles_.Reset(pixels);
+  else
+    underTiles_.Clear();
+  MarkTriangles(part, underTiles_);
+  return remade;
+}
+
+void ScreensLayer::Lay(const TileMask* only) {
+  if (!data_) return;
+  ImDrawData part = *data_;
   if (!under_.empty()) {
     part.CmdLists = under_.data();
     part.CmdListsCount = static_cast<int>(under_.size());
     ImGui_ImplOpenGL3_RenderDrawData(&part);
   }
-  if (corners_ == 0) return;
+  // The squares to lay: the windows', within `only`.
+  const glm::ivec2 pixels = tiles_.pixels();
+  if (laid_.pixels() != pixels) laid_.Reset(pixels);
+  for (int r = 0; r < tiles_.down(); ++r)
+    for (int c = 0; c < tiles_.across(); ++c)
+      if (tiles_.marked(c, r) && (!only || only->pixels() != pixels || only->marked(c, r)))
+        laid_.Mark(c, r);
+      else if (laid_.marked(c, r))
+        laid_.Unmark(c, r);
+  laid_.Rects(runs_);
+  if (runs_.empty()) return;
+  rects_.clear();
+  const float w = static_cast<float>(pixels.x), h = static_cast<float>(pixels.y);
+  for (const glm::ivec4& q : runs_) {
+    // Into GL's clip space (its rows run bottom to top).
+    const float l = static_cast<float>(q.x) / w * 2.0f - 1.0f, rt = static_cast<float>(q.x + q.z) / w * 2.0f - 1.0f;
+    const float t = 1.0f - static_cast<float>(q.y) / h * 2.0f, d = 1.0f - static_cast<float>(q.y + q.w) / h * 2.0f;
+    rects_.insert(rects_.end(), {l, d, rt, d, rt, t, l, d, rt, t, l, t});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rects_.size() * sizeof(float)), rects_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
   program_.Use();
   glUniform1i(program_.Uniform("uLayer"), 0);
   glActiveTexture(GL_TEXTURE0);
@@ -179,7 +187,7 @@ void ScreensLayer::Draw(ImDrawData& data, glm::ivec2 pixels) {
   glBlendEquation(GL_FUNC_ADD);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, corners_);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(rects_.size() / 2));
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/window/ShaderProgram.h"
+#include "platform/window/TileMask.h"
 
 struct ImDrawData;
 struct ImDrawList;
@@ -32,7 +33,23 @@ class ScreensLayer {
   bool Init(std::string* error);
   /// Draws `data` (the frame's screens, `pixels` the window's size) over
   /// the window's picture, which stays bound.
-  void Draw(ImDrawData& data, glm::ivec2 pixels);
+  void Draw(ImDrawData& data, glm::ivec2 pixels) {
+    Prepare(data, pixels);
+    Lay(nullptr);
+  }
+  /// Parts `data` into what is drawn under the windows and the windows, and
+  /// draws the windows into the kept picture again when they changed (then
+  /// true). `data` must last until `Lay`.
+  bool Prepare(ImDrawData& data, glm::ivec2 pixels);
+  /// Draws what is under the windows as it is, then lays the windows' kept
+  /// picture over the bound window: everywhere, or only in the squares
+  /// `only` marks. What is under the windows is drawn whole, so with `only`
+  /// its squares (`underTiles`) must be marked there too.
+  void Lay(const TileMask* only);
+  /// The squares the windows draw in, as of the last `Prepare`.
+  const TileMask& tiles() const { return tiles_; }
+  /// The squares what is drawn under the windows reaches, as of the last `Prepare`.
+  const TileMask& underTiles() const { return underTiles_; }
   /// Forgets the kept picture (the next `Draw` makes it again).
   void Forget() { kept_ = 0; }
 
@@ -41,17 +58,22 @@ class ScreensLayer {
 
  private:
   void Remake(glm::ivec2 pixels);
-  /// Draws the windows into the kept picture and finds the rectangles they cover.
+  /// Draws the windows into the kept picture and finds the squares they cover.
   void Keep(ImDrawData& windows, glm::ivec2 pixels);
+  /// Marks in `mask` the squares the triangles of `data` reach (each within its clip rectangle).
+  static void MarkTriangles(const ImDrawData& data, TileMask& mask);
 
   ShaderProgram program_;
   unsigned fbo_ = 0, texture_ = 0, vao_ = 0, vbo_ = 0;
   glm::ivec2 size_{0, 0};
   std::uint64_t kept_ = 0;
-  int corners_ = 0;                 ///< vertices of the rectangles in `vbo_`
   std::vector<ImDrawList*> under_;  ///< the lists drawn as they are, kept for their room
   std::vector<ImDrawList*> windows_;
-  std::vector<unsigned char> tiles_;  ///< the squares the windows reach into
+  ImDrawData* data_ = nullptr;  ///< the frame's lists, from `Prepare` to `Lay`
+  TileMask tiles_;              ///< the squares the windows reach into
+  TileMask underTiles_;         ///< the squares the lists under them reach into
+  TileMask laid_;               ///< the squares laid this frame
+  std::vector<glm::ivec4> runs_;
   std::vector<float> rects_;
 };
 

@@ -159,13 +159,31 @@ std::uint64_t TableRenderer::Look(const FrameView& frame, const RenderSettings& 
   return h.value() == 0 ? 1 : h.value();
 }
 
-void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const RenderSettings& settings) {
-  glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void TableRenderer::DrawOne(ShaderProgram& program, const DrawItem& item, const TableView& meshes, int mode) {
+  const MeshData* data = meshes.Find(item.mesh);
+  if (!data) return;
+  // A flattened item (no height) has no inverse; its own axes do then.
+  const glm::mat3 axes(item.model);
+  const glm::mat3 normalMatrix = std::abs(glm::determinant(axes)) > 1e-12f ? glm::transpose(glm::inverse(axes)) : axes;
+  glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+  glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4fv(program.Uniform("uColour"), 1, glm::value_ptr(item.colour));
+  glUniform1f(program.Uniform("uShine"), item.shine);
+  glUniform1i(program.Uniform("uMode"), mode != 0 ? mode : (item.pattern == 1 ? 2 : 0));
+  gpu_.Draw(item.mesh, *data);
+}
+
+void TableRenderer::DrawPart(const FrameView& frame, const TableView& meshes, const RenderSettings& settings,
+                             const ItemMask* mask, bool clear) {
+  if (clear) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
 
   ShaderProgram& program = settings.perPixel && PerPixelReady() ? program_ : cornerLit_;
   program.Use();
@@ -176,33 +194,25 @@ void TableRenderer::Draw(const FrameView& frame, const TableView& meshes, const 
   glUniform3fv(program.Uniform("uEye"), 1, glm::value_ptr(frame.camera.eye));
   glUniform1f(program.Uniform("uHighlight"), settings.highlight);
 
-  auto draw = [&](const DrawItem& item, int mode) {
-    const MeshData* data = meshes.Find(item.mesh);
-    if (!data) return;
-    // A flattened item (no height) has no inverse; its own axes do then.
-    const glm::mat3 axes(item.model);
-    const glm::mat3 normalMatrix = std::abs(glm::determinant(axes)) > 1e-12f ? glm::transpose(glm::inverse(axes))
-                                                                             : axes;
-    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(program.Uniform("uColour"), 1, glm::value_ptr(item.colour));
-    glUniform1f(program.Uniform("uShine"), item.shine);
-    glUniform1i(program.Uniform("uMode"), mode != 0 ? mode : (item.pattern == 1 ? 2 : 0));
-    gpu_.Draw(item.mesh, *data);
+  auto wanted = [](const std::vector<unsigned char>* flags, std::size_t i) {
+    return !flags || flags->empty() || (i < flags->size() && (*flags)[i] != 0);
   };
-
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const DrawItem& item : frame.opaque) draw(item, 0);
+  for (std::size_t i = 0; i < frame.opaque.size(); ++i)
+    if (wanted(mask ? &mask->opaque : nullptr, i)) DrawOne(program, frame.opaque[i], meshes, 0);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   if (settings.shadows)
-    for (const DrawItem& item : frame.shadows) draw(item, 1);
+    for (std::size_t i = 0; i < frame.shadows.size(); ++i)
+      if (wanted(mask ? &mask->shadows : nullptr, i)) DrawOne(program, frame.shadows[i], meshes, 1);
 
   frame.SeeThroughOrder(order_);
-  for (const DrawItem* item : order_) draw(*item, 0);
+  for (const DrawItem* item : order_)
+    if (wanted(mask ? &mask->seeThrough : nullptr, static_cast<std::size_t>(item - frame.transparent.data())))
+      DrawOne(program, *item, meshes, 0);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

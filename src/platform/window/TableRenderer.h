@@ -22,6 +22,13 @@ struct RenderSettings {
   bool perPixel = true;    ///< light worked out at every pixel, else at the corners and blended
 };
 
+/// Which items of a frame a part of it draws: one flag an item of each of
+/// the frame's lists (opaque, shadows, see-through), or an empty list for
+/// all of that list.
+struct ItemMask {
+  std::vector<unsigned char> opaque, shadows, seeThrough;
+};
+
 /// Draws a `FrameView` with OpenGL 3.3: one directional light with a sky /
 /// ground ambient, highlights on glossy items, blobs, then the see-through
 /// items back to front. The light is worked out per pixel, or (cheaper, for
@@ -32,7 +39,14 @@ struct RenderSettings {
 class TableRenderer {
  public:
   bool Init(std::string* error);
-  void Draw(const FrameView& frame, const TableView& meshes, const RenderSettings& settings);
+  void Draw(const FrameView& frame, const TableView& meshes, const RenderSettings& settings) {
+    DrawPart(frame, meshes, settings, nullptr, true);
+  }
+  /// Draws the items `mask` flags (all without one) in the frame's order,
+  /// the whole bound picture cleared first when `clear`, else over what it
+  /// holds (with the scissor the caller set).
+  void DrawPart(const FrameView& frame, const TableView& meshes, const RenderSettings& settings, const ItemMask* mask,
+                bool clear);
   /// A fingerprint of the picture `Draw` would make (never 0): the same one
   /// means the same picture.
   std::uint64_t Look(const FrameView& frame, const RenderSettings& settings, int samples) const;
@@ -43,6 +57,7 @@ class TableRenderer {
   /// The per-pixel program, built when first drawn with (the software
   /// renderer's Low never does); false when it cannot be built.
   bool PerPixelReady();
+  void DrawOne(ShaderProgram& program, const DrawItem& item, const TableView& meshes, int mode);
 
   ShaderProgram program_;               ///< light per pixel
   int perPixelBuilt_ = 0;               ///< 0 not tried, 1 built, -1 failed: the corner-lit one draws instead

@@ -8,6 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Camera.h"
+#include "engine/Body.h"
+#include "engine/Hinge.h"
 #include "engine/Shape.h"
 #include "engine/SceneObject.h"
 #include "engine/Look.h"
@@ -185,6 +187,7 @@ void TableView::AddObject(const SceneObject& o, const Look& r, double now, Frame
   const std::string& mark = r.MarkNow();
   const glm::vec4 colour = Presented(r, mark, now);
   auto& list = colour.a < 0.999f ? out.transparent : out.opaque;
+  const std::size_t firstItem = list.size(), firstShadow = out.shadows.size();
   // Both lists are the view's own, kept from frame to frame: drawing the
   // table allocates nothing once they have grown.
   std::vector<Shape*>& shapes = shapes_;
@@ -244,6 +247,11 @@ void TableView::AddObject(const SceneObject& o, const Look& r, double now, Frame
   }
   for (glm::vec2 p : outline) Grow(out, o.position + o.rotation * (o.scale * glm::vec3(p, 0.0f)));
   if (!mark.empty()) AddMark(o, r, shapes, mark, colour, out);
+  const Body* body = o.Find<Body>();
+  if ((body && body->type != Body::Type::Static) || o.Find<Hinge>()) {
+    for (std::size_t i = firstItem; i < list.size(); ++i) list[i].moves = true;
+    for (std::size_t i = firstShadow; i < out.shadows.size(); ++i) out.shadows[i].moves = true;
+  }
 }
 
 bool TableView::FitTable(const FrameView& out, const glm::mat4& view, float aspect, float nearPlane, float farPlane,

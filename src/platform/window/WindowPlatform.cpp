@@ -127,6 +127,11 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
       log->Write(std::string("Window: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
     // A processor shading every pixel cannot afford the finer levels.
     m.quality.ChooseFor(renderer ? renderer : "");
+    // Mesa's software renderer on X copies its picture out at the swap and
+    // keeps it: the next frame starts from the last one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    m.keepsPicture = WindowQuality::IsSoftwareRenderer(renderer ? renderer : "") && driver &&
+                     std::string(driver) == "x11";
   }
 
   IMGUI_CHECKVERSION();
@@ -140,7 +145,8 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
 
   m.gfx = std::make_unique<window_detail::Graphics>();
   std::string shaderError;
-  if (!m.gfx->renderer.Init(&shaderError) || !m.gfx->layer.Init(&shaderError)) {
+  if (!m.gfx->renderer.Init(&shaderError) || !m.gfx->layer.Init(&shaderError) ||
+      !m.gfx->patcher.Init(&shaderError)) {
     if (error) *error = "cannot build the table's shaders: " + shaderError;
     Close();
     return false;
@@ -275,30 +281,41 @@ void WindowPlatform::Render(Scene& scene) {
     return;
   }
   m.skipped = false;
+  const bool redraw = m.mustDraw;  // exposed or changed: the window's picture may be gone
   m.mustDraw = false;
   m.lastCovered = covered;
   m.lastLook = look;
   m.lastTable = table;
   if (m.gfx->targets.Ensure(pixels.x, pixels.y, m.quality.sceneScale(), m.quality.samples())) m.keptTable = 0;
+  ImDrawData& screens = *ImGui::GetDrawData();
+  if (!covered && m.gfx->targets.direct()) {
+    // Straight into the window: only what changed since the last frame.
+    m.gfx->targets.BeginWindow(true);
+    const bool screensChanged = m.gfx->layer.Prepare(screens, pixels);
+    m.gfx->patcher.Draw(m.frame, m.table, m.gfx->renderer, settings, pixels, m.gfx->layer, screensChanged,
+                        m.keepsPicture && !redraw);
+    m.gfx->layer.Lay(&m.gfx->patcher.painted());
+    m.gfx->targets.EndWindow();
+    m.drawn = true;
+    return;
+  }
+  m.gfx->patcher.Forget();  // the window's picture is made another way now
   // Behind a full screen (the menu, records, teams...) the table is not
   // seen: drawing it, or copying its picture, would only burn the processor
   // the software renderer shades it on (and its first copy costs a start-up
   // its shader's making).
-  // Drawn straight into the window, the table is drawn again with every
-  // frame drawn (the screens over it changed, or it did).
-  const bool direct = m.gfx->targets.direct();
-  if (!covered && (direct || table != m.keptTable)) {
+  if (!covered && table != m.keptTable) {
     m.gfx->targets.BeginScene();
     m.gfx->renderer.Draw(m.frame, m.table, settings);
-    m.keptTable = direct ? 0 : table;
+    m.keptTable = table;
   }
   m.gfx->targets.BeginWindow(!covered);
   // Over the table the screens come from their kept picture; a full screen
   // is drawn as it is (it covers the window, and changes as it is used).
   if (covered)
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImGui_ImplOpenGL3_RenderDrawData(&screens);
   else
-    m.gfx->layer.Draw(*ImGui::GetDrawData(), pixels);
+    m.gfx->layer.Draw(screens, pixels);
   m.gfx->targets.EndWindow();
   m.drawn = true;
 }

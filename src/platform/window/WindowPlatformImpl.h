@@ -21,6 +21,7 @@
 #include "platform/window/RenderTargets.h"
 #include "platform/window/ScreenPainter.h"
 #include "platform/window/ScreensLayer.h"
+#include "platform/window/TablePatcher.h"
 #include "platform/window/TableRenderer.h"
 #include "platform/window/TableView.h"
 #include "platform/window/UiTheme.h"
@@ -40,6 +41,7 @@ struct Graphics {
   RenderTargets targets;
   TableRenderer renderer;
   ScreensLayer layer;
+  TablePatcher patcher;
   ImageTextures images;
 };
 
@@ -63,6 +65,7 @@ struct WindowPlatform::Impl {
   bool skipped = false;      ///< the last frame looked as the one before: not drawn
   bool lastCovered = false;  ///< the last drawn frame was a full screen
   bool mustDraw = true;      ///< the window was exposed or changed: draw the next frame
+  bool keepsPicture = false;  ///< the window's picture survives the buffer swap: a frame draws only what changed
   std::uint64_t lastLook = 0;
   std::uint64_t lastTable = 0;       ///< TableRenderer::Look of the last drawn frame's table (0: behind a full screen)
   std::uint64_t keptTable = 0;       ///< the same of the picture the scene target holds (0: none)

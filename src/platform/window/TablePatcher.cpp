@@ -1,0 +1,292 @@
+#include "platform/window/TablePatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/window/Fingerprint.h"
+#include "platform/window/GlApi.h"
+#include "platform/window/ScreensLayer.h"
+
+namespace fc {
+
+namespace {
+
+// The kept picture's colour and depth, pixel for pixel.
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }
+)";
+
+const char* kFragment = R"(#version 330 core
+precision highp float;
+uniform sampler2D uColour;
+uniform sampler2D uDepth;
+out vec4 fragColour;
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  fragColour = texelFetch(uColour, at, 0);
+  gl_FragDepth = texelFetch(uDepth, at, 0).r;
+}
+)";
+
+/// Pixels around an item's outline that its edges may still touch.
+constexpr float kEdge = 2.0f;
+
+bool Same(const DrawItem& a, const DrawItem& b) {
+  return a.mesh == b.mesh && a.model == b.model && a.colour == b.colour && a.shine == b.shine && a.pattern == b.pattern;
+}
+
+}  // namespace
+
+TablePatcher::~TablePatcher() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (colour_) glDeleteTextures(1, &colour_);
+  if (depth_) glDeleteTextures(1, &depth_);
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+}
+
+bool TablePatcher::Init(std::string* error) {
+  if (!restore_.Build(kVertex, kFragment, error)) return false;
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  return true;
+}
+
+void TablePatcher::Remake(glm::ivec2 pixels) {
+  auto texture = [&](unsigned& name, GLint format, GLenum layout, GLenum type) {
+    if (!name) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, pixels.x, pixels.y, 0, layout, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  };
+  texture(colour_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+  texture(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  if (!fbo_) glGenFramebuffers(1, &fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+  size_ = pixels;
+  stillKey_ = 0;
+}
+
+void TablePatcher::DrawStill(const FrameView& frame, const TableView& meshes, TableRenderer& renderer,
+                             const RenderSettings& settings) {
+  GLint window = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, size_.x, size_.y);
+  mask_.opaque.resize(frame.opaque.size());
+  for (std::size_t i = 0; i < frame.opaque.size(); ++i) mask_.opaque[i] = live_[i] ? 0 : 1;
+  mask_.shadows.assign(frame.shadows.size() + 1, 0);  // one flag more: never the empty list that means all
+  mask_.seeThrough.assign(frame.transparent.size() + 1, 0);
+  if (frame.opaque.empty()) mask_.opaque.push_back(0);
+  renderer.DrawPart(frame, meshes, settings, &mask_, true);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+  glViewport(0, 0, size_.x, size_.y);
+}
+
+bool TablePatcher::UpdateLive(const FrameView& frame, std::uint64_t key, glm::ivec2 pixels) {
+  const std::vector<DrawItem>& items = frame.opaque;
+  bool sameList = items.size() == still_.size();
+  for (std::size_t i = 0; sameList && i < items.size(); ++i) sameList = items[i].mesh == still_[i].mesh;
+  bool remake = !sameList || key != stillKey_ || pixels != size_;
+  if (!sameList) live_.assign(items.size(), 0);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const bool changed = sameList && !Same(items[i], still_[i]);
+    if (!live_[i] && (items[i].moves || changed)) {
+      // A still item that changes is drawn over the picture from now on.
+      live_[i] = 1;
+      if (changed) remake = true;
+    }
+  }
+  return remake;
+}
+
+TablePatcher::Box TablePatcher::Bounds(const DrawItem& item, const TableView& meshes, const glm::mat4& viewProjection,
+                                       glm::vec2 pixels) {
+  auto known = meshBounds_.find(item.mesh);
+  if (known == meshBounds_.end()) {
+    glm::vec3 lo(0.0f), hi(0.0f);
+    if (const MeshData* data = meshes.Find(item.mesh); data && data->vertexCount() > 0) {
+      lo = hi = glm::vec3(data->vertices[0], data->vertices[1], data->vertices[2]);
+      for (std::size_t v = 0; v < data->vertexCount(); ++v) {
+        const glm::vec3 p(data->vertices[v * 6], data->vertices[v * 6 + 1], data->vertices[v * 6 + 2]);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+    }
+    known = meshBounds_.emplace(item.mesh, std::make_pair(lo, hi)).first;
+  }
+  const glm::vec3 lo = known->second.first, hi = known->second.second;
+  const glm::mat4 toClip = viewProjection * item.model;
+  Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec4 clip = toClip * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
+    if (!(clip.w > 1e-6f)) return {glm::vec2(0.0f), pixels};  // reaches behind the eye: anywhere
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    const glm::vec2 at((ndc.x * 0.5f + 0.5f) * pixels.x, (0.5f - ndc.y * 0.5f) * pixels.y);
+    box.lo = glm::min(box.lo, at);
+    box.hi = glm::max(box.hi, at);
+  }
+  box.lo -= kEdge;
+  box.hi += kEdge;
+  return box;
+}
+
+void TablePatcher::MarkChanged(const std::vector<DrawItem>& now, const std::vector<Box>& nowBoxes,
+                               const std::vector<DrawItem>& before, const std::vector<Box>& beforeBoxes,
+                               const std::vector<unsigned char>* only) {
+  const bool sameList = now.size() == before.size();
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (only && !(*only)[i]) continue;
+    if (sameList && Same(now[i], before[i])) continue;
+    paint_.Mark(nowBoxes[i].lo, nowBoxes[i].hi);
+    if (sameList) paint_.Mark(beforeBoxes[i].lo, beforeBoxes[i].hi);
+  }
+  if (!sameList)
+    for (const Box& b : beforeBoxes) paint_.Mark(b.lo, b.hi);
+}
+
+void TablePatcher::Restore(glm::ivec2 pixels) {
+  corners_.clear();
+  const float w = static_cast<float>(pixels.x), h = static_cast<float>(pixels.y);
+  for (const glm::ivec4& q : runs_) {
+    const float l = static_cast<float>(q.x) / w * 2.0f - 1.0f, r = static_cast<float>(q.x + q.z) / w * 2.0f - 1.0f;
+    const float t = 1.0f - static_cast<float>(q.y) / h * 2.0f, d = 1.0f - static_cast<float>(q.y + q.w) / h * 2.0f;
+    corners_.insert(corners_.end(), {l, d, r, d, r, t, l, d, r, t, l, t});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(float)), corners_.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  restore_.Use();
+  glUniform1i(restore_.Uniform("uColour"), 0);
+  glUniform1i(restore_.Uniform("uDepth"), 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, depth_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, colour_);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size() / 2));
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDepthFunc(GL_LEQUAL);
+  glUseProgram(0);
+}
+
+void TablePatcher::Draw(const FrameView& frame, const TableView& meshes, TableRenderer& renderer,
+                        const RenderSettings& settings, glm::ivec2 pixels, const ScreensLayer& layer,
+                        bool screensChanged, bool windowKept) {
+  account_ = Account{};
+  if (pixels != size_) Remake(pixels);
+  Fingerprint key;
+  key.Mix(frame.camera.view);
+  key.Mix(frame.camera.projection);
+  key.Mix(frame.camera.eye);
+  key.Mix(settings.shadows);
+  key.Mix(settings.highlight);
+  key.Mix(settings.perPixel);
+  key.Mix(renderer.backdrop);
+  key.Mix(pixels);
+  const std::uint64_t stillKey = key.value() == 0 ? 1 : key.value();
+  bool full = !windowKept || !valid_;
+  if (UpdateLive(frame, stillKey, pixels)) {
+    DrawStill(frame, meshes, renderer, settings);
+    still_ = frame.opaque;
+    stillKey_ = stillKey;
+    account_.stillRemade = true;
+    full = true;
+  }
+
+  const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
+  const glm::vec2 size(pixels);
+  auto boxes = [&](const std::vector<DrawItem>& items, std::vector<Box>& out) {
+    out.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) out[i] = Bounds(items[i], meshes, viewProjection, size);
+  };
+  boxes(frame.opaque, opaqueBoxes_);
+  boxes(frame.shadows, shadowBoxes_);
+  boxes(frame.transparent, seeBoxes_);
+
+  if (paint_.pixels() != pixels) paint_.Reset(pixels);
+  if (lastUnder_.pixels() != pixels || lastScreens_.pixels() != pixels) full = true;
+  if (full) {
+    paint_.MarkAll();
+  } else {
+    paint_.Clear();
+    MarkChanged(frame.opaque, opaqueBoxes_, last_.opaque, lastOpaque_, &live_);
+    if (settings.shadows) MarkChanged(frame.shadows, shadowBoxes_, last_.shadows, lastShadow_, nullptr);
+    MarkChanged(frame.transparent, seeBoxes_, last_.transparent, lastSee_, nullptr);
+    // The texts over the table are drawn whole each frame, over the squares
+    // laid again under them; where they were, they are wiped.
+    paint_.Add(layer.underTiles());
+    paint_.Add(lastUnder_);
+    if (screensChanged) {
+      paint_.Add(layer.tiles());
+      paint_.Add(lastScreens_);
+    }
+  }
+
+  paint_.Rects(runs_);
+  if (!runs_.empty()) Restore(pixels);
+  // Over it, clipped to each run of squares, what changes there.
+  glEnable(GL_SCISSOR_TEST);
+  auto meets = [](const Box& b, const glm::ivec4& q) {
+    return b.lo.x < static_cast<float>(q.x + q.z) && b.hi.x > static_cast<float>(q.x) &&
+           b.lo.y < static_cast<float>(q.y + q.w) && b.hi.y > static_cast<float>(q.y);
+  };
+  mask_.opaque.resize(frame.opaque.size() + 1);
+  mask_.shadows.resize(frame.shadows.size() + 1);
+  mask_.seeThrough.resize(frame.transparent.size() + 1);
+  for (const glm::ivec4& q : runs_) {
+    bool anything = false;
+    auto pick = [&](const std::vector<Box>& in, std::vector<unsigned char>& flags, const std::vector<unsigned char>* only) {
+      flags.back() = 0;  // the extra flag keeps the list from meaning "all"
+      for (std::size_t i = 0; i < in.size(); ++i) {
+        flags[i] = (!only || (*only)[i]) && meets(in[i], q) ? 1 : 0;
+        anything = anything || flags[i];
+      }
+    };
+    pick(opaqueBoxes_, mask_.opaque, &live_);
+    pick(shadowBoxes_, mask_.shadows, nullptr);
+    pick(seeBoxes_, mask_.seeThrough, nullptr);
+    if (!anything) continue;
+    glScissor(q.x, pixels.y - q.y - q.w, q.z, q.w);
+    renderer.DrawPart(frame, meshes, settings, &mask_, false);
+  }
+  glDisable(GL_SCISSOR_TEST);
+
+  for (unsigned char l : live_) account_.liveItems += l;
+  for (const glm::ivec4& q : runs_)
+    account_.squares += ((q.z + TileMask::kSide - 1) / TileMask::kSide) * ((q.w + TileMask::kSide - 1) / TileMask::kSide);
+  last_.opaque = frame.opaque;
+  last_.shadows = frame.shadows;
+  last_.transparent = frame.transparent;
+  lastOpaque_ = opaqueBoxes_;
+  lastShadow_ = shadowBoxes_;
+  lastSee_ = seeBoxes_;
+  lastUnder_ = layer.underTiles();
+  lastScreens_ = layer.tiles();
+  valid_ = true;
+}
+
+}  // namespace fc
