@@ -99,6 +99,27 @@ def probed(cmd, display, cores, probe, seconds, env=None, keys=()):
     return launched, swaps
 
 
+def work_p95(frame_log, after):
+    """The 95th percentile (ms) of the game's own frame times, from a frame's
+    beginning (after the pacing's wait) to its buffer swap, over the drawn
+    frames of its `--frame-log` more than `after` seconds in; None without."""
+    work = []
+    try:
+        with open(frame_log) as f:
+            for line in f:
+                fields = line.split()
+                if line.startswith("#") or len(fields) < 7:
+                    continue
+                if float(fields[0]) >= after and fields[5] == "1":
+                    work.append(float(fields[6]))
+    except OSError:
+        return None
+    if len(work) < 3:
+        return None
+    work.sort()
+    return work[len(work) * 95 // 100]
+
+
 def frame_figures(swaps, after):
     """CPU ms per drawn frame, fps and the 95th percentile of the frame
     intervals (ms), over the frames shown `after` the first swap + seconds."""
@@ -123,11 +144,18 @@ def measure(binary, probe, cores, seconds=12.0):
             return out
         # The game: an autoplayed match in a 1280x720 window, its first start
         # (an empty store in memory: the quality it picks for itself).
+        fd, frame_log = tempfile.mkstemp(suffix=".frames")
+        os.close(fd)
         launched, swaps = probed([binary, "--memory-store", "--autoplay", "--width", str(WIDTH), "--height", str(HEIGHT),
-                                  "--quit-after", str(seconds)], display, cores, probe, seconds + 5)
+                                  "--quit-after", str(seconds), "--frame-log", frame_log], display, cores, probe,
+                                 seconds + 5)
         if swaps:
             out["game_first"] = swaps[0][0] - launched
             out["game"] = frame_figures(swaps, 4.0)  # past the menus, into the match
+            if out["game"]:
+                # The frame log counts from the program's start, near enough its launch.
+                out["game"]["work_p95_ms"] = work_p95(frame_log, swaps[0][0] - launched + 4.0)
+        os.unlink(frame_log)
         if os.path.exists(PEER):
             home = tempfile.mkdtemp(prefix="fc-bench-peer-")
             try:

@@ -58,7 +58,7 @@ bool FrameReport::OpenLog(const std::string& path, std::string* error) {
   if (log_) std::fclose(log_);
   log_ = f;
   const double unixNow = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-  std::fprintf(log_, "# frame log: seconds since start, frame ms, CPU ms, physics ms, steps, drawn\n");
+  std::fprintf(log_, "# frame log: seconds since start, frame ms, CPU ms, physics ms, steps, drawn, work ms\n");
   std::fprintf(log_, "# started at %.6f Unix seconds\n", unixNow - (SteadySeconds() - startWall_));
   return true;
 }
@@ -69,6 +69,8 @@ void FrameReport::Watch(Scene& scene) {
   lastPhysics_ = scene.physics().stepSeconds();
 }
 
+void FrameReport::FrameBegins() { begun_ = SteadySeconds(); }
+
 void FrameReport::FrameDone(const Scene& scene, bool drawn) {
   const double now = SteadySeconds();
   const double cpu = ProcessCpuSeconds();
@@ -77,13 +79,15 @@ void FrameReport::FrameDone(const Scene& scene, bool drawn) {
   const double physicsSeconds = physics.stepSeconds() - lastPhysics_;
   const std::uint64_t steps = physics.stepsTaken() - lastSteps_;
   const double cpuSeconds = cpu - lastCpu_;
+  const double work = begun_ < 0.0 ? wall : now - begun_;
+  begun_ = -1.0;
   lastWall_ = now;
   lastCpu_ = cpu;
   lastPhysics_ = physics.stepSeconds();
   lastSteps_ = physics.stepsTaken();
   if (log_)
-    std::fprintf(log_, "%.4f %.2f %.2f %.3f %llu %d\n", now - startWall_, wall * 1e3, cpuSeconds * 1e3,
-                 physicsSeconds * 1e3, static_cast<unsigned long long>(steps), drawn ? 1 : 0);
+    std::fprintf(log_, "%.4f %.2f %.2f %.3f %llu %d %.2f\n", now - startWall_, wall * 1e3, cpuSeconds * 1e3,
+                 physicsSeconds * 1e3, static_cast<unsigned long long>(steps), drawn ? 1 : 0, work * 1e3);
   ++sums_.frames;
   sums_.wall += wall;
   sums_.cpu += cpuSeconds;

@@ -73,6 +73,7 @@ int Game::RunWindow() {
   const auto start = std::chrono::steady_clock::now();
   int code = 0;
   for (bool open = true; open && !quitRequested();) {
+    report_->FrameBegins();
     if (autoplay_ && !replay_) {
       pilot.Step(*scene_);
       autoplayer_->Step(*scene_);

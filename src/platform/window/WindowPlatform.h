@@ -88,11 +88,13 @@ class WindowPlatform {
   /// Real seconds since the last call, at most 0.1 (a stall does not turn
   /// into one huge step); 1/60 on the first call.
   float FrameSeconds();
-  /// Waits out the rest of the frame's time, so the window never draws
+  /// Waits until the next frame's deadline, so the window never draws
   /// faster than the display shows: the display's refresh rate (60 Hz when
   /// it does not say), or `idleHz` while nothing moves (`busy` false and no
-  /// input for a moment). When vsync holds the swap to the display, the
-  /// wait is already over and nothing more is slept.
+  /// input for a moment). The deadlines are a fixed grid: a late frame
+  /// makes the next begin at once, not every later one late. When vsync
+  /// holds the swap to the display, the wait is already over and nothing
+  /// more is slept.
   void Pace(bool busy, double idleHz = 20.0);
 
   /// Writes the last drawn frame as a PNG file.

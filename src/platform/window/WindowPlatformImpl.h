@@ -3,6 +3,7 @@
 // The inside of WindowPlatform, shared by its source files. Not for use
 // outside the window platform.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,7 +71,8 @@ struct WindowPlatform::Impl {
   std::uint64_t lastTable = 0;       ///< TableRenderer::Look of the last drawn frame's table (0: behind a full screen)
   std::uint64_t keptTable = 0;       ///< the same of the picture the scene target holds (0: none)
   std::vector<std::string> overlay;  ///< the performance figures, when shown
-  Uint64 paceCounter = 0;            ///< when the last paced frame ended
+  std::chrono::steady_clock::time_point nextFrame{};  ///< the deadline the next paced frame begins at
+  std::chrono::steady_clock::duration pacePeriod{};   ///< of the grid of deadlines `nextFrame` is on
   Uint64 lastInput = 0;              ///< when the last input event came
   double refreshHz = 60.0;           ///< the display's refresh rate
   bool fullscreen = false;

@@ -84,20 +84,26 @@ bool WindowPlatform::PumpEvents(Scene& scene) {
 
 void WindowPlatform::Pace(bool busy, double idleHz) {
   Impl& m = *impl_;
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const Uint64 now = SDL_GetPerformanceCounter();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point now = Clock::now();
   // Input in the last half second counts as moving: a menu follows the
   // pointer at the display's rate, and rests at the idle rate otherwise.
-  const bool recentInput = m.lastInput && static_cast<double>(now - m.lastInput) / frequency < 0.5;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const bool recentInput =
+      m.lastInput && static_cast<double>(SDL_GetPerformanceCounter() - m.lastInput) / frequency < 0.5;
   const double hz = busy || recentInput ? m.refreshHz : std::min(idleHz, m.refreshHz);
-  const auto period = static_cast<Uint64>(frequency / hz);
-  if (m.paceCounter && now - m.paceCounter < period) {
-    const double left = static_cast<double>(period - (now - m.paceCounter)) / frequency;
-    std::this_thread::sleep_for(std::chrono::duration<double>(left));
-    m.paceCounter += period;
-  } else {
-    m.paceCounter = now;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+  // Frames begin on a grid of deadlines, one a period: a frame that ends
+  // late (a slow frame, a sleep that overran) starts the next one at once
+  // and the grid holds, so one late frame does not make every later one
+  // late. Only a stall of more than two periods (a loaded machine, a
+  // window dragged) or a change of rate starts a new grid from now.
+  if (period != m.pacePeriod || m.nextFrame == Clock::time_point{} || now - m.nextFrame > 2 * period) {
+    m.pacePeriod = period;
+    m.nextFrame = now;
   }
+  if (now < m.nextFrame) std::this_thread::sleep_until(m.nextFrame);
+  m.nextFrame += period;
 }
 
 float WindowPlatform::FrameSeconds() {
