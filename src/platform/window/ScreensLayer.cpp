@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -99,24 +100,127 @@ void ScreensLayer::Keep(ImDrawData& windows, glm::ivec2 pixels) {
   MarkTriangles(windows, tiles_);
 }
 
+namespace {
+
+/// Marks the squares of the triangle a-b-c within `clip` (display units).
+void MarkTriangle(ImVec2 a, ImVec2 b, ImVec2 c, const float* clip, ImVec2 at, ImVec2 scale, TileMask& mask) {
+  const float x0 = (std::max(std::min({a.x, b.x, c.x}), clip[0]) - at.x) * scale.x;
+  const float y0 = (std::max(std::min({a.y, b.y, c.y}), clip[1]) - at.y) * scale.y;
+  const float x1 = (std::min(std::max({a.x, b.x, c.x}), clip[2]) - at.x) * scale.x;
+  const float y1 = (std::min(std::max({a.y, b.y, c.y}), clip[3]) - at.y) * scale.y;
+  mask.Mark({x0, y0}, {x1, y1});
+}
+
+const ImDrawVert& Vertex(const ImDrawList& list, const ImDrawCmd& cmd, unsigned k) {
+  return list.VtxBuffer[static_cast<int>(list.IdxBuffer[static_cast<int>(cmd.IdxOffset + k)] + cmd.VtxOffset)];
+}
+
+}  // namespace
+
 void ScreensLayer::MarkTriangles(const ImDrawData& data, TileMask& mask) {
-  const ImVec2 at = data.DisplayPos, scale = data.FramebufferScale;
   for (int i = 0; i < data.CmdListsCount; ++i) {
     const ImDrawList& list = *data.CmdLists[i];
     for (const ImDrawCmd& cmd : list.CmdBuffer)
-      for (unsigned k = 0; k + 2 < cmd.ElemCount; k += 3) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (unsigned c = 0; c < 3; ++c) {
-          const ImVec2 p =
-              list.VtxBuffer[static_cast<int>(list.IdxBuffer[static_cast<int>(cmd.IdxOffset + k + c)] + cmd.VtxOffset)]
-                  .pos;
-          x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-        x0 = (std::max(x0, cmd.ClipRect.x) - at.x) * scale.x, x1 = (std::min(x1, cmd.ClipRect.z) - at.x) * scale.x;
-        y0 = (std::max(y0, cmd.ClipRect.y) - at.y) * scale.y, y1 = (std::min(y1, cmd.ClipRect.w) - at.y) * scale.y;
-        mask.Mark({x0, y0}, {x1, y1});
-      }
+      for (unsigned k = 0; k + 2 < cmd.ElemCount; k += 3)
+        MarkTriangle(Vertex(list, cmd, k).pos, Vertex(list, cmd, k + 1).pos, Vertex(list, cmd, k + 2).pos,
+                     &cmd.ClipRect.x, data.DisplayPos, data.FramebufferScale, mask);
   }
+}
+
+void ScreensLayer::MarkChanges(const std::vector<ImDrawList*>& lists, const ImDrawData& frame,
+                               std::vector<KeptList>& kept, TileMask& mask) {
+  const ImVec2 at = frame.DisplayPos, scale = frame.FramebufferScale;
+  auto keptVertex = [](const KeptList& k, const KeptList::Command& c, unsigned e) {
+    ImDrawVert v;
+    std::memcpy(&v, k.vertices.data() + (k.indices[c.indexAt + e] + c.vertexAt) * sizeof(ImDrawVert), sizeof v);
+    return v;
+  };
+  auto markKept = [&](const KeptList& k, const KeptList::Command& c, unsigned from) {
+    for (unsigned e = from; e + 2 < c.elements; e += 3)
+      MarkTriangle(keptVertex(k, c, e).pos, keptVertex(k, c, e + 1).pos, keptVertex(k, c, e + 2).pos, c.clip, at, scale,
+                   mask);
+  };
+  auto markNew = [&](const ImDrawList& l, const ImDrawCmd& c, unsigned from) {
+    for (unsigned e = from; e + 2 < c.ElemCount; e += 3)
+      MarkTriangle(Vertex(l, c, e).pos, Vertex(l, c, e + 1).pos, Vertex(l, c, e + 2).pos, &c.ClipRect.x, at, scale, mask);
+  };
+  for (std::size_t i = 0; i < std::max(lists.size(), kept.size()); ++i) {
+    const ImDrawList* now = i < lists.size() ? lists[i] : nullptr;
+    const KeptList* was = i < kept.size() ? &kept[i] : nullptr;
+    bool sameCommands = now && was && static_cast<std::size_t>(now->CmdBuffer.Size) == was->commands.size();
+    for (int c = 0; sameCommands && c < now->CmdBuffer.Size; ++c) {
+      const ImDrawCmd& n = now->CmdBuffer[c];
+      const KeptList::Command& w = was->commands[static_cast<std::size_t>(c)];
+      sameCommands = std::memcmp(&n.ClipRect.x, w.clip, sizeof w.clip) == 0 && n.TextureId == w.texture &&
+                     n.IdxOffset == w.indexAt && n.VtxOffset == w.vertexAt && !n.UserCallback;
+    }
+    if (!sameCommands) {
+      // Another shape of list: all of it, where it is and where it was.
+      if (now)
+        for (const ImDrawCmd& c : now->CmdBuffer) markNew(*now, c, 0);
+      if (was)
+        for (const KeptList::Command& c : was->commands) markKept(*was, c, 0);
+      continue;
+    }
+    for (int c = 0; c < now->CmdBuffer.Size; ++c) {
+      const ImDrawCmd& n = now->CmdBuffer[c];
+      const KeptList::Command& w = was->commands[static_cast<std::size_t>(c)];
+      const unsigned common = std::min(n.ElemCount, w.elements) / 3 * 3;
+      for (unsigned e = 0; e < common; e += 3) {
+        bool same = true;
+        for (unsigned v = 0; same && v < 3; ++v) {
+          const ImDrawVert a = keptVertex(*was, w, e + v);
+          same = std::memcmp(&a, &Vertex(*now, n, e + v), sizeof a) == 0;
+        }
+        if (same) continue;
+        MarkTriangle(Vertex(*now, n, e).pos, Vertex(*now, n, e + 1).pos, Vertex(*now, n, e + 2).pos, &n.ClipRect.x, at,
+                     scale, mask);
+        MarkTriangle(keptVertex(*was, w, e).pos, keptVertex(*was, w, e + 1).pos, keptVertex(*was, w, e + 2).pos, w.clip,
+                     at, scale, mask);
+      }
+      markNew(*now, n, common);
+      markKept(*was, w, common);
+    }
+  }
+  kept.resize(lists.size());
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const ImDrawList& l = *lists[i];
+    KeptList& k = kept[i];
+    const auto* bytes = reinterpret_cast<const unsigned char*>(l.VtxBuffer.Data);
+    k.vertices.assign(bytes, bytes + static_cast<std::size_t>(l.VtxBuffer.Size) * sizeof(ImDrawVert));
+    k.indices.assign(l.IdxBuffer.Data, l.IdxBuffer.Data + l.IdxBuffer.Size);
+    k.commands.clear();
+    for (const ImDrawCmd& c : l.CmdBuffer)
+      k.commands.push_back({{c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w}, c.TextureId, c.ElemCount,
+                            c.IdxOffset, c.VtxOffset});
+  }
+}
+
+void ScreensLayer::DrawWithin(ImDrawData& data, const std::vector<glm::ivec4>& runs) {
+  // Each rectangle narrows every command's clip rectangle (ImGui sets the
+  // scissor from it), then they are put back as they were.
+  clips_.clear();
+  for (int i = 0; i < data.CmdListsCount; ++i)
+    for (const ImDrawCmd& c : data.CmdLists[i]->CmdBuffer) clips_.insert(clips_.end(), {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w});
+  const ImVec2 at = data.DisplayPos, scale = data.FramebufferScale;
+  for (const glm::ivec4& q : runs) {
+    const float l = at.x + static_cast<float>(q.x) / scale.x, t = at.y + static_cast<float>(q.y) / scale.y;
+    const float r = at.x + static_cast<float>(q.x + q.z) / scale.x, b = at.y + static_cast<float>(q.y + q.w) / scale.y;
+    std::size_t n = 0;
+    for (int i = 0; i < data.CmdListsCount; ++i)
+      for (ImDrawCmd& c : data.CmdLists[i]->CmdBuffer) {
+        c.ClipRect = ImVec4(std::max(clips_[n], l), std::max(clips_[n + 1], t), std::min(clips_[n + 2], r),
+                            std::min(clips_[n + 3], b));
+        n += 4;
+      }
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
+  }
+  std::size_t n = 0;
+  for (int i = 0; i < data.CmdListsCount; ++i)
+    for (ImDrawCmd& c : data.CmdLists[i]->CmdBuffer) {
+      c.ClipRect = ImVec4(clips_[n], clips_[n + 1], clips_[n + 2], clips_[n + 3]);
+      n += 4;
+    }
 }
 
 bool ScreensLayer::Prepare(ImDrawData& data, glm::ivec2 pixels) {
@@ -131,8 +235,17 @@ bool ScreensLayer::Prepare(ImDrawData& data, glm::ivec2 pixels) {
   part.CmdListsCount = static_cast<int>(windows_.size());
   const std::uint64_t look = Look(part, pixels, 1.0f);
   bool remade = false;
+  if (windowsChanged_.pixels() != pixels) {
+    windowsChanged_.Reset(pixels);
+    underChanged_.Reset(pixels);
+    keptWindows_.clear();
+    keptUnder_.clear();
+  }
+  windowsChanged_.Clear();
   if (look != kept_ || size_ != pixels) {
+    if (size_ != pixels) windowsChanged_.MarkAll();
     Keep(part, pixels);
+    MarkChanges(windows_, data, keptWindows_, windowsChanged_);
     kept_ = look;
     remade = true;
   }
@@ -143,26 +256,37 @@ bool ScreensLayer::Prepare(ImDrawData& data, glm::ivec2 pixels) {
   else
     underTiles_.Clear();
   MarkTriangles(part, underTiles_);
+  underChanged_.Clear();
+  MarkChanges(under_, data, keptUnder_, underChanged_);
   return remade;
 }
 
 void ScreensLayer::Lay(const TileMask* only) {
   if (!data_) return;
   ImDrawData part = *data_;
+  const glm::ivec2 pixels = tiles_.pixels();
   if (!under_.empty()) {
     part.CmdLists = under_.data();
     part.CmdListsCount = static_cast<int>(under_.size());
-    ImGui_ImplOpenGL3_RenderDrawData(&part);
+    if (!only || only->pixels() != pixels) {
+      ImGui_ImplOpenGL3_RenderDrawData(&part);
+    } else {
+      // Only where the window is drawn again this frame: elsewhere it
+      // shows them already.
+      laid_.Reset(pixels);
+      for (int r = 0; r < tiles_.down(); ++r)
+        for (int c = 0; c < tiles_.across(); ++c)
+          if (underTiles_.marked(c, r) && only->marked(c, r)) laid_.Mark(c, r);
+      laid_.Rects(clipRuns_);
+      if (!clipRuns_.empty()) DrawWithin(part, clipRuns_);
+    }
   }
   // The squares to lay: the windows', within `only`.
-  const glm::ivec2 pixels = tiles_.pixels();
-  if (laid_.pixels() != pixels) laid_.Reset(pixels);
+  laid_.Reset(pixels);
   for (int r = 0; r < tiles_.down(); ++r)
     for (int c = 0; c < tiles_.across(); ++c)
       if (tiles_.marked(c, r) && (!only || only->pixels() != pixels || only->marked(c, r)))
         laid_.Mark(c, r);
-      else if (laid_.marked(c, r))
-        laid_.Unmark(c, r);
   laid_.Rects(runs_);
   if (runs_.empty()) return;
   rects_.clear();

@@ -50,6 +50,12 @@ class ScreensLayer {
   const TileMask& tiles() const { return tiles_; }
   /// The squares what is drawn under the windows reaches, as of the last `Prepare`.
   const TileMask& underTiles() const { return underTiles_; }
+  /// The squares where the windows' kept picture changed at the last
+  /// `Prepare` (where a triangle differs from the last picture's, now or
+  /// then); none when it was not made again.
+  const TileMask& windowsChanged() const { return windowsChanged_; }
+  /// The same of what is drawn under the windows, against the last `Prepare`.
+  const TileMask& underChanged() const { return underChanged_; }
   /// Forgets the kept picture (the next `Draw` makes it again).
   void Forget() { kept_ = 0; }
 
@@ -62,6 +68,23 @@ class ScreensLayer {
   void Keep(ImDrawData& windows, glm::ivec2 pixels);
   /// Marks in `mask` the squares the triangles of `data` reach (each within its clip rectangle).
   static void MarkTriangles(const ImDrawData& data, TileMask& mask);
+  /// A draw list as it was drawn, to tell what changed in the next one.
+  struct KeptList {
+    struct Command {
+      float clip[4];
+      void* texture;
+      unsigned elements, indexAt, vertexAt;
+    };
+    std::vector<unsigned char> vertices;  ///< ImDrawVert's bytes
+    std::vector<unsigned> indices;
+    std::vector<Command> commands;
+  };
+  /// Marks in `mask` where the triangles of `lists` differ from `kept`'s
+  /// (where they are and where they were), then keeps `lists` in `kept`.
+  static void MarkChanges(const std::vector<ImDrawList*>& lists, const ImDrawData& frame, std::vector<KeptList>& kept,
+                          TileMask& mask);
+  /// Draws `data` only within the rectangles `runs` (pixels from the top-left).
+  void DrawWithin(ImDrawData& data, const std::vector<glm::ivec4>& runs);
 
   ShaderProgram program_;
   unsigned fbo_ = 0, texture_ = 0, vao_ = 0, vbo_ = 0;
@@ -73,6 +96,10 @@ class ScreensLayer {
   TileMask tiles_;              ///< the squares the windows reach into
   TileMask underTiles_;         ///< the squares the lists under them reach into
   TileMask laid_;               ///< the squares laid this frame
+  TileMask windowsChanged_, underChanged_;
+  std::vector<KeptList> keptWindows_, keptUnder_;
+  std::vector<glm::ivec4> clipRuns_;
+  std::vector<float> clips_;  ///< the clip rectangles of the lists `DrawWithin` narrows, kept to put back
   std::vector<glm::ivec4> runs_;
   std::vector<float> rects_;
 };

@@ -228,7 +228,6 @@ void TablePatcher::Draw(const FrameView& frame, const TableView& meshes, TableRe
   boxes(frame.transparent, seeBoxes_);
 
   if (paint_.pixels() != pixels) paint_.Reset(pixels);
-  if (lastUnder_.pixels() != pixels || lastScreens_.pixels() != pixels) full = true;
   if (full) {
     paint_.MarkAll();
   } else {
@@ -236,14 +235,9 @@ void TablePatcher::Draw(const FrameView& frame, const TableView& meshes, TableRe
     MarkChanged(frame.opaque, opaqueBoxes_, last_.opaque, lastOpaque_, &live_);
     if (settings.shadows) MarkChanged(frame.shadows, shadowBoxes_, last_.shadows, lastShadow_, nullptr);
     MarkChanged(frame.transparent, seeBoxes_, last_.transparent, lastSee_, nullptr);
-    // The texts over the table are drawn whole each frame, over the squares
-    // laid again under them; where they were, they are wiped.
-    paint_.Add(layer.underTiles());
-    paint_.Add(lastUnder_);
-    if (screensChanged) {
-      paint_.Add(layer.tiles());
-      paint_.Add(lastScreens_);
-    }
+    // Where the texts over the table or the screens changed, now or then.
+    paint_.Add(layer.underChanged());
+    if (screensChanged) paint_.Add(layer.windowsChanged());
   }
 
   paint_.Rects(runs_);
@@ -284,8 +278,6 @@ void TablePatcher::Draw(const FrameView& frame, const TableView& meshes, TableRe
   lastOpaque_ = opaqueBoxes_;
   lastShadow_ = shadowBoxes_;
   lastSee_ = seeBoxes_;
-  lastUnder_ = layer.underTiles();
-  lastScreens_ = layer.tiles();
   valid_ = true;
 }
 

@@ -52,11 +52,10 @@ class TablePatcher {
 
   /// Draws the frame's table into the bound window (`pixels` its size),
   /// where it changed since the last frame drawn here, or everywhere when
-  /// the window does not keep its picture (`windowKept` false). The squares
-  /// the screens draw in (`layer`, `screensChanged` when their kept picture
-  /// was made again) count as changed where they changed and under the
-  /// texts over the table. The squares drawn are then `painted()`: the
-  /// screens are laid again in those.
+  /// the window does not keep its picture (`windowKept` false). Where the
+  /// screens (`layer`, `screensChanged` when their kept picture was made
+  /// again) or the texts over the table changed counts as changed too. The
+  /// squares drawn are then `painted()`: the screens are laid again there.
   void Draw(const FrameView& frame, const TableView& meshes, TableRenderer& renderer, const RenderSettings& settings,
             glm::ivec2 pixels, const ScreensLayer& layer, bool screensChanged, bool windowKept);
   const TileMask& painted() const { return paint_; }
@@ -98,7 +97,7 @@ class TablePatcher {
   FrameView last_;                     ///< the item lists of the last frame drawn here
   std::vector<Box> opaqueBoxes_, shadowBoxes_, seeBoxes_;  ///< this frame's
   std::vector<Box> lastOpaque_, lastShadow_, lastSee_;     ///< the last frame's
-  TileMask paint_, lastUnder_, lastScreens_;
+  TileMask paint_;
   std::vector<glm::ivec4> runs_;
   std::vector<float> corners_;
   ItemMask mask_;
