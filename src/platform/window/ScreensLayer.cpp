@@ -82,16 +82,31 @@ void ScreensLayer::Remake(glm::ivec2 pixels) {
   kept_ = 0;
 }
 
-void ScreensLayer::Keep(ImDrawData& windows, glm::ivec2 pixels) {
+void ScreensLayer::Keep(ImDrawData& windows, glm::ivec2 pixels, const TileMask* only) {
   GLint window = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-  if (size_ != pixels) Remake(pixels);
+  if (size_ != pixels) {
+    Remake(pixels);
+    only = nullptr;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, pixels.x, pixels.y);
-  glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  ImGui_ImplOpenGL3_RenderDrawData(&windows);
+  if (only) {
+    // Only where the windows changed: the rest of the picture holds.
+    only->Rects(clipRuns_);
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& q : clipRuns_) {
+      glScissor(q.x, pixels.y - q.y - q.w, q.z, q.w);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (!clipRuns_.empty()) DrawWithin(windows, clipRuns_);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(&windows);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
   glViewport(0, 0, pixels.x, pixels.y);
   // Only the squares the windows reach are laid over the window, so the
@@ -243,9 +258,10 @@ bool ScreensLayer::Prepare(ImDrawData& data, glm::ivec2 pixels) {
   }
   windowsChanged_.Clear();
   if (look != kept_ || size_ != pixels) {
-    if (size_ != pixels) windowsChanged_.MarkAll();
-    Keep(part, pixels);
+    const bool whole = size_ != pixels || kept_ == 0;
     MarkChanges(windows_, data, keptWindows_, windowsChanged_);
+    if (whole) windowsChanged_.MarkAll();
+    Keep(part, pixels, whole ? nullptr : &windowsChanged_);
     kept_ = look;
     remade = true;
   }

@@ -64,8 +64,9 @@ class ScreensLayer {
 
  private:
   void Remake(glm::ivec2 pixels);
-  /// Draws the windows into the kept picture and finds the squares they cover.
-  void Keep(ImDrawData& windows, glm::ivec2 pixels);
+  /// Draws the windows into the kept picture (only in the squares `only`
+  /// marks, when given) and finds the squares they cover.
+  void Keep(ImDrawData& windows, glm::ivec2 pixels, const TileMask* only);
   /// Marks in `mask` the squares the triangles of `data` reach (each within its clip rectangle).
   static void MarkTriangles(const ImDrawData& data, TileMask& mask);
   /// A draw list as it was drawn, to tell what changed in the next one.

@@ -100,7 +100,17 @@ bool TablePatcher::UpdateLive(const FrameView& frame, std::uint64_t key, glm::iv
   bool sameList = items.size() == still_.size();
   for (std::size_t i = 0; sameList && i < items.size(); ++i) sameList = items[i].mesh == still_[i].mesh;
   bool remake = !sameList || key != stillKey_ || pixels != size_;
-  if (!sameList) live_.assign(items.size(), 0);
+  if (!sameList) {
+    // Another list (an object shown or hidden): what was live and is still
+    // there, by its mesh and place, stays live.
+    keptLive_.clear();
+    for (std::size_t i = 0; i < still_.size() && i < live_.size(); ++i)
+      if (live_[i]) keptLive_.push_back(still_[i]);
+    live_.assign(items.size(), 0);
+    for (std::size_t i = 0; i < items.size(); ++i)
+      for (const DrawItem& was : keptLive_)
+        if (was.mesh == items[i].mesh && was.model == items[i].model) live_[i] = 1;
+  }
   for (std::size_t i = 0; i < items.size(); ++i) {
     const bool changed = sameList && !Same(items[i], still_[i]);
     if (!live_[i] && (items[i].moves || changed)) {

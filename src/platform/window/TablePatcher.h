@@ -94,6 +94,7 @@ class TablePatcher {
   std::uint64_t stillKey_ = 0;  ///< camera, size, settings of the kept picture (0: none)
   std::vector<DrawItem> still_;        ///< the opaque items as the kept picture drew them
   std::vector<unsigned char> live_;    ///< opaque items drawn over it each frame
+  std::vector<DrawItem> keptLive_;     ///< the live items, while a new list is matched to them
   FrameView last_;                     ///< the item lists of the last frame drawn here
   std::vector<Box> opaqueBoxes_, shadowBoxes_, seeBoxes_;  ///< this frame's
   std::vector<Box> lastOpaque_, lastShadow_, lastSee_;     ///< the last frame's

@@ -247,8 +247,9 @@ void TableView::AddObject(const SceneObject& o, const Look& r, double now, Frame
   }
   for (glm::vec2 p : outline) Grow(out, o.position + o.rotation * (o.scale * glm::vec3(p, 0.0f)));
   if (!mark.empty()) AddMark(o, r, shapes, mark, colour, out);
+  // What moves, and the marked targets that light up when hit.
   const Body* body = o.Find<Body>();
-  if ((body && body->type != Body::Type::Static) || o.Find<Hinge>()) {
+  if ((body && body->type != Body::Type::Static) || o.Find<Hinge>() || !mark.empty()) {
     for (std::size_t i = firstItem; i < list.size(); ++i) list[i].moves = true;
     for (std::size_t i = firstShadow; i < out.shadows.size(); ++i) out.shadows[i].moves = true;
   }
