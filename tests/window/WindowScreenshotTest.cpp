@@ -164,6 +164,13 @@ TEST_F(WindowTest, TheWindowShowsAtEveryLevelTheFrameTheScreenshotShows) {
       {"the score changes", 1, [&] { scene.ui().Get("demoScore").text = "Total: 46  for  3"; }},
       {"the target goes out", 1, [&] { object("Four1").Find<Look>()->hitAt = -1.0; }},
       {"another target is lit", 1, [&] { object("Dot2").Find<Look>()->hitAt = scene.clock().gameSeconds(); }},
+      {"the ball is taken off the table", 1, [&] { object("Ball").SetShown(false); }},
+      {"the ball comes back elsewhere", 2,
+       [&] {
+         object("Ball").SetShown(true);
+         object("Ball").position = glm::vec3(1.0f, 2.8f, 0.0f);
+       }},
+      {"a post is taken away", 1, [&] { object("TwoRun").SetShown(false); }},
       {"the camera moves", 1, [&] { object("MainCamera").position += glm::vec3(0.4f, 0.0f, 0.0f); }},
   };
   Open(360, 640);

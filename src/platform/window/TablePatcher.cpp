@@ -97,27 +97,36 @@ void TablePatcher::DrawStill(const FrameView& frame, const TableView& meshes, Ta
 
 bool TablePatcher::UpdateLive(const FrameView& frame, std::uint64_t key, glm::ivec2 pixels) {
   const std::vector<DrawItem>& items = frame.opaque;
-  bool sameList = items.size() == still_.size();
-  for (std::size_t i = 0; sameList && i < items.size(); ++i) sameList = items[i].mesh == still_[i].mesh;
-  bool remake = !sameList || key != stillKey_ || pixels != size_;
-  if (!sameList) {
-    // Another list (an object shown or hidden): what was live and is still
-    // there, by its mesh and place, stays live.
-    keptLive_.clear();
-    for (std::size_t i = 0; i < still_.size() && i < live_.size(); ++i)
-      if (live_[i]) keptLive_.push_back(still_[i]);
+  // The last frame's live items stay live: by their place in the list while
+  // it keeps its shape, else (an object shown or hidden) by mesh and place.
+  bool sameShape = items.size() == last_.opaque.size() && lastLive_.size() == items.size();
+  for (std::size_t i = 0; sameShape && i < items.size(); ++i) sameShape = items[i].mesh == last_.opaque[i].mesh;
+  if (sameShape) {
+    live_ = lastLive_;
+  } else {
     live_.assign(items.size(), 0);
     for (std::size_t i = 0; i < items.size(); ++i)
-      for (const DrawItem& was : keptLive_)
-        if (was.mesh == items[i].mesh && was.model == items[i].model) live_[i] = 1;
+      for (std::size_t j = 0; j < last_.opaque.size() && j < lastLive_.size() && !live_[i]; ++j)
+        live_[i] = lastLive_[j] && last_.opaque[j].mesh == items[i].mesh && last_.opaque[j].model == items[i].model;
   }
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const bool changed = sameList && !Same(items[i], still_[i]);
-    if (!live_[i] && (items[i].moves || changed)) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].moves) live_[i] = 1;
+  // The kept picture holds, in order, the items that were not live when it
+  // was made; it is right while the items not live now are those, as they were.
+  bool remake = key != stillKey_ || pixels != size_;
+  const auto still = [](const std::vector<unsigned char>& flags) {
+    return static_cast<std::size_t>(std::count(flags.begin(), flags.end(), 0));
+  };
+  if (still(live_) != still(stillLive_) || still_.size() != stillLive_.size()) return true;
+  for (std::size_t i = 0, k = 0; i < items.size(); ++i) {
+    if (live_[i]) continue;
+    while (stillLive_[k]) ++k;
+    if (!Same(items[i], still_[k])) {
       // A still item that changes is drawn over the picture from now on.
-      live_[i] = 1;
-      if (changed) remake = true;
+      remake = true;
+      if (items[i].mesh == still_[k].mesh) live_[i] = 1;
     }
+    ++k;
   }
   return remake;
 }
@@ -154,17 +163,22 @@ TablePatcher::Box TablePatcher::Bounds(const DrawItem& item, const TableView& me
 }
 
 void TablePatcher::MarkChanged(const std::vector<DrawItem>& now, const std::vector<Box>& nowBoxes,
-                               const std::vector<DrawItem>& before, const std::vector<Box>& beforeBoxes,
-                               const std::vector<unsigned char>* only) {
+                               const std::vector<unsigned char>* nowOnly, const std::vector<DrawItem>& before,
+                               const std::vector<Box>& beforeBoxes, const std::vector<unsigned char>* beforeOnly) {
   const bool sameList = now.size() == before.size();
-  for (std::size_t i = 0; i < now.size(); ++i) {
-    if (only && !(*only)[i]) continue;
-    if (sameList && Same(now[i], before[i])) continue;
-    paint_.Mark(nowBoxes[i].lo, nowBoxes[i].hi);
-    if (sameList) paint_.Mark(beforeBoxes[i].lo, beforeBoxes[i].hi);
+  const auto in = [](const std::vector<unsigned char>* only, std::size_t i) {
+    return !only || (i < only->size() && (*only)[i]);
+  };
+  for (std::size_t i = 0; sameList && i < now.size(); ++i) {
+    if (Same(now[i], before[i]) && in(nowOnly, i) == in(beforeOnly, i)) continue;
+    if (in(nowOnly, i)) paint_.Mark(nowBoxes[i].lo, nowBoxes[i].hi);
+    if (in(beforeOnly, i)) paint_.Mark(beforeBoxes[i].lo, beforeBoxes[i].hi);
   }
-  if (!sameList)
-    for (const Box& b : beforeBoxes) paint_.Mark(b.lo, b.hi);
+  if (sameList) return;
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (in(nowOnly, i)) paint_.Mark(nowBoxes[i].lo, nowBoxes[i].hi);
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (in(beforeOnly, i)) paint_.Mark(beforeBoxes[i].lo, beforeBoxes[i].hi);
 }
 
 void TablePatcher::Restore(glm::ivec2 pixels) {
@@ -222,6 +236,7 @@ void TablePatcher::Draw(const FrameView& frame, const TableView& meshes, TableRe
   if (UpdateLive(frame, stillKey, pixels)) {
     DrawStill(frame, meshes, renderer, settings);
     still_ = frame.opaque;
+    stillLive_ = live_;
     stillKey_ = stillKey;
     account_.stillRemade = true;
     full = true;
@@ -242,9 +257,9 @@ void TablePatcher::Draw(const FrameView& frame, const TableView& meshes, TableRe
     paint_.MarkAll();
   } else {
     paint_.Clear();
-    MarkChanged(frame.opaque, opaqueBoxes_, last_.opaque, lastOpaque_, &live_);
-    if (settings.shadows) MarkChanged(frame.shadows, shadowBoxes_, last_.shadows, lastShadow_, nullptr);
-    MarkChanged(frame.transparent, seeBoxes_, last_.transparent, lastSee_, nullptr);
+    MarkChanged(frame.opaque, opaqueBoxes_, &live_, last_.opaque, lastOpaque_, &lastLive_);
+    if (settings.shadows) MarkChanged(frame.shadows, shadowBoxes_, nullptr, last_.shadows, lastShadow_, nullptr);
+    MarkChanged(frame.transparent, seeBoxes_, nullptr, last_.transparent, lastSee_, nullptr);
     // Where the texts over the table or the screens changed, now or then.
     paint_.Add(layer.underChanged());
     if (screensChanged) paint_.Add(layer.windowsChanged());
@@ -283,6 +298,7 @@ void TablePatcher::Draw(const FrameView& frame, const TableView& meshes, TableRe
   for (const glm::ivec4& q : runs_)
     account_.squares += ((q.z + TileMask::kSide - 1) / TileMask::kSide) * ((q.w + TileMask::kSide - 1) / TileMask::kSide);
   last_.opaque = frame.opaque;
+  lastLive_ = live_;
   last_.shadows = frame.shadows;
   last_.transparent = frame.transparent;
   lastOpaque_ = opaqueBoxes_;

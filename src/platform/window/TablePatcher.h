@@ -80,10 +80,11 @@ class TablePatcher {
   bool UpdateLive(const FrameView& frame, std::uint64_t key, glm::ivec2 pixels);
   /// Where on the window `item` can draw.
   Box Bounds(const DrawItem& item, const TableView& meshes, const glm::mat4& viewProjection, glm::vec2 pixels);
-  /// Marks where the items of `now` that differ from `before` are and were.
+  /// Marks where the items of `now` that differ from `before` are and were
+  /// (only those each side's flags pick, when given).
   void MarkChanged(const std::vector<DrawItem>& now, const std::vector<Box>& nowBoxes,
-                   const std::vector<DrawItem>& before, const std::vector<Box>& beforeBoxes,
-                   const std::vector<unsigned char>* only);
+                   const std::vector<unsigned char>* nowOnly, const std::vector<DrawItem>& before,
+                   const std::vector<Box>& beforeBoxes, const std::vector<unsigned char>* beforeOnly);
   /// Lays the kept picture (colour and depth) into the window in the painted squares.
   void Restore(glm::ivec2 pixels);
 
@@ -92,9 +93,10 @@ class TablePatcher {
   glm::ivec2 size_{0, 0};
   bool valid_ = false;          ///< the window shows the last frame drawn here
   std::uint64_t stillKey_ = 0;  ///< camera, size, settings of the kept picture (0: none)
-  std::vector<DrawItem> still_;        ///< the opaque items as the kept picture drew them
-  std::vector<unsigned char> live_;    ///< opaque items drawn over it each frame
-  std::vector<DrawItem> keptLive_;     ///< the live items, while a new list is matched to them
+  std::vector<DrawItem> still_;           ///< the opaque items when the kept picture was made
+  std::vector<unsigned char> stillLive_;  ///< the items it left out (live then)
+  std::vector<unsigned char> live_;       ///< opaque items drawn over it each frame
+  std::vector<unsigned char> lastLive_;   ///< the same of the last frame drawn here
   FrameView last_;                     ///< the item lists of the last frame drawn here
   std::vector<Box> opaqueBoxes_, shadowBoxes_, seeBoxes_;  ///< this frame's
   std::vector<Box> lastOpaque_, lastShadow_, lastSee_;     ///< the last frame's
