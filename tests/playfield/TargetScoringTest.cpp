@@ -229,7 +229,7 @@ TEST(TargetScoringTest, ARattleBetweenTheBumpersIsOneRunAndOneDotAShot) {
   struct Case {
     const char* format;
     bool rattle;
-    bool counted;  // the ball keeps its touches (`PlayedAndMissed`)
+    bool counted;              // the ball keeps its touches (`PlayedAndMissed`)
     std::vector<After> after;  // bumper, bumper, bumper, top bumper, a bat, bumper
   };
   const Case cases[] = {
