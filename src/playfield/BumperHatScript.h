@@ -22,7 +22,7 @@ class BumperHatScript : public TargetScript {
   int score = 0;
   int scoreODI = -1;  ///< the bumper's runs in an ODI; -1: `score`
   int ball = 0;
-  bool rattleT20 = false;  ///< in a T20, a rattle between the bumpers counts one run and one dot at most
+  bool rattleT20 = false;  ///< in a T20, a rattle between the bumpers counts two balls at most
   TemplateRef FloatingTextTemplate;
 
   void OnContactBegin(const Contact& contact) override;
