@@ -58,7 +58,7 @@ class FrameReport {
   std::FILE* log_ = nullptr;
   double startWall_ = 0.0;  ///< steady seconds when the program began
   double lastWall_ = -1.0;
-  double begun_ = -1.0;  ///< steady seconds when this frame began (-1: not told)
+  double begun_ = -1.0;   ///< steady seconds when this frame began (-1: not told)
   double lastCpu_ = 0.0;  ///< the first frame counts the whole start-up
   double lastPhysics_ = 0.0;
   std::uint64_t lastSteps_ = 0;

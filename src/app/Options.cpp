@@ -153,7 +153,7 @@ OptionTable Table(Options& o) {
       {"--quit-after", "SECONDS", "quit after so many real seconds",
        One([&o](const std::string& v) { return ParseDouble(v, o.quitAfter) && o.quitAfter >= 0.0; })},
       {"--layout-out", "FILE", "keep FILE up to date with where the window drew each widget", Text(o.layoutOut)},
-      {"--frame-log", "FILE", "write one line a frame: time, frame and CPU ms, physics, steps, drawn",
+      {"--frame-log", "FILE", "write one line a frame: time, frame and CPU ms, physics, steps, drawn, work ms",
        Text(o.frameLog)},
       {"--ads", "on|no-fill|off", "house ads; no-fill: nothing ever loads; off: none at all",
        One([&o](const std::string& v) {

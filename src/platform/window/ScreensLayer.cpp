@@ -157,7 +157,8 @@ void ScreensLayer::MarkChanges(const std::vector<ImDrawList*>& lists, const ImDr
   };
   auto markNew = [&](const ImDrawList& l, const ImDrawCmd& c, unsigned from) {
     for (unsigned e = from; e + 2 < c.ElemCount; e += 3)
-      MarkTriangle(Vertex(l, c, e).pos, Vertex(l, c, e + 1).pos, Vertex(l, c, e + 2).pos, &c.ClipRect.x, at, scale, mask);
+      MarkTriangle(Vertex(l, c, e).pos, Vertex(l, c, e + 1).pos, Vertex(l, c, e + 2).pos, &c.ClipRect.x, at, scale,
+                   mask);
   };
   for (std::size_t i = 0; i < std::max(lists.size(), kept.size()); ++i) {
     const ImDrawList* now = i < lists.size() ? lists[i] : nullptr;
@@ -206,8 +207,11 @@ void ScreensLayer::MarkChanges(const std::vector<ImDrawList*>& lists, const ImDr
     k.indices.assign(l.IdxBuffer.Data, l.IdxBuffer.Data + l.IdxBuffer.Size);
     k.commands.clear();
     for (const ImDrawCmd& c : l.CmdBuffer)
-      k.commands.push_back({{c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w}, c.TextureId, c.ElemCount,
-                            c.IdxOffset, c.VtxOffset});
+      k.commands.push_back({{c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w},
+                            c.TextureId,
+                            c.ElemCount,
+                            c.IdxOffset,
+                            c.VtxOffset});
   }
 }
 
@@ -216,7 +220,8 @@ void ScreensLayer::DrawWithin(ImDrawData& data, const std::vector<glm::ivec4>& r
   // scissor from it), then they are put back as they were.
   clips_.clear();
   for (int i = 0; i < data.CmdListsCount; ++i)
-    for (const ImDrawCmd& c : data.CmdLists[i]->CmdBuffer) clips_.insert(clips_.end(), {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w});
+    for (const ImDrawCmd& c : data.CmdLists[i]->CmdBuffer)
+      clips_.insert(clips_.end(), {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w});
   const ImVec2 at = data.DisplayPos, scale = data.FramebufferScale;
   for (const glm::ivec4& q : runs) {
     const float l = at.x + static_cast<float>(q.x) / scale.x, t = at.y + static_cast<float>(q.y) / scale.y;
@@ -301,8 +306,7 @@ void ScreensLayer::Lay(const TileMask* only) {
   laid_.Reset(pixels);
   for (int r = 0; r < tiles_.down(); ++r)
     for (int c = 0; c < tiles_.across(); ++c)
-      if (tiles_.marked(c, r) && (!only || only->pixels() != pixels || only->marked(c, r)))
-        laid_.Mark(c, r);
+      if (tiles_.marked(c, r) && (!only || only->pixels() != pixels || only->marked(c, r))) laid_.Mark(c, r);
   laid_.Rects(runs_);
   if (runs_.empty()) return;
   rects_.clear();

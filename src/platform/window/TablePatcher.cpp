@@ -278,7 +278,8 @@ void TablePatcher::Draw(const FrameView& frame, const TableView& meshes, TableRe
   mask_.seeThrough.resize(frame.transparent.size() + 1);
   for (const glm::ivec4& q : runs_) {
     bool anything = false;
-    auto pick = [&](const std::vector<Box>& in, std::vector<unsigned char>& flags, const std::vector<unsigned char>* only) {
+    auto pick = [&](const std::vector<Box>& in, std::vector<unsigned char>& flags,
+                    const std::vector<unsigned char>* only) {
       flags.back() = 0;  // the extra flag keeps the list from meaning "all"
       for (std::size_t i = 0; i < in.size(); ++i) {
         flags[i] = (!only || (*only)[i]) && meets(in[i], q) ? 1 : 0;
@@ -296,7 +297,8 @@ void TablePatcher::Draw(const FrameView& frame, const TableView& meshes, TableRe
 
   for (unsigned char l : live_) account_.liveItems += l;
   for (const glm::ivec4& q : runs_)
-    account_.squares += ((q.z + TileMask::kSide - 1) / TileMask::kSide) * ((q.w + TileMask::kSide - 1) / TileMask::kSide);
+    account_.squares += ((q.z + TileMask::kSide - 1) / TileMask::kSide) *
+                        ((q.w + TileMask::kSide - 1) / TileMask::kSide);
   last_.opaque = frame.opaque;
   lastLive_ = live_;
   last_.shadows = frame.shadows;

@@ -91,13 +91,13 @@ class TablePatcher {
   ShaderProgram restore_;
   unsigned fbo_ = 0, colour_ = 0, depth_ = 0, vao_ = 0, vbo_ = 0;
   glm::ivec2 size_{0, 0};
-  bool valid_ = false;          ///< the window shows the last frame drawn here
-  std::uint64_t stillKey_ = 0;  ///< camera, size, settings of the kept picture (0: none)
-  std::vector<DrawItem> still_;           ///< the opaque items when the kept picture was made
-  std::vector<unsigned char> stillLive_;  ///< the items it left out (live then)
-  std::vector<unsigned char> live_;       ///< opaque items drawn over it each frame
-  std::vector<unsigned char> lastLive_;   ///< the same of the last frame drawn here
-  FrameView last_;                     ///< the item lists of the last frame drawn here
+  bool valid_ = false;                                     ///< the window shows the last frame drawn here
+  std::uint64_t stillKey_ = 0;                             ///< camera, size, settings of the kept picture (0: none)
+  std::vector<DrawItem> still_;                            ///< the opaque items when the kept picture was made
+  std::vector<unsigned char> stillLive_;                   ///< the items it left out (live then)
+  std::vector<unsigned char> live_;                        ///< opaque items drawn over it each frame
+  std::vector<unsigned char> lastLive_;                    ///< the same of the last frame drawn here
+  FrameView last_;                                         ///< the item lists of the last frame drawn here
   std::vector<Box> opaqueBoxes_, shadowBoxes_, seeBoxes_;  ///< this frame's
   std::vector<Box> lastOpaque_, lastShadow_, lastSee_;     ///< the last frame's
   TileMask paint_;

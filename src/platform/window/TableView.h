@@ -33,7 +33,8 @@ struct DrawItem {
   glm::vec4 colour{1.0f};
   float shine = 0.0f;  ///< 0 matte .. 1 glossy (the ball)
   int pattern = 0;     ///< 1: mown stripes across the table (floors)
-  bool moves = false;  ///< expected to change: its object has a body that is not static or a hinge, or is a marked target
+  bool moves =
+      false;  ///< expected to change: its object has a body that is not static or a hinge, or is a marked target
 };
 
 /// The part of the window the table is drawn in, as fractions of the

@@ -63,7 +63,8 @@ void TileMask::Rects(std::vector<glm::ivec4>& out) const {
       const int from = c;
       while (c < across_ && marked(c, r)) ++c;
       const int x = from * kSide, w = std::min(c * kSide, pixels_.x) - x;
-      auto same = std::find_if(above_.begin(), above_.end(), [&](std::size_t k) { return out[k].x == x && out[k].z == w; });
+      auto same = std::find_if(above_.begin(), above_.end(),
+                               [&](std::size_t k) { return out[k].x == x && out[k].z == w; });
       if (same != above_.end()) {
         out[*same].w += h;
         here_.push_back(*same);

@@ -145,8 +145,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
 
   m.gfx = std::make_unique<window_detail::Graphics>();
   std::string shaderError;
-  if (!m.gfx->renderer.Init(&shaderError) || !m.gfx->layer.Init(&shaderError) ||
-      !m.gfx->patcher.Init(&shaderError)) {
+  if (!m.gfx->renderer.Init(&shaderError) || !m.gfx->layer.Init(&shaderError) || !m.gfx->patcher.Init(&shaderError)) {
     if (error) *error = "cannot build the table's shaders: " + shaderError;
     Close();
     return false;

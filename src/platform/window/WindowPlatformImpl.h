@@ -62,10 +62,10 @@ struct WindowPlatform::Impl {
   bool layoutFailed = false;
   Log* log = nullptr;
   Uint64 lastCounter = 0;
-  Uint32 lastTicks = 0;      ///< SDL_GetTicks at lastCounter: events are stamped from it
-  bool skipped = false;      ///< the last frame looked as the one before: not drawn
-  bool lastCovered = false;  ///< the last drawn frame was a full screen
-  bool mustDraw = true;      ///< the window was exposed or changed: draw the next frame
+  Uint32 lastTicks = 0;       ///< SDL_GetTicks at lastCounter: events are stamped from it
+  bool skipped = false;       ///< the last frame looked as the one before: not drawn
+  bool lastCovered = false;   ///< the last drawn frame was a full screen
+  bool mustDraw = true;       ///< the window was exposed or changed: draw the next frame
   bool keepsPicture = false;  ///< the window's picture survives the buffer swap: a frame draws only what changed
   std::uint64_t lastLook = 0;
   std::uint64_t lastTable = 0;       ///< TableRenderer::Look of the last drawn frame's table (0: behind a full screen)
@@ -73,8 +73,8 @@ struct WindowPlatform::Impl {
   std::vector<std::string> overlay;  ///< the performance figures, when shown
   std::chrono::steady_clock::time_point nextFrame{};  ///< the deadline the next paced frame begins at
   std::chrono::steady_clock::duration pacePeriod{};   ///< of the grid of deadlines `nextFrame` is on
-  Uint64 lastInput = 0;              ///< when the last input event came
-  double refreshHz = 60.0;           ///< the display's refresh rate
+  Uint64 lastInput = 0;                               ///< when the last input event came
+  double refreshHz = 60.0;                            ///< the display's refresh rate
   bool fullscreen = false;
   SDL_Rect windowed{0, 0, 0, 0};  ///< the window's place before it went full screen
 

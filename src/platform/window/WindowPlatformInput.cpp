@@ -89,8 +89,8 @@ void WindowPlatform::Pace(bool busy, double idleHz) {
   // Input in the last half second counts as moving: a menu follows the
   // pointer at the display's rate, and rests at the idle rate otherwise.
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const bool recentInput =
-      m.lastInput && static_cast<double>(SDL_GetPerformanceCounter() - m.lastInput) / frequency < 0.5;
+  const bool recentInput = m.lastInput &&
+                           static_cast<double>(SDL_GetPerformanceCounter() - m.lastInput) / frequency < 0.5;
   const double hz = busy || recentInput ? m.refreshHz : std::min(idleHz, m.refreshHz);
   const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
   // Frames begin on a grid of deadlines, one a period: a frame that ends
