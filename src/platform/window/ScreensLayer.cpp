@@ -216,31 +216,31 @@ void ScreensLayer::MarkChanges(const std::vector<ImDrawList*>& lists, const ImDr
 }
 
 void ScreensLayer::DrawWithin(ImDrawData& data, const std::vector<glm::ivec4>& runs) {
-  // Each rectangle narrows every command's clip rectangle (ImGui sets the
-  // scissor from it), then they are put back as they were.
-  clips_.clear();
-  for (int i = 0; i < data.CmdListsCount; ++i)
-    for (const ImDrawCmd& c : data.CmdLists[i]->CmdBuffer)
-      clips_.insert(clips_.end(), {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w});
+  // Every command is drawn once a rectangle, its clip rectangle narrowed to
+  // it (ImGui sets the scissor from it), all in one call: each call uploads
+  // the lists again into the same buffer, and on a software renderer
+  // writing a buffer a queued drawing still reads waits for that drawing.
+  if (commands_.size() < static_cast<std::size_t>(data.CmdListsCount))
+    commands_.resize(static_cast<std::size_t>(data.CmdListsCount));
   const ImVec2 at = data.DisplayPos, scale = data.FramebufferScale;
-  for (const glm::ivec4& q : runs) {
-    const float l = at.x + static_cast<float>(q.x) / scale.x, t = at.y + static_cast<float>(q.y) / scale.y;
-    const float r = at.x + static_cast<float>(q.x + q.z) / scale.x, b = at.y + static_cast<float>(q.y + q.w) / scale.y;
-    std::size_t n = 0;
-    for (int i = 0; i < data.CmdListsCount; ++i)
-      for (ImDrawCmd& c : data.CmdLists[i]->CmdBuffer) {
-        c.ClipRect = ImVec4(std::max(clips_[n], l), std::max(clips_[n + 1], t), std::min(clips_[n + 2], r),
-                            std::min(clips_[n + 3], b));
-        n += 4;
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    ImVector<ImDrawCmd>& mine = commands_[static_cast<std::size_t>(i)];
+    ImVector<ImDrawCmd>& theirs = data.CmdLists[i]->CmdBuffer;
+    mine.swap(theirs);  // the list's own commands wait in `mine`
+    theirs.resize(0);
+    for (const ImDrawCmd& c : mine)
+      for (const glm::ivec4& q : runs) {
+        ImDrawCmd narrowed = c;
+        narrowed.ClipRect = ImVec4(std::max(c.ClipRect.x, at.x + static_cast<float>(q.x) / scale.x),
+                                   std::max(c.ClipRect.y, at.y + static_cast<float>(q.y) / scale.y),
+                                   std::min(c.ClipRect.z, at.x + static_cast<float>(q.x + q.z) / scale.x),
+                                   std::min(c.ClipRect.w, at.y + static_cast<float>(q.y + q.w) / scale.y));
+        if (narrowed.ClipRect.x < narrowed.ClipRect.z && narrowed.ClipRect.y < narrowed.ClipRect.w)
+          theirs.push_back(narrowed);
       }
-    ImGui_ImplOpenGL3_RenderDrawData(&data);
   }
-  std::size_t n = 0;
-  for (int i = 0; i < data.CmdListsCount; ++i)
-    for (ImDrawCmd& c : data.CmdLists[i]->CmdBuffer) {
-      c.ClipRect = ImVec4(clips_[n], clips_[n + 1], clips_[n + 2], clips_[n + 3]);
-      n += 4;
-    }
+  ImGui_ImplOpenGL3_RenderDrawData(&data);
+  for (int i = 0; i < data.CmdListsCount; ++i) data.CmdLists[i]->CmdBuffer.swap(commands_[static_cast<std::size_t>(i)]);
 }
 
 bool ScreensLayer::Prepare(ImDrawData& data, glm::ivec2 pixels) {

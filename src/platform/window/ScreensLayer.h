@@ -5,12 +5,10 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <imgui.h>
 
 #include "platform/window/ShaderProgram.h"
 #include "platform/window/TileMask.h"
-
-struct ImDrawData;
-struct ImDrawList;
 
 namespace fc {
 
@@ -100,7 +98,8 @@ class ScreensLayer {
   TileMask windowsChanged_, underChanged_;
   std::vector<KeptList> keptWindows_, keptUnder_;
   std::vector<glm::ivec4> clipRuns_;
-  std::vector<float> clips_;  ///< the clip rectangles of the lists `DrawWithin` narrows, kept to put back
+  std::vector<ImVector<ImDrawCmd>>
+      commands_;  ///< the lists' own commands while `DrawWithin` draws, kept for their room
   std::vector<glm::ivec4> runs_;
   std::vector<float> rects_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 
 #include <backends/imgui_impl_opengl3.h>
@@ -81,7 +83,13 @@ void UiTheme::Cover(const std::string& utf8) {
   const char* p = utf8.c_str();
   const char* end = p + utf8.size();
   while (p < end) {
-    if (static_cast<unsigned char>(*p) < 0x80) {  // the usual case: nothing to decode
+    // The usual case, plain ASCII, eight bytes at a time: nothing to decode.
+    std::uint64_t eight = 0;
+    if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0)) {
+      p += 8;
+      continue;
+    }
+    if (static_cast<unsigned char>(*p) < 0x80) {
       ++p;
       continue;
     }
