@@ -38,8 +38,11 @@ ScreensLayer::~ScreensLayer() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
 }
 
-bool ScreensLayer::Init(std::string* error) {
-  if (!program_.Build(kVertex, kFragment, error)) return false;
+bool ScreensLayer::Ready() {
+  if (state_ != State::Unmade) return state_ == State::Made;
+  std::string error;
+  state_ = program_.Build(kVertex, kFragment, &error) ? State::Made : State::Failed;
+  if (state_ == State::Failed) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -241,6 +244,15 @@ void ScreensLayer::DrawWithin(ImDrawData& data, const std::vector<glm::ivec4>& r
   }
   ImGui_ImplOpenGL3_RenderDrawData(&data);
   for (int i = 0; i < data.CmdListsCount; ++i) data.CmdLists[i]->CmdBuffer.swap(commands_[static_cast<std::size_t>(i)]);
+}
+
+void ScreensLayer::Draw(ImDrawData& data, glm::ivec2 pixels) {
+  if (!Ready()) {
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
+    return;
+  }
+  Prepare(data, pixels);
+  Lay(nullptr);
 }
 
 bool ScreensLayer::Prepare(ImDrawData& data, glm::ivec2 pixels) {

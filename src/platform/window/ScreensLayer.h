@@ -28,13 +28,14 @@ class ScreensLayer {
   ScreensLayer& operator=(const ScreensLayer&) = delete;
   ~ScreensLayer();
 
-  bool Init(std::string* error);
   /// Draws `data` (the frame's screens, `pixels` the window's size) over
-  /// the window's picture, which stays bound.
-  void Draw(ImDrawData& data, glm::ivec2 pixels) {
-    Prepare(data, pixels);
-    Lay(nullptr);
-  }
+  /// the window's picture, which stays bound. Its program is made at the
+  /// first call (a full screen or the first frame after the window opens
+  /// never needs it); if it cannot be made, the lists are drawn as they are.
+  void Draw(ImDrawData& data, glm::ivec2 pixels);
+  /// Makes the program and the rectangles' buffer, once; false when the
+  /// program cannot be made (`Prepare` and `Lay` need it).
+  bool Ready();
   /// Parts `data` into what is drawn under the windows and the windows, and
   /// draws the windows into the kept picture again when they changed (then
   /// true). `data` must last until `Lay`.
@@ -86,6 +87,7 @@ class ScreensLayer {
   void DrawWithin(ImDrawData& data, const std::vector<glm::ivec4>& runs);
 
   ShaderProgram program_;
+  enum class State { Unmade, Made, Failed } state_ = State::Unmade;
   unsigned fbo_ = 0, texture_ = 0, vao_ = 0, vbo_ = 0;
   glm::ivec2 size_{0, 0};
   std::uint64_t kept_ = 0;

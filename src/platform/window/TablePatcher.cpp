@@ -46,8 +46,11 @@ TablePatcher::~TablePatcher() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
 }
 
-bool TablePatcher::Init(std::string* error) {
-  if (!restore_.Build(kVertex, kFragment, error)) return false;
+bool TablePatcher::Ready() {
+  if (state_ != State::Unmade) return state_ == State::Made;
+  std::string error;
+  state_ = restore_.Build(kVertex, kFragment, &error) ? State::Made : State::Failed;
+  if (state_ == State::Failed) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);

@@ -45,7 +45,9 @@ class TablePatcher {
   TablePatcher& operator=(const TablePatcher&) = delete;
   ~TablePatcher();
 
-  bool Init(std::string* error);
+  /// Makes its program and buffers, once (at the first use, not at the
+  /// window's start); false when the program cannot be made.
+  bool Ready();
   /// The window no longer shows the last frame this drew (another picture
   /// was drawn there, or it was exposed): the next `Draw` lays every square.
   void Forget() { valid_ = false; }
@@ -89,6 +91,7 @@ class TablePatcher {
   void Restore(glm::ivec2 pixels);
 
   ShaderProgram restore_;
+  enum class State { Unmade, Made, Failed } state_ = State::Unmade;
   unsigned fbo_ = 0, colour_ = 0, depth_ = 0, vao_ = 0, vbo_ = 0;
   glm::ivec2 size_{0, 0};
   bool valid_ = false;                                     ///< the window shows the last frame drawn here
