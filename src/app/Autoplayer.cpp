@@ -163,6 +163,9 @@ double Autoplayer::IdealPress(Scene& scene, const BatState& b, const glm::vec2& 
   const int frames = static_cast<int>(std::ceil(ahead / kFrame));
   BatSwing::Meeting m = b.swing.Predict(p, v, g, 0);
   for (int k = 0; k <= frames; ++k) {
+    // A press now that misses, with no later frame left to try: what a
+    // press a frame later would do decides nothing.
+    if (!m.met && k == frames) break;
     const BatSwing::Meeting next = b.swing.Predict(p, v, g, k + 1);
     if (m.met && !(next.met && Quality(b, next) > Quality(b, m))) return now + k * static_cast<double>(kFrame);
     m = next;
@@ -274,15 +277,21 @@ void Autoplayer::WorkBlind(Scene& scene) {
 }
 
 void Autoplayer::CloseBreak(Scene& scene) {
+  const Widget* button = nullptr;
+  CloseBreak(scene, button);
+}
+
+void Autoplayer::CloseBreak(Scene& scene, const Widget*& button) {
   // A break in play: close the interstitial as soon as it lets itself be closed.
   static const std::string kClose = "adInterstitialClose";  // made once: no text built per frame
-  if (scene.ui().IsVisible(kClose)) scene.ui().Click(kClose);
+  if (!button) button = scene.ui().Find(kClose);
+  if (button && UiModel::IsVisible(*button)) scene.ui().Click(kClose);
 }
 
 void Autoplayer::Step(Scene& scene) {
   if (!tableFound_) FindTable(scene);
   summary_.rescues = BallRescue::rescues(scene);
-  CloseBreak(scene);
+  CloseBreak(scene, closeButton_);
   const double now = scene.clock().gameSeconds();
   SceneObject* ball = FindBall(scene);
   if (strategy_.kind == AutoplayStrategy::Kind::Watch) {

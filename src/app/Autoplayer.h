@@ -16,6 +16,7 @@ class FlipperBat;
 class SceneObject;
 class PlungerBowlScript;
 class Scene;
+class Widget;
 
 /// What an autoplayed run did, for the summary line.
 struct AutoplaySummary {
@@ -100,6 +101,9 @@ class Autoplayer {
     BatSwing swing;
   };
   std::vector<float> aimChoices_;  ///< ChooseAim's candidates
+  /// CloseBreak with the close button kept: widgets stay for the scene's
+  /// life, so it is found once, not by its id every frame.
+  static void CloseBreak(Scene& scene, const Widget*& button);
   void FindTable(Scene& scene);
   SceneObject* FindBall(Scene& scene) const;
   /// What the player aims at: a six or a four, by its place.
@@ -135,6 +139,7 @@ class Autoplayer {
   std::vector<Aim> aims_;
   PlungerBowlScript* plunger_ = nullptr;
   bool tableFound_ = false;
+  const Widget* closeButton_ = nullptr;  ///< the interstitial's close button, once found
   double chargeUntil_ = -1.0;
   bool charging_ = false;
   AutoplaySummary summary_;
