@@ -277,15 +277,21 @@ void Autoplayer::WorkBlind(Scene& scene) {
 }
 
 void Autoplayer::CloseBreak(Scene& scene) {
-  const Widget* button = nullptr;
+  CloseButton button;
   CloseBreak(scene, button);
 }
 
-void Autoplayer::CloseBreak(Scene& scene, const Widget*& button) {
+void Autoplayer::CloseBreak(Scene& scene, CloseButton& button) {
   // A break in play: close the interstitial as soon as it lets itself be closed.
   static const std::string kClose = "adInterstitialClose";  // made once: no text built per frame
-  if (!button) button = scene.ui().Find(kClose);
-  if (button && UiModel::IsVisible(*button)) scene.ui().Click(kClose);
+  // Widgets stay for the scene's life: looked for by its id again only
+  // when there are new ones, not every frame.
+  const std::size_t widgets = scene.ui().all().size();
+  if (!button.widget && button.lookedAmong != widgets) {
+    button.widget = scene.ui().Find(kClose);
+    button.lookedAmong = widgets;
+  }
+  if (button.widget && UiModel::IsVisible(*button.widget)) scene.ui().Click(kClose);
 }
 
 void Autoplayer::Step(Scene& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include "engine/Random.h"
 #include <string>
@@ -103,7 +104,11 @@ class Autoplayer {
   std::vector<float> aimChoices_;  ///< ChooseAim's candidates
   /// CloseBreak with the close button kept: widgets stay for the scene's
   /// life, so it is found once, not by its id every frame.
-  static void CloseBreak(Scene& scene, const Widget*& button);
+  struct CloseButton {
+    const Widget* widget = nullptr;
+    std::size_t lookedAmong = 0;  ///< widgets there were when it was looked for
+  };
+  static void CloseBreak(Scene& scene, CloseButton& button);
   void FindTable(Scene& scene);
   SceneObject* FindBall(Scene& scene) const;
   /// What the player aims at: a six or a four, by its place.
@@ -139,7 +144,7 @@ class Autoplayer {
   std::vector<Aim> aims_;
   PlungerBowlScript* plunger_ = nullptr;
   bool tableFound_ = false;
-  const Widget* closeButton_ = nullptr;  ///< the interstitial's close button, once found
+  CloseButton closeButton_;  ///< the interstitial's, once found
   double chargeUntil_ = -1.0;
   bool charging_ = false;
   AutoplaySummary summary_;

@@ -189,8 +189,12 @@ void PhysicsWorld::StepKeepingTurns(float dt) {
 
 void PhysicsWorld::StepUntimed(float dt) {
   Impl& m = *impl_;
-  BuildPending();
-  for (Body* rb : m.bodies) m.Sync(*rb);
+  if (!m.pendingBodies.empty() || !m.pendingShapes.empty() || !m.pendingHinges.empty()) BuildPending();
+  // Nearly always every body is as the last step left it: asked here,
+  // without a call for each.
+  for (Body* rb : m.bodies)
+    if (rb->body_ && (rb->object().removed() || !rb->FieldsAsBuilt() || Planar(rb->object()) != rb->lastCopied_))
+      m.Sync(*rb);
   // Shapes without a Body never move and are switched off when hidden:
   // the step only looks at them after a removal, to switch off the removed.
   if (m.removalPending) {
