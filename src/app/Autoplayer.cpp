@@ -105,9 +105,14 @@ void Autoplayer::FindTable(Scene& scene) {
   tableFound_ = !bats_.empty();
 }
 
-SceneObject* Autoplayer::FindBall(Scene& scene) const {
+SceneObject* Autoplayer::FindBall(Scene& scene) {
+  // Looked for by its tags only when an object's tag or removal may have
+  // changed, not every frame.
+  if (ballAt_ == scene.tagChanges()) return ball_;
+  ballAt_ = scene.tagChanges();
+  ball_ = nullptr;
   for (const char* tag : kBallTags)
-    if (SceneObject* b = scene.FirstTagged(tag); b && !b->removed()) return b;
+    if (SceneObject* b = scene.FirstTagged(tag); b && !b->removed()) return ball_ = b;
   return nullptr;
 }
 

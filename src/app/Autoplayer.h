@@ -110,7 +110,7 @@ class Autoplayer {
   };
   static void CloseBreak(Scene& scene, CloseButton& button);
   void FindTable(Scene& scene);
-  SceneObject* FindBall(Scene& scene) const;
+  SceneObject* FindBall(Scene& scene);
   /// What the player aims at: a six or a four, by its place.
   struct Aim {
     glm::vec2 at;
@@ -145,6 +145,8 @@ class Autoplayer {
   PlungerBowlScript* plunger_ = nullptr;
   bool tableFound_ = false;
   CloseButton closeButton_;  ///< the interstitial's, once found
+  SceneObject* ball_ = nullptr;  ///< FindBall's answer while the scene's tags stand
+  std::uint64_t ballAt_ = 0;     ///< the scene's tagChanges() when it was found
   double chargeUntil_ = -1.0;
   bool charging_ = false;
   AutoplaySummary summary_;

@@ -29,6 +29,7 @@ Scene::~Scene() {
 SceneObject& Scene::CreateObject(const std::string& name, const std::string& tag, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, name, tag));
   BehavioursChanged();
+  TagsChanged();
   SceneObject& o = *objects_.back();
   if (parent) o.SetParent(parent);
   unsettled_.push_back(&o);
@@ -86,6 +87,7 @@ void Scene::Remove(SceneObject& object) {
   if (object.removed_) return;
   object.removed_ = true;
   BehavioursChanged();
+  TagsChanged();
   physics_->NoteRemoval();
   for (SceneObject* c : object.children_) Remove(*c);
 }
@@ -123,8 +125,11 @@ const std::vector<Behaviour*>& Scene::CollectBehaviours() {
 }
 
 void Scene::DispatchContacts() {
+  // After nearly every step there is nothing to tell (and nothing can ask
+  // for a call after the step without being told something).
+  if (!physics_->hasEvents()) return;
   // Those told a contact may look at any object: its turn is brought up to date.
-  if (physics_->hasEvents()) physics_->CopyTurns();
+  physics_->CopyTurns();
   physics_->TakeEvents(contacts_);
   tellingContacts_ = true;
   for (const ContactEvent& e : contacts_) {
@@ -242,7 +247,7 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
       physics_->CopyTurns();
       stepFeeder_(steps_, false);
     }
-    ApplyInputBefore(stepStart, realStart, *behaviours);
+    if (!input_.queued().empty()) ApplyInputBefore(stepStart, realStart, *behaviours);
     physicsAccumulator_ -= step;
     // Nothing of the game runs between two steps unless something is told
     // (a contact, an input, a watcher): the bodies' turns are copied to
@@ -326,6 +331,7 @@ void Scene::FreeRemoved() {
   bool any = std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; });
   if (!any) return;
   BehavioursChanged();
+  TagsChanged();
   for (auto& o : objects_) {
     if (!o->removed_) continue;
     for (Behaviour* b : o->behaviours_)
