@@ -122,7 +122,7 @@ TableFactory MakeDefault() {
       "BumperHatScript",
       {F("explosionStrength", &BumperHatScript::explosionStrength), F("score", &BumperHatScript::score),
        F("scoreODI", &BumperHatScript::scoreODI), F("ball", &BumperHatScript::ball),
-       F("FloatingTextTemplate", &BumperHatScript::FloatingTextTemplate)},
+       F("rattleT20", &BumperHatScript::rattleT20), F("FloatingTextTemplate", &BumperHatScript::FloatingTextTemplate)},
       {PartKind::Shape}));
   t.Add(K<CatchScript>(
       "CatchScript",

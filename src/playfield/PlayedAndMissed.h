@@ -75,11 +75,16 @@ class PlayedAndMissed : public Behaviour {
   void NoteTouch(bool shot, double at = 0.0) {
     touch_ = shot ? Touch::Shot : Touch::Edge;
     touchAt_ = at;
+    bumpersSinceTouch_ = 0;
   }
   void Forget() {
     touch_ = Touch::None;
     touchAt_ = -1.0;
+    bumpersSinceTouch_ = 0;
   }
+  /// Notes a bumper the ball met; returns how many bumpers it met before
+  /// since a bat last touched it in this delivery (0: this is the first).
+  int NoteBumper() { return bumpersSinceTouch_++; }
 
   /// Balls blocked in this scene, and batsmen out leg before wicket.
   static int& blocked(Scene& scene);
@@ -110,6 +115,7 @@ class PlayedAndMissed : public Behaviour {
   std::vector<Bat> bats_;
   Touch touch_ = Touch::None;
   double touchAt_ = -1.0;
+  int bumpersSinceTouch_ = 0;
 };
 
 }  // namespace fc

@@ -52,8 +52,7 @@ bool TargetScript::TakenOff(const SceneObject* ball) { return ball == nullptr ||
 void TargetScript::ScoreContact(const Contact& contact, float explosionStrength, const ScoringRow& row) {
   if (TakenOff(contact.object)) return;
   ScoreManager& sm = ScoreManager::instance(scene());
-  const glm::vec2 centre(object().position.x, object().position.y);
-  if (contact.body) contact.body->Blast(centre, explosionStrength, kPushRadius);
+  Push(contact, explosionStrength);
 
   const Side side = SideOfTag(contact.object->tag());
   InningsStory& story = InningsStory::Of(scene());
@@ -72,6 +71,11 @@ void TargetScript::ScoreContact(const Contact& contact, float explosionStrength,
   PlaySound(row.clip);
   FlashCap();
   ShowTexts(row);
+}
+
+void TargetScript::Push(const Contact& contact, float explosionStrength) {
+  const glm::vec2 centre(object().position.x, object().position.y);
+  if (contact.body) contact.body->Blast(centre, explosionStrength, kPushRadius);
 }
 
 void TargetScript::WicketContact(SceneObject& ball, const char* contact, int wickets, int balls,

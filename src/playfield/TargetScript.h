@@ -110,6 +110,8 @@ class TargetScript : public Behaviour {
   void WicketContact(SceneObject& ball, const char* contact, int wickets, int balls, const TemplateRef& howoutTemplate,
                      const std::string& howout, EventCall::Kind call, const std::string& clip = "");
 
+  /// The push away from this target alone, as every contact gives it.
+  void Push(const Contact& contact, float explosionStrength);
   /// Runs the shared sound and text steps alone (the rewarded six).
   void PlaySound(const std::string& clip);
   void ShowTexts(const ScoringRow& row);

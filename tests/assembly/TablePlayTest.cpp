@@ -166,7 +166,7 @@ std::uint64_t GoldenRun() {
 }
 
 // With the tables and physics as they are now the hash is
-// 389872091996549047 in Debug (with the sanitizers) and RelWithDebInfo alike
+// 6380243217459921104 in Debug (with the sanitizers) and RelWithDebInfo alike
 // (floating-point contraction is off). It changes whenever a table is
 // retuned, so it is written here and in the test's XML property "hash",
 // and only compared between two runs.

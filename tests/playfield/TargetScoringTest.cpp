@@ -8,6 +8,7 @@
 #include "playfield/DotScript.h"
 #include "playfield/FourRunScript.h"
 #include "playfield/OneRunScript.h"
+#include "playfield/PlayedAndMissed.h"
 #include "playfield/SixRunScript.h"
 #include "playfield/WideBallScript.h"
 #include "TargetFixture.h"
@@ -214,6 +215,58 @@ TEST(TargetScoringTest, PushesTheBallAwayFromTheTarget) {
   const glm::vec2 v = ball.Find<Body>()->velocity();
   EXPECT_LT(v.y, 0.0f);
   EXPECT_NEAR(v.x, 0.0f, 1e-5f);
+}
+
+// A ball rattling from bumper to bumper after one shot: with the rattle
+// rule a T20 counts the first bumper's run, then one dot ball, then nothing
+// (the bumpers only kick the ball on) until a bat touches it again. Without
+// the rule, in an ODI (where no bumper pays) or on a ball that keeps no
+// count of its touches, every bumper is a ball.
+TEST(TargetScoringTest, ARattleBetweenTheBumpersIsOneRunAndOneDotAShot) {
+  struct After {
+    int runs, balls, dots;
+  };
+  struct Case {
+    const char* format;
+    bool rattle;
+    bool counted;              // the ball keeps its touches (`PlayedAndMissed`)
+    std::vector<After> after;  // bumper, bumper, bumper, top bumper, a bat, bumper
+  };
+  const Case cases[] = {
+      {"T20", true, true, {{1, 1, 0}, {1, 2, 1}, {1, 2, 1}, {1, 2, 1}, {2, 3, 1}}},
+      {"T20", false, true, {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {3, 4, 1}, {4, 5, 1}}},
+      {"T20", true, false, {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {3, 4, 1}, {4, 5, 1}}},
+      {"ODI", true, true, {{0, 1, 1}, {0, 2, 2}, {0, 3, 3}, {0, 4, 4}, {0, 5, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + (c.rattle ? " with" : " without") + " the rattle rule" +
+                 (c.counted ? "" : ", a ball without its touches"));
+    TargetFixture t;
+    t.Innings(c.format, 300);
+    auto& low = t.Target<BumperHatScript>();
+    auto& top = t.Target<BumperHatScript>();
+    low.score = 1, low.scoreODI = 0, low.ball = 1, low.rattleT20 = c.rattle;
+    top.score = 0, top.scoreODI = 0, top.ball = 1, top.rattleT20 = c.rattle;
+    SceneObject& ball = t.Ball("RightBat");
+    PlayedAndMissed* played = c.counted ? &ball.Attach<PlayedAndMissed>() : nullptr;
+    t.screens.Frames(1);
+    BumperHatScript* hits[] = {&low, &low, &low, &top, nullptr, &low};
+    std::size_t step = 0;
+    for (BumperHatScript* bumper : hits) {
+      if (!bumper) {
+        if (played) played->NoteTouch(true, t.screens.scene().clock().gameSeconds());
+        continue;
+      }
+      const int sounds = TargetFixture::Sound(*bumper).playCount();
+      bumper->OnContactBegin(t.Touch(ball));
+      SCOPED_TRACE("contact " + std::to_string(step + 1));
+      EXPECT_EQ(TargetFixture::Sound(*bumper).playCount(), sounds + 1) << "every bumper kicks the ball on";
+      EXPECT_EQ(t.match().score, c.after[step].runs);
+      EXPECT_EQ(t.match().ball, c.after[step].balls);
+      EXPECT_EQ(t.scoreManager->dotBall, c.after[step].dots);
+      ++step;
+    }
+  }
 }
 
 TEST(TargetScoringTest, RealContactScoresOncePerTouch) {

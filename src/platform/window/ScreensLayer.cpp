@@ -40,8 +40,11 @@ ScreensLayer::~ScreensLayer() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
 }
 
-bool ScreensLayer::Init(std::string* error) {
-  if (!program_.Build(kVertex, kFragment, error)) return false;
+bool ScreensLayer::Ready() {
+  if (state_ != State::Unmade) return state_ == State::Made;
+  std::string error;
+  state_ = program_.Build(kVertex, kFragment, &error) ? State::Made : State::Failed;
+  if (state_ == State::Failed) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -149,6 +152,10 @@ void ScreensLayer::Keep(ImDrawData& windows, glm::ivec2 pixels) {
 }
 
 void ScreensLayer::Draw(ImDrawData& data, glm::ivec2 pixels) {
+  if (!Ready()) {
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
+    return;
+  }
   under_.clear();
   windows_.clear();
   const ImDrawList* behind = ImGui::GetBackgroundDrawList();

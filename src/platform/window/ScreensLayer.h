@@ -29,9 +29,10 @@ class ScreensLayer {
   ScreensLayer& operator=(const ScreensLayer&) = delete;
   ~ScreensLayer();
 
-  bool Init(std::string* error);
   /// Draws `data` (the frame's screens, `pixels` the window's size) over
-  /// the window's picture, which stays bound.
+  /// the window's picture, which stays bound. Its program is made at the
+  /// first call (a full screen or the first frame after the window opens
+  /// never needs it); if it cannot be made, the lists are drawn as they are.
   void Draw(ImDrawData& data, glm::ivec2 pixels);
   /// Forgets the kept picture (the next `Draw` makes it again).
   void Forget() { kept_ = 0; }
@@ -40,11 +41,15 @@ class ScreensLayer {
   static std::uint64_t Look(const ImDrawData& data, glm::ivec2 pixels, float scale);
 
  private:
+  /// Makes the program and the rectangles' buffer, once; false when the
+  /// program cannot be made.
+  bool Ready();
   void Remake(glm::ivec2 pixels);
   /// Draws the windows into the kept picture and finds the rectangles they cover.
   void Keep(ImDrawData& windows, glm::ivec2 pixels);
 
   ShaderProgram program_;
+  enum class State { Unmade, Made, Failed } state_ = State::Unmade;
   unsigned fbo_ = 0, texture_ = 0, vao_ = 0, vbo_ = 0;
   glm::ivec2 size_{0, 0};
   std::uint64_t kept_ = 0;

@@ -10,6 +10,7 @@
 
 #include "platform/window/CapMarks.h"
 #include "platform/window/GlApi.h"
+#include "platform/window/NoBusLaunch.h"
 #include "platform/window/UiLayout.h"
 #include "platform/window/WindowPlatformImpl.h"
 
@@ -67,11 +68,15 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
     return false;
   };
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Set before the helper below starts: the environment changes only while
+  // no other thread reads it.
+  NoBusLaunch noBusLaunch;
   // The GL driver loads on a helper thread meanwhile: the video system
   // talks to the display, and loads nothing.
   m.glWarmUp.Start();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
+    m.glWarmUp.Finish();
     return false;
   }
   m.sdl = true;
@@ -98,12 +103,13 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const glm::ivec2 at = OnSomeDisplay(options.position, w, h);
+  m.glWarmUp.Finish();
+  noBusLaunch.Disarm();
   // The glyphs are rasterised on a worker while the window and the driver
   // start; a window that turns out of another size or pixel density makes
   // its fonts again at the first Prepare.
   if (!options.dataDir.empty()) m.theme.fontFolders = {options.dataDir + "/fonts"};
   m.theme.PrepareAhead(UiLayout::Scale(glm::vec2(static_cast<float>(w), static_cast<float>(h))), 1.0f);
-  m.glWarmUp.Finish();
   m.window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, w, h, flags);
   m.fullscreen = options.fullscreen;
   m.windowed = SDL_Rect{at.x, at.y, w, h};
@@ -140,7 +146,7 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
 
   m.gfx = std::make_unique<window_detail::Graphics>();
   std::string shaderError;
-  if (!m.gfx->renderer.Init(&shaderError) || !m.gfx->layer.Init(&shaderError)) {
+  if (!m.gfx->renderer.Init(&shaderError)) {
     if (error) *error = "cannot build the table's shaders: " + shaderError;
     Close();
     return false;
@@ -295,7 +301,12 @@ void WindowPlatform::Render(Scene& scene) {
   m.gfx->targets.BeginWindow(!covered);
   // Over the table the screens come from their kept picture; a full screen
   // is drawn as it is (it covers the window, and changes as it is used).
-  if (covered)
+  // So is the first frame after the window opens: making the kept picture
+  // and laying it are two more programs the software renderer builds for
+  // their first use, a tenth of the time to the first frame; the second
+  // frame drawn makes them. (Laid from the picture, a translucent pixel
+  // may come out one unit of a byte apart.)
+  if (covered || !m.drawn)
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   else
     m.gfx->layer.Draw(*ImGui::GetDrawData(), pixels);
