@@ -194,10 +194,7 @@ void SqlitePrefsStore::PutAside(const std::string& why) {
   if (file_.OpenWritable(path_, busyTimeoutMs_, kept, &values_, nullptr, &failure) != Opened::Ok) {
     // The rows read from the old file wait in memory for a later flush.
     values_ = kept;
-    for (const auto& [key, value] : kept) {
-      pending_.insert_or_assign(key, value);
-      filed_.insert_or_assign(key, std::nullopt);  // the fresh file holds none of them yet
-    }
+    for (const auto& [key, value] : kept) pending_.NoteUnfiled(key, value);  // no file holds them yet
     unavailable_ = path_ + " cannot be written: " + failure.text;
     StopSaving(Mode::Retrying, PlayerReason(failure.code),
                "prefs: " + path_ + " is not a valid store (" + why + "); moved it to " + aside +
@@ -321,8 +318,7 @@ bool SqlitePrefsStore::Recreate() {
     return false;
   }
   RememberFile();
-  pending_.clear();  // the fresh file holds every record, pending ones included
-  filed_.clear();
+  pending_.Clear();  // the fresh file holds every record, pending ones included
   savesNote_ = "the save file " + std::string(taken ? "was replaced" : "was deleted") +
                " while the game ran: a new one was written from the records in play";
   Report("prefs: the store " + path_ + " " + what + "; wrote the " + std::to_string(values_.size()) +
@@ -367,7 +363,7 @@ void SqlitePrefsStore::Set(const std::string& key, StoreFile::Value value) {
     before = std::move(it->second);
     it->second = value;
   }
-  Pending(key, std::move(before), std::move(value));
+  pending_.Note(key, std::move(before), std::move(value));
 }
 
 void SqlitePrefsStore::DeleteKey(const std::string& key) {
@@ -375,29 +371,7 @@ void SqlitePrefsStore::DeleteKey(const std::string& key) {
   if (it == values_.end()) return;
   std::optional<StoreFile::Value> before = std::move(it->second);
   values_.erase(it);
-  Pending(key, std::move(before), std::nullopt);
-}
-
-void SqlitePrefsStore::Pending(const std::string& key, std::optional<StoreFile::Value> before,
-                               std::optional<StoreFile::Value> after) {
-  // A value set for a moment and set back (a screen that shows a choice
-  // before the saved one is put back) leaves the file as it is: no write,
-  // no sync at the next flush. The memory copy is the file plus the
-  // pending changes, so the value a key had before its first pending
-  // change is the file's; only a value the file holds ends a change (a
-  // key deleted again is still deleted in the file, to be sure).
-  const auto filed = filed_.find(key);
-  if (filed == filed_.end()) {
-    filed_.emplace(key, std::move(before));
-    pending_.insert_or_assign(key, std::move(after));
-    return;
-  }
-  if (after.has_value() && filed->second == after) {
-    pending_.erase(key);
-    filed_.erase(filed);
-    return;
-  }
-  pending_.insert_or_assign(key, std::move(after));
+  pending_.Note(key, std::move(before), std::nullopt);
 }
 
 bool SqlitePrefsStore::Flush() {
@@ -418,9 +392,8 @@ bool SqlitePrefsStore::Flush() {
   const InningsTables::Changes innings = InningsChanges();
   if (pending_.empty() && innings.empty()) return true;
   StoreFile::Failure failure;
-  if (file_.Write(pending_, innings, &failure)) {
-    pending_.clear();
-    filed_.clear();
+  if (file_.Write(pending_.changes(), innings, &failure)) {
+    pending_.Clear();
     if (!innings.empty()) book_.Written();
     savesOff_.clear();
     return true;

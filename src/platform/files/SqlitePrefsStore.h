@@ -12,6 +12,7 @@
 #include "engine/Services.h"
 #include "platform/files/FileInningsBook.h"
 #include "platform/files/FolderLock.h"
+#include "platform/files/PendingChanges.h"
 #include "platform/files/StoreFile.h"
 
 namespace fc {
@@ -119,10 +120,6 @@ class SqlitePrefsStore : public PrefsStore {
   /// path, putting aside whatever took the name; false when it cannot.
   bool Recreate();
   void Set(const std::string& key, StoreFile::Value value);
-  /// Notes a change of `key` to `after` (nullopt: deleted) from `before`,
-  /// its value in memory until now; a key changed back to what the file
-  /// holds has nothing left to write.
-  void Pending(const std::string& key, std::optional<StoreFile::Value> before, std::optional<StoreFile::Value> after);
   void Report(const std::string& line) const;
   /// Says, once a key, that a value was read as the other type.
   void WrongType(const std::string& key, const char* what) const;
@@ -143,13 +140,8 @@ class SqlitePrefsStore : public PrefsStore {
   FileInningsBook book_{&file_.innings()};
   bool toldNoInnings_ = false;  ///< said once that the file's innings tables cannot be used
   StoreFile::Rows values_;
-  /// The changes since the last good flush, ordered, so a flush writes in a
-  /// fixed order.
-  StoreFile::Changes pending_;
-  /// For each key in pending_, what the file holds for it (nullopt: none,
-  /// or not known, when the file could not be read): a pending change that
-  /// comes back to it is dropped.
-  StoreFile::Changes filed_;
+  /// The changes since the last good flush.
+  PendingChanges pending_;
   mutable std::set<std::string> wrongType_;  ///< keys already said to be read as the other type
 };
 
