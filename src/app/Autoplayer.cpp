@@ -105,9 +105,14 @@ void Autoplayer::FindTable(Scene& scene) {
   tableFound_ = !bats_.empty();
 }
 
-SceneObject* Autoplayer::FindBall(Scene& scene) const {
+SceneObject* Autoplayer::FindBall(Scene& scene) {
+  // Looked for by its tags only when an object's tag or removal may have
+  // changed, not every frame.
+  if (ballAt_ == scene.tagChanges()) return ball_;
+  ballAt_ = scene.tagChanges();
+  ball_ = nullptr;
   for (const char* tag : kBallTags)
-    if (SceneObject* b = scene.FirstTagged(tag); b && !b->removed()) return b;
+    if (SceneObject* b = scene.FirstTagged(tag); b && !b->removed()) return ball_ = b;
   return nullptr;
 }
 
@@ -163,6 +168,9 @@ double Autoplayer::IdealPress(Scene& scene, const BatState& b, const glm::vec2& 
   const int frames = static_cast<int>(std::ceil(ahead / kFrame));
   BatSwing::Meeting m = b.swing.Predict(p, v, g, 0);
   for (int k = 0; k <= frames; ++k) {
+    // A press now that misses, with no later frame left to try: what a
+    // press a frame later would do decides nothing.
+    if (!m.met && k == frames) break;
     const BatSwing::Meeting next = b.swing.Predict(p, v, g, k + 1);
     if (m.met && !(next.met && Quality(b, next) > Quality(b, m))) return now + k * static_cast<double>(kFrame);
     m = next;
@@ -274,15 +282,27 @@ void Autoplayer::WorkBlind(Scene& scene) {
 }
 
 void Autoplayer::CloseBreak(Scene& scene) {
+  CloseButton button;
+  CloseBreak(scene, button);
+}
+
+void Autoplayer::CloseBreak(Scene& scene, CloseButton& button) {
   // A break in play: close the interstitial as soon as it lets itself be closed.
   static const std::string kClose = "adInterstitialClose";  // made once: no text built per frame
-  if (scene.ui().IsVisible(kClose)) scene.ui().Click(kClose);
+  // Widgets stay for the scene's life: looked for by its id again only
+  // when there are new ones, not every frame.
+  const std::size_t widgets = scene.ui().all().size();
+  if (!button.widget && button.lookedAmong != widgets) {
+    button.widget = scene.ui().Find(kClose);
+    button.lookedAmong = widgets;
+  }
+  if (button.widget && UiModel::IsVisible(*button.widget)) scene.ui().Click(kClose);
 }
 
 void Autoplayer::Step(Scene& scene) {
   if (!tableFound_) FindTable(scene);
   summary_.rescues = BallRescue::rescues(scene);
-  CloseBreak(scene);
+  CloseBreak(scene, closeButton_);
   const double now = scene.clock().gameSeconds();
   SceneObject* ball = FindBall(scene);
   if (strategy_.kind == AutoplayStrategy::Kind::Watch) {

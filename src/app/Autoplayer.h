@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include "engine/Random.h"
 #include <string>
@@ -16,6 +17,7 @@ class FlipperBat;
 class SceneObject;
 class PlungerBowlScript;
 class Scene;
+class Widget;
 
 /// What an autoplayed run did, for the summary line.
 struct AutoplaySummary {
@@ -100,8 +102,15 @@ class Autoplayer {
     BatSwing swing;
   };
   std::vector<float> aimChoices_;  ///< ChooseAim's candidates
+  /// CloseBreak with the close button kept: widgets stay for the scene's
+  /// life, so it is found once, not by its id every frame.
+  struct CloseButton {
+    const Widget* widget = nullptr;
+    std::size_t lookedAmong = 0;  ///< widgets there were when it was looked for
+  };
+  static void CloseBreak(Scene& scene, CloseButton& button);
   void FindTable(Scene& scene);
-  SceneObject* FindBall(Scene& scene) const;
+  SceneObject* FindBall(Scene& scene);
   /// What the player aims at: a six or a four, by its place.
   struct Aim {
     glm::vec2 at;
@@ -135,6 +144,9 @@ class Autoplayer {
   std::vector<Aim> aims_;
   PlungerBowlScript* plunger_ = nullptr;
   bool tableFound_ = false;
+  CloseButton closeButton_;  ///< the interstitial's, once found
+  SceneObject* ball_ = nullptr;  ///< FindBall's answer while the scene's tags stand
+  std::uint64_t ballAt_ = 0;     ///< the scene's tagChanges() when it was found
   double chargeUntil_ = -1.0;
   bool charging_ = false;
   AutoplaySummary summary_;

@@ -65,43 +65,49 @@ BatSwing::Meeting BatSwing::Predict(glm::vec2 ball, glm::vec2 velocity, glm::vec
   bool rolling = false;
   float rollAlong = 0.0f, rollSpeed = 0.0f;
   float t = 0.0f;
+  // Asked for every ball near a bat, every frame: what does not change
+  // from step to step is worked out once, in locals the loop keeps in
+  // registers (the same sums as written out at each step, so the same
+  // floats).
+  const glm::vec2 pivot = pivot_, fall = gravity * kStep;
+  const float along = along_, length = length_, faceEnd = length_ + 0.1f, floor = pivot_.y - 2.0f;
+  constexpr float kClear = kBallRadius + kFace;
   for (const Pose& pose : Poses(pressInFrames)) {
-    const float angle = pose.angle, speed = pose.speed;
     const glm::vec2 dir = pose.dir, normal(-dir.y, dir.x);
     if (rolling) {
       // Down the resting bat's face, towards its tip or its pivot.
-      const glm::vec2 down = along_ * dir;
+      const glm::vec2 down = along * dir;
       rollSpeed += glm::dot(gravity, down) * kRolling * kStep;
       rollAlong += rollSpeed * kStep;
-      if (rollAlong > length_ + kBallRadius || rollAlong < 0.0f) return m;  // off the tip, or into the crook
-      p = pivot_ + down * rollAlong + normal * (kBallRadius + kFace);
+      if (rollAlong > length + kBallRadius || rollAlong < 0.0f) return m;  // off the tip, or into the crook
+      p = pivot + down * rollAlong + normal * kClear;
     } else {
-      v += gravity * kStep;
+      v += fall;
       p += v * kStep;
     }
-    const glm::vec2 d = p - pivot_;
-    const float lx = along_ * glm::dot(d, dir);
+    const glm::vec2 d = p - pivot;
+    const float lx = along * glm::dot(d, dir);
     const float ly = glm::dot(d, normal);
-    const bool overFace = lx > -0.1f && lx < length_ + 0.1f;
+    const bool overFace = lx > -0.1f && lx < faceEnd;
     const float now = t;
     t += kStep;
-    if (overFace && ly < -(kBallRadius + kFace)) return m;  // under the bat: it went by, or came from below
-    if (!overFace || ly > kBallRadius + kFace) {
-      if (p.y < pivot_.y - 2.0f) return m;
+    if (overFace && ly < -kClear) return m;  // under the bat: it went by, or came from below
+    if (!overFace || ly > kClear) {
+      if (p.y < floor) return m;
       continue;
     }
-    if (speed > kMoving) {
+    if (pose.speed > kMoving) {
       m.met = true;
       m.seconds = now;
-      m.exitAngle = angle + kHalfPi;
+      m.exitAngle = pose.angle + kHalfPi;
       m.along = lx;
-      m.batSpeed = speed;
+      m.batSpeed = pose.speed;
       return m;
     }
     if (!rolling) {  // landed on the bat at rest: from here it rolls along the face
       rolling = true;
       rollAlong = lx;
-      rollSpeed = glm::dot(v, along_ * dir);
+      rollSpeed = glm::dot(v, along * dir);
     }
   }
   return m;

@@ -68,6 +68,12 @@ class Body : public Part {
   Type builtType_ = Type::Dynamic;
   float builtMass_ = 0.0f, builtLinearDamping_ = 0.0f, builtAngularDamping_ = 0.0f, builtGravityScale_ = 0.0f;
   bool builtBullet_ = false, builtFixedRotation_ = false;
+  /// Whether every field is as last given to Box2D (asked at every step).
+  bool FieldsAsBuilt() const {
+    return type == builtType_ && mass == builtMass_ && linearDamping == builtLinearDamping_ &&
+           angularDamping == builtAngularDamping_ && gravityScale == builtGravityScale_ && bullet == builtBullet_ &&
+           fixedRotation == builtFixedRotation_;
+  }
   glm::vec2 lastCopied_{0.0f};
   // The turn last copied to the object, and the object's rotation it made:
   // an unchanged turn is not converted again (a sine and a cosine a step).

@@ -53,6 +53,11 @@ class Hinge : public Part {
   friend class PhysicsWorld;
   PhysicsWorld& world() const;
   void* joint_ = nullptr;  ///< the physics library's joint (engine physics files only)
+  // The limits last given to the joint: unchanged ones cost a step nothing.
+  bool limitsGiven_ = false;
+  bool givenLimited_ = false;
+  float givenAxis_ = 0.0f;
+  Limits givenLimits_;
 };
 
 }  // namespace fc

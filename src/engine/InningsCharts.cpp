@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/AppendDecimal.h"
+
 namespace fc {
 
 namespace {
@@ -43,18 +45,33 @@ InningsCharts InningsCharts::Of(const std::vector<BallRow>& rows, int target) {
 }
 
 std::string InningsCharts::WormText() const {
-  std::string text = "target " + std::to_string(target) + ":";
-  for (const Point& p : worm)
-    text += " " + std::to_string(p.ball) + ":" + std::to_string(p.score) + (p.wicket ? "w" : "");
+  // Written at every ball: appended in place, not joined from pieces.
+  std::string text = "target ";
+  text.reserve(12 + worm.size() * 9);
+  AppendDecimal(text, target);
+  text += ':';
+  for (const Point& p : worm) {
+    text += ' ';
+    AppendDecimal(text, p.ball);
+    text += ':';
+    AppendDecimal(text, p.score);
+    if (p.wicket) text += 'w';
+  }
   return text;
 }
 
 std::string InningsCharts::ManhattanText() const {
   std::string text;
+  text.reserve(overs.size() * 8);
   for (std::size_t i = 0; i < overs.size(); ++i) {
     if (!text.empty()) text += ' ';
-    text += std::to_string(i + 1) + ":" + std::to_string(overs[i].runs);
-    if (overs[i].wickets > 0) text += "w" + std::to_string(overs[i].wickets);
+    AppendDecimal(text, static_cast<long long>(i + 1));
+    text += ':';
+    AppendDecimal(text, overs[i].runs);
+    if (overs[i].wickets > 0) {
+      text += 'w';
+      AppendDecimal(text, overs[i].wickets);
+    }
   }
   return text;
 }

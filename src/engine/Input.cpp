@@ -6,7 +6,8 @@
 
 namespace fc {
 
-float Input::Axis(const std::string& name) const {
+float Input::Axis(std::string_view name) const {
+  if (axes_.empty()) return 0.0f;
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.0f : it->second;
 }

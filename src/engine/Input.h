@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -46,10 +47,12 @@ inline constexpr const char* All[] = {LeftBat, RightBat};
 class Input {
  public:
   // --- read by behaviours ---
-  float Axis(const std::string& name) const;
-  bool Held(const std::string& name) const { return held_.count(name) > 0; }
-  bool Pressed(const std::string& name) const { return down_.count(name) > 0; }
-  bool Released(const std::string& name) const { return up_.count(name) > 0; }
+  // Asked by several behaviours every frame and step: by any text, with no
+  // copy of the name made, and at once when nothing went down or up.
+  float Axis(std::string_view name) const;
+  bool Held(std::string_view name) const { return !held_.empty() && held_.find(name) != held_.end(); }
+  bool Pressed(std::string_view name) const { return !down_.empty() && down_.find(name) != down_.end(); }
+  bool Released(std::string_view name) const { return !up_.empty() && up_.find(name) != up_.end(); }
   bool MouseHeld(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
   bool Clicked(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
   /// Mouse position in screen pixels, origin bottom-left.
@@ -96,8 +99,8 @@ class Input {
                        const std::function<void(const InputEvent&)>& applied = {});
 
  private:
-  std::map<std::string, float> axes_;
-  std::set<std::string> held_, down_, up_;
+  std::map<std::string, float, std::less<>> axes_;
+  std::set<std::string, std::less<>> held_, down_, up_;
   bool mouseHeld_[3] = {false, false, false};
   bool mouseDown_[3] = {false, false, false};
   glm::vec2 mouse_{0.0f, 0.0f};

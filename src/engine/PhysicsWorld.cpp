@@ -136,7 +136,7 @@ void PhysicsWorld::Impl::Sync(Body& rb) {
     if (b->IsEnabled()) b->SetEnabled(false);
     return;
   }
-  ApplyFields(rb, false);
+  if (!rb.FieldsAsBuilt()) ApplyFields(rb, false);
   if (Planar(o) != rb.lastCopied_) {  // moved by hand since the last step
     b->SetTransform(ToB2(Planar(o)), b->GetAngle());
     b->SetAwake(true);
@@ -148,12 +148,23 @@ void PhysicsWorld::Impl::Drive(Hinge& h) {
   b2RevoluteJoint* j = AsJoint(h.joint_);
   if (!j) return;
   const float s = h.axis < 0.0f ? -1.0f : 1.0f;
-  if (h.limited) {
-    float lo = s * h.limits.min * kDegToRad, hi = s * h.limits.max * kDegToRad;
-    if (lo > hi) std::swap(lo, hi);
-    if (j->GetLowerLimit() != lo || j->GetUpperLimit() != hi) j->SetLimits(lo, hi);
+  // Only this gives the joint its limits: while the fields are as they
+  // were last given, the joint still has them.
+  const bool asGiven = h.limitsGiven_ && h.limited == h.givenLimited_ &&
+                       (!h.limited || (h.limits.min == h.givenLimits_.min && h.limits.max == h.givenLimits_.max &&
+                                       h.axis == h.givenAxis_));
+  if (!asGiven) {
+    if (h.limited) {
+      float lo = s * h.limits.min * kDegToRad, hi = s * h.limits.max * kDegToRad;
+      if (lo > hi) std::swap(lo, hi);
+      if (j->GetLowerLimit() != lo || j->GetUpperLimit() != hi) j->SetLimits(lo, hi);
+    }
+    if (j->IsLimitEnabled() != h.limited) j->EnableLimit(h.limited);
+    h.limitsGiven_ = true;
+    h.givenLimited_ = h.limited;
+    h.givenLimits_ = h.limits;
+    h.givenAxis_ = h.axis;
   }
-  if (j->IsLimitEnabled() != h.limited) j->EnableLimit(h.limited);
   if (!h.driven) return;
   const float angle = s * j->GetJointAngle();
   const float speed = s * j->GetJointSpeed();
@@ -164,6 +175,11 @@ void PhysicsWorld::Impl::Drive(Hinge& h) {
 }
 
 void PhysicsWorld::Step(float dt) {
+  StepKeepingTurns(dt);
+  CopyTurns();
+}
+
+void PhysicsWorld::StepKeepingTurns(float dt) {
   ++stepsTaken_;
   if (!timed) return StepUntimed(dt);
   const auto start = std::chrono::steady_clock::now();
@@ -173,8 +189,12 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::StepUntimed(float dt) {
   Impl& m = *impl_;
-  BuildPending();
-  for (Body* rb : m.bodies) m.Sync(*rb);
+  if (!m.pendingBodies.empty() || !m.pendingShapes.empty() || !m.pendingHinges.empty()) BuildPending();
+  // Nearly always every body is as the last step left it: asked here,
+  // without a call for each.
+  for (Body* rb : m.bodies)
+    if (rb->body_ && (rb->object().removed() || !rb->FieldsAsBuilt() || Planar(rb->object()) != rb->lastCopied_))
+      m.Sync(*rb);
   // Shapes without a Body never move and are switched off when hidden:
   // the step only looks at them after a removal, to switch off the removed.
   if (m.removalPending) {
@@ -193,6 +213,20 @@ void PhysicsWorld::StepUntimed(float dt) {
     o.position.x = p.x;
     o.position.y = p.y;
     rb->lastCopied_ = {p.x, p.y};
+  }
+  m.turnsPending = true;
+}
+
+void PhysicsWorld::CopyTurns() {
+  Impl& m = *impl_;
+  if (!m.turnsPending) return;
+  m.turnsPending = false;
+  // A body is switched off or its object removed only by game code, which
+  // runs after a copy: a body not moving now had its last turn copied.
+  for (Body* rb : m.bodies) {
+    b2Body* b = AsBody(rb->body_);
+    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    SceneObject& o = rb->object();
     // The same turn makes the same rotation: only a new one is converted
     // (a rotation set by hand since is still put back).
     const float angle = b->GetAngle();

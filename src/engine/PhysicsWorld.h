@@ -56,6 +56,14 @@ class PhysicsWorld {
   /// moves, drives hinge springs, steps Box2D, copies body transforms to
   /// their objects and queues the contacts.
   void Step(float dt);
+  /// The same step, except that the bodies' turns reach their objects only
+  /// at the next `CopyTurns` (or `Step`): for a run of steps in which no
+  /// one looks at an object between two of them. Their places are copied
+  /// at every step, as the contacts need them.
+  void StepKeepingTurns(float dt);
+  /// Copies the turn of every body the steps since the last copy moved to
+  /// its object (a turn is a sine and a cosine to convert).
+  void CopyTurns();
   /// Moves the queued contacts, in order, into `into` (whatever it held is
   /// dropped) and clears the queue. The two lists trade their room, so a
   /// caller that keeps its list makes no allocation in the steady state.

@@ -58,6 +58,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   b2Body* ground = nullptr;
   bool removalPending = false;  ///< an object was removed since the last step (NoteRemoval)
   bool timersReplaced = false;  ///< the step reads no clock (engine/PhysicsTimers.cpp)
+  bool turnsPending = false;    ///< steps have moved bodies whose turns are not copied yet
   std::vector<ContactEvent> events;
   std::vector<Body*> bodies;
   std::vector<Shape*> shapes;

@@ -29,6 +29,7 @@ Scene::~Scene() {
 SceneObject& Scene::CreateObject(const std::string& name, const std::string& tag, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, name, tag));
   BehavioursChanged();
+  TagsChanged();
   SceneObject& o = *objects_.back();
   if (parent) o.SetParent(parent);
   unsettled_.push_back(&o);
@@ -86,6 +87,7 @@ void Scene::Remove(SceneObject& object) {
   if (object.removed_) return;
   object.removed_ = true;
   BehavioursChanged();
+  TagsChanged();
   physics_->NoteRemoval();
   for (SceneObject* c : object.children_) Remove(*c);
 }
@@ -123,6 +125,11 @@ const std::vector<Behaviour*>& Scene::CollectBehaviours() {
 }
 
 void Scene::DispatchContacts() {
+  // After nearly every step there is nothing to tell (and nothing can ask
+  // for a call after the step without being told something).
+  if (!physics_->hasEvents()) return;
+  // Those told a contact may look at any object: its turn is brought up to date.
+  physics_->CopyTurns();
   physics_->TakeEvents(contacts_);
   tellingContacts_ = true;
   for (const ContactEvent& e : contacts_) {
@@ -176,6 +183,7 @@ void Scene::ApplyInputBefore(double stepStart, double realStart, const std::vect
   if (scale <= 0.0) return;
   const double until = realStart + stepStart / scale;
   if (input_.queued().empty() || input_.queued().front().at > until) return;
+  physics_->CopyTurns();  // the controls and bats acting now may look at any object
   const auto control = [this](const std::string& id, bool pressed) { ApplyControl(id, pressed); };
   const auto measure = [&](const InputEvent& e) {
     const bool bat = e.kind == InputEvent::Kind::Axis || e.kind == InputEvent::Kind::Control;
@@ -235,18 +243,28 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   const float step = physics_->fixedTimeStep;
   for (int k = 0; physicsAccumulator_ >= step; ++k) {
     const double stepStart = k * static_cast<double>(step) - carried;
-    if (stepFeeder_) stepFeeder_(steps_, false);
-    ApplyInputBefore(stepStart, realStart, *behaviours);
+    if (stepFeeder_) {
+      physics_->CopyTurns();
+      stepFeeder_(steps_, false);
+    }
+    if (!input_.queued().empty()) ApplyInputBefore(stepStart, realStart, *behaviours);
     physicsAccumulator_ -= step;
-    physics_->Step(step);
+    // Nothing of the game runs between two steps unless something is told
+    // (a contact, an input, a watcher): the bodies' turns are copied to
+    // their objects only then, and after the last step.
+    physics_->StepKeepingTurns(step);
     ++steps_;
-    if (stepWatcher_) stepWatcher_(stepStart);
+    if (stepWatcher_) {
+      physics_->CopyTurns();
+      stepWatcher_(stepStart);
+    }
     DispatchContacts();
     if (clock_.scale == 0.0f) {
       physicsAccumulator_ = 0.0f;  // an event stopped the game: no further steps
       break;
     }
   }
+  physics_->CopyTurns();
   if (clock_.scale == 0.0f) {
     const auto control = [this](const std::string& id, bool pressed) { ApplyControl(id, pressed); };
     const auto watch = [this](const InputEvent& e) {
@@ -262,7 +280,11 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
       b->started_ = true;
       b->OnFirstFrame();
     }
-    if (b->created_ && b->enabled_ && !b->object().removed_ && b->object().shown()) b->OnFrame();
+    // While nothing was made, removed, shown, hidden, switched on or off
+    // since the list was collected, everyone on it still qualifies.
+    if (collectedAt_ == behaviourChanges_ ||
+        (b->created_ && b->enabled_ && !b->object().removed_ && b->object().shown()))
+      b->OnFrame();
   }
 
   // Due calls later, earliest first, in the order they were asked for. A
@@ -309,6 +331,7 @@ void Scene::FreeRemoved() {
   bool any = std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; });
   if (!any) return;
   BehavioursChanged();
+  TagsChanged();
   for (auto& o : objects_) {
     if (!o->removed_) continue;
     for (Behaviour* b : o->behaviours_)

@@ -90,6 +90,10 @@ class Scene {
   /// Physics steps taken since the scene began: the clock a recorded
   /// innings's input is kept by, since a step is what a press lands at.
   std::uint64_t steps() const { return steps_; }
+  /// Moves whenever which objects carry which tag, and whether they are
+  /// removed, may have changed (an object made, removed, freed or given
+  /// another tag): a search by tag kept since it last moved still holds.
+  std::uint64_t tagChanges() const { return tagChanges_; }
   /// Called with every timed event as it is applied, the step it lands at,
   /// and whether the game was stopped then (applied at the frame's end, with
   /// no step): the record of a player's hands.
@@ -157,6 +161,7 @@ class Scene {
   /// made, removed, freed, shown, hidden or moved to another parent, a
   /// behaviour attached, woken, enabled or disabled.
   void BehavioursChanged() { ++behaviourChanges_; }
+  void TagsChanged() { ++tagChanges_; }
   void DispatchContacts();
   /// Applies the timed input due by a step that starts `stepStart` game
   /// seconds after the frame's start (and tells the behaviours).
@@ -192,6 +197,7 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Behaviour*> frameBehaviours_;       ///< see CollectBehaviours
   std::uint64_t behaviourChanges_ = 1;            ///< see BehavioursChanged
+  std::uint64_t tagChanges_ = 1;                  ///< see tagChanges
   std::uint64_t collectedAt_ = 0;                 ///< behaviourChanges_ when frameBehaviours_ was made
   std::vector<ContactEvent> contacts_;            ///< the step's contacts being told; reused
   std::vector<std::function<void()>> afterStep_;  ///< see AfterStep

@@ -14,6 +14,12 @@ SceneObject::SceneObject(Scene& scene, std::string name, std::string tag)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetTag(const std::string& tag) {
+  if (tag == tag_) return;
+  tag_ = tag;
+  scene_->TagsChanged();
+}
+
 bool SceneObject::shown() const {
   for (const SceneObject* o = this; o; o = o->parent_)
     if (!o->shownSelf_) return false;

@@ -28,7 +28,7 @@ class SceneObject {
   Scene& scene() const { return *scene_; }
   const std::string& name() const { return name_; }
   const std::string& tag() const { return tag_; }
-  void SetTag(const std::string& tag) { tag_ = tag; }
+  void SetTag(const std::string& tag);
 
   /// The object's own flag.
   bool shownSelf() const { return shownSelf_; }

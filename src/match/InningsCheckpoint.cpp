@@ -1,10 +1,12 @@
 #include "match/InningsCheckpoint.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonObjectText.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "match/BattingPairDisplay.h"
@@ -105,6 +107,17 @@ struct RowTexts {
   }
 };
 
+/// The store keys of the batting card's rows, made once.
+struct CardKeys {
+  std::array<std::string, ScoreManager::kBatsmen> score, number;
+  CardKeys() {
+    for (int n = 1; n <= ScoreManager::kBatsmen; ++n) {
+      score[static_cast<std::size_t>(n - 1)] = keys::BatNoScore(n);
+      number[static_cast<std::size_t>(n - 1)] = keys::BatNo(n);
+    }
+  }
+};
+
 /// The parsed checkpoint, or a discarded value when it is none.
 json Parse(const std::string& state) {
   json j = json::parse(state, nullptr, /*allow_exceptions=*/false);
@@ -128,28 +141,27 @@ std::string InningsCheckpoint::Capture(Scene& scene) {
   const MatchState& m = MatchState::Of(scene);
   const ScoreManager& sm = ScoreManager::instance(scene);
   PrefsStore& prefs = scene.prefs();
-  json j = {{"version", kVersion},
-            {"format", m.currentFormat},
-            {"rightBatName", m.rightBatName},
-            {"leftBatName", m.leftBatName},
-            {"powerPlay", m.powerPlay}};
-  for (const Figure& f : kMatchFigures) j[f.name] = m.*f.field;
-  for (const ScoreFigure& f : kScoreFigures) j[f.name] = sm.*f.field;
-  j["fow"] = sm.fow;
+  // Written at every ball: straight to text, as the parser reads it back.
+  JsonObjectText j;
+  j.Int("version", kVersion);
+  j.Text("format", m.currentFormat);
+  j.Text("rightBatName", m.rightBatName);
+  j.Text("leftBatName", m.leftBatName);
+  j.Text("powerPlay", m.powerPlay);
+  for (const Figure& f : kMatchFigures) j.Int(f.name, m.*f.field);
+  for (const ScoreFigure& f : kScoreFigures) j.Int(f.name, sm.*f.field);
+  j.Texts("fow", sm.fow.data(), sm.fow.size());
   // One rewarded six an innings: a resumed innings that had it has no other.
-  j["rewardUsed"] = !UIManager::instance(scene).rewardAdButton->interactive;
-  json card = json::array();
-  for (int n = 1; n <= ScoreManager::kBatsmen; ++n)
-    card.push_back({prefs.GetInt(keys::BatNoScore(n)), prefs.GetInt(keys::BatNo(n))});
-  j["card"] = card;
-  j["rows"] = json::array();
-  std::string out = j.dump();
-  // The rows go in where the empty array is: `"rows":[]` is that key's
-  // alone, as a quote inside a text is always written escaped.
-  const std::string empty = "\"rows\":[]";
-  const std::size_t at = out.find(empty);
-  out.insert(at + empty.size() - 1, scene.Shared<RowTexts>().Of(InningsStory::Of(scene).rows()));
-  return out;
+  j.Bool("rewardUsed", !UIManager::instance(scene).rewardAdButton->interactive);
+  static const CardKeys keys;
+  std::array<int, 2 * ScoreManager::kBatsmen> card{};
+  for (std::size_t n = 0; n < keys.score.size(); ++n) {
+    card[2 * n] = prefs.GetInt(keys.score[n]);
+    card[2 * n + 1] = prefs.GetInt(keys.number[n]);
+  }
+  j.IntPairs("card", card.data(), ScoreManager::kBatsmen);
+  j.ItemsArray("rows", scene.Shared<RowTexts>().Of(InningsStory::Of(scene).rows()));
+  return j.Done();
 }
 
 std::optional<InningsCheckpoint::Summary> InningsCheckpoint::Read(const std::string& state) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "match/InningsCheckpoint.h"
 #include "match/InningsStory.h"
@@ -60,6 +61,33 @@ TEST(InningsCheckpoint, EachCheckpointHoldsExactlyTheRowsOfTheInningsAtThatBall)
     SCOPED_TRACE(c.what);
     InningsStory::Of(f.scene()).Resume(f.scene(), c.rows);
     EXPECT_EQ(RowsBack(InningsCheckpoint::Capture(f.scene())), c.rows);
+  }
+}
+
+// The checkpoint is written straight to text at every ball: it must be the
+// very text the JSON library writes for the same object (its members in
+// order, the same escapes), whatever the names hold: quotes, backslashes,
+// control characters, letters past ASCII.
+TEST(InningsCheckpoint, IsWrittenAsTheJsonLibraryWritesTheSameObject) {
+  const char* const names[] = {"Plain Name", "Q \"uote\" \\ back/slash", "tab\there\nline\r\b\f\x01\x1f\x7f",
+                               "Zo\xc3\xab \xe2\x80\x94 \xf0\x9f\x8f\x8f", ""};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    test::ScoreFixture f;
+    f.Innings("ODI", 301);
+    MatchState& m = f.match();
+    m.rightBatName = name;
+    m.leftBatName = std::string(name) + "2";
+    m.powerPlay = name;
+    m.score = -7;  // a figure as it is, even one no innings has
+    ScoreManager& sm = f.sm();
+    sm.fow[0] = name;
+    sm.fow[9] = "10-300";
+    f.prefs.SetInt(keys::BatNoScore(11), 2147483647);
+    InningsStory::Of(f.scene()).Resume(f.scene(), {Row(1, name), Row(2, "two")});
+    const std::string text = InningsCheckpoint::Capture(f.scene());
+    EXPECT_EQ(nlohmann::json::parse(text).dump(), text);
+    ASSERT_TRUE(InningsCheckpoint::Read(text).has_value());
   }
 }
 

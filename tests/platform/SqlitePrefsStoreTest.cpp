@@ -172,11 +172,25 @@ TEST_F(StoreTest, RewritingTheStoredValueLeavesNothingPending) {
   store.SetInt("AchWins", 4);  // the game writes unchanged counts again
   store.SetString("CurrentFormat", "T20");
   EXPECT_EQ(store.pendingCount(), 0u);
+  // Changed for a moment and back to the stored value (a screen showing a
+  // choice before the saved one is put back): the file holds it already,
+  // so the next flush writes and syncs nothing.
   store.SetInt("AchWins", 5);
-  store.SetInt("AchWins", 4);  // back to the stored value: still a change to write
+  store.SetInt("AchWins", 4);
+  store.DeleteKey("CurrentFormat");
+  store.SetString("CurrentFormat", "T20");
+  EXPECT_EQ(store.pendingCount(), 0u);
+  // Changed back to another value than the stored one: still a change.
+  store.SetInt("AchWins", 5);
+  store.SetInt("AchWins", 6);
   EXPECT_EQ(store.pendingCount(), 1u);
   ASSERT_TRUE(store.Flush());
-  EXPECT_EQ(RawPrefsFile(file).Rows().at("AchWins").bytes, "4");
+  EXPECT_EQ(RawPrefsFile(file).Rows().at("AchWins").bytes, "6");
+  EXPECT_EQ(RawPrefsFile(file).Rows().at("CurrentFormat").bytes, "T20");
+  // Once flushed, the new value is the stored one that a change comes back to.
+  store.SetInt("AchWins", 4);
+  store.SetInt("AchWins", 6);
+  EXPECT_EQ(store.pendingCount(), 0u);
 }
 
 }  // namespace

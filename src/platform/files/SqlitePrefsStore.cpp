@@ -194,7 +194,7 @@ void SqlitePrefsStore::PutAside(const std::string& why) {
   if (file_.OpenWritable(path_, busyTimeoutMs_, kept, &values_, nullptr, &failure) != Opened::Ok) {
     // The rows read from the old file wait in memory for a later flush.
     values_ = kept;
-    for (const auto& [key, value] : kept) pending_.insert_or_assign(key, value);
+    for (const auto& [key, value] : kept) pending_.NoteUnfiled(key, value);  // no file holds them yet
     unavailable_ = path_ + " cannot be written: " + failure.text;
     StopSaving(Mode::Retrying, PlayerReason(failure.code),
                "prefs: " + path_ + " is not a valid store (" + why + "); moved it to " + aside +
@@ -318,7 +318,7 @@ bool SqlitePrefsStore::Recreate() {
     return false;
   }
   RememberFile();
-  pending_.clear();  // the fresh file holds every record, pending ones included
+  pending_.Clear();  // the fresh file holds every record, pending ones included
   savesNote_ = "the save file " + std::string(taken ? "was replaced" : "was deleted") +
                " while the game ran: a new one was written from the records in play";
   Report("prefs: the store " + path_ + " " + what + "; wrote the " + std::to_string(values_.size()) +
@@ -357,15 +357,21 @@ void SqlitePrefsStore::Set(const std::string& key, StoreFile::Value value) {
   // The memory copy is the file plus the pending changes, so an equal value
   // is already in the file or already pending: nothing to add.
   auto [it, added] = values_.try_emplace(key, value);
+  std::optional<StoreFile::Value> before;
   if (!added) {
     if (it->second == value) return;
+    before = std::move(it->second);
     it->second = value;
   }
-  pending_.insert_or_assign(key, std::move(value));
+  pending_.Note(key, std::move(before), std::move(value));
 }
 
 void SqlitePrefsStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) > 0) pending_.insert_or_assign(key, std::nullopt);
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  std::optional<StoreFile::Value> before = std::move(it->second);
+  values_.erase(it);
+  pending_.Note(key, std::move(before), std::nullopt);
 }
 
 bool SqlitePrefsStore::Flush() {
@@ -386,8 +392,8 @@ bool SqlitePrefsStore::Flush() {
   const InningsTables::Changes innings = InningsChanges();
   if (pending_.empty() && innings.empty()) return true;
   StoreFile::Failure failure;
-  if (file_.Write(pending_, innings, &failure)) {
-    pending_.clear();
+  if (file_.Write(pending_.changes(), innings, &failure)) {
+    pending_.Clear();
     if (!innings.empty()) book_.Written();
     savesOff_.clear();
     return true;

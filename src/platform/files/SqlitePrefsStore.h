@@ -12,6 +12,7 @@
 #include "engine/Services.h"
 #include "platform/files/FileInningsBook.h"
 #include "platform/files/FolderLock.h"
+#include "platform/files/PendingChanges.h"
 #include "platform/files/StoreFile.h"
 
 namespace fc {
@@ -139,9 +140,8 @@ class SqlitePrefsStore : public PrefsStore {
   FileInningsBook book_{&file_.innings()};
   bool toldNoInnings_ = false;  ///< said once that the file's innings tables cannot be used
   StoreFile::Rows values_;
-  /// The changes since the last good flush, ordered, so a flush writes in a
-  /// fixed order.
-  StoreFile::Changes pending_;
+  /// The changes since the last good flush.
+  PendingChanges pending_;
   mutable std::set<std::string> wrongType_;  ///< keys already said to be read as the other type
 };
 

@@ -219,8 +219,13 @@ StoreFile::Opened StoreFile::OpenWritable(const std::string& path, int busyTimeo
   Failure ignored;
   Run("PRAGMA journal_mode = WAL", &ignored);
   // The store is a few pages; a log that keeps a thousand pages before it
-  // is folded back (SQLite's default) is what fills a small disk.
+  // is folded back (SQLite's default) is what fills a small disk. It is
+  // folded back once it holds kFoldPages pages (by the commit that passes
+  // them, not by a checkpoint of its own after every save: a commit is
+  // already on the disk in the log, and folding each one back cost three
+  // more syncs a save), and cut back to 64 KiB when it starts again.
   Run("PRAGMA journal_size_limit = 65536", &ignored);
+  Run(("PRAGMA wal_autocheckpoint = " + std::to_string(kFoldPages)).c_str(), &ignored);
   if (Opened s = Run("PRAGMA synchronous = FULL", why); s != Opened::Ok) {
     Close();
     return s;
@@ -358,10 +363,7 @@ bool StoreFile::Write(const Changes& changes, const InningsTables::Changes& inni
       rollback_.Reset();
     }
   };
-  if (write()) {
-    Checkpoint();
-    return true;
-  }
+  if (write()) return true;
   undo();
   if ((why->code & 0xff) != SQLITE_FULL) return false;
   // The room the log holds is the room this save needs: fold it into the

@@ -54,10 +54,14 @@ class StoreFile {
   static Rows Salvage(const std::string& path);
 
   /// Writes every change, and the innings changes, in one transaction; on
-  /// failure nothing is written. Each save is folded from the log into the
-  /// file at once, and a save that finds the disk full is tried again once
-  /// the log is cut.
+  /// failure nothing is written. A save is on the disk once this returns
+  /// true (the log is synced at every commit); the log is folded into the
+  /// file whenever it holds `kFoldPages` pages, and a save that finds the
+  /// disk full is tried again once the log is cut.
   bool Write(const Changes& changes, const InningsTables::Changes& innings, Failure* why);
+  /// Pages the write-ahead log may hold before a commit folds it back: a
+  /// few saves' worth, so that the log stays far under 64 KiB.
+  static constexpr int kFoldPages = 8;
   bool Write(const Changes& changes, Failure* why) { return Write(changes, {}, why); }
   /// The innings tables of the open file; `ok()` false when they cannot be
   /// used (the preferences still can).

@@ -1,0 +1,125 @@
+#include "engine/JsonObjectText.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AppendDecimal.h"
+
+namespace fc {
+
+void JsonObjectText::AppendString(std::string& out, const std::string& value) {
+  // Past ASCII, the library checks the UTF-8 as it writes: leave such a
+  // text to it, so that it is written (or refused) exactly as before.
+  if (std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    out += nlohmann::json(value).dump();
+    return;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : value) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          out += "\\u00";
+          out += kHex[(c >> 4) & 0xf];
+          out += kHex[c & 0xf];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+JsonObjectText::Member& JsonObjectText::Add(const char* name) {
+  members_.push_back({name, values_.size(), 0, {}, false});
+  return members_.back();
+}
+
+void JsonObjectText::Int(const char* name, long long value) {
+  Member& m = Add(name);
+  AppendDecimal(values_, value);
+  m.size = values_.size() - m.at;
+}
+
+void JsonObjectText::Bool(const char* name, bool value) {
+  Member& m = Add(name);
+  values_ += value ? "true" : "false";
+  m.size = values_.size() - m.at;
+}
+
+void JsonObjectText::Text(const char* name, const std::string& value) {
+  Member& m = Add(name);
+  AppendString(values_, value);
+  m.size = values_.size() - m.at;
+}
+
+void JsonObjectText::Texts(const char* name, const std::string* values, std::size_t count) {
+  Member& m = Add(name);
+  values_ += '[';
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) values_ += ',';
+    AppendString(values_, values[i]);
+  }
+  values_ += ']';
+  m.size = values_.size() - m.at;
+}
+
+void JsonObjectText::IntPairs(const char* name, const int* values, std::size_t count) {
+  Member& m = Add(name);
+  values_ += '[';
+  for (std::size_t i = 0; i < count; ++i) {
+    values_ += i > 0 ? ",[" : "[";
+    AppendDecimal(values_, values[2 * i]);
+    values_ += ',';
+    AppendDecimal(values_, values[2 * i + 1]);
+    values_ += ']';
+  }
+  values_ += ']';
+  m.size = values_.size() - m.at;
+}
+
+void JsonObjectText::ItemsArray(const char* name, std::string_view items) {
+  Member& m = Add(name);
+  m.items = items;
+  m.isItems = true;
+}
+
+std::string JsonObjectText::Done() {
+  // The library keeps an object's members sorted by name (byte order).
+  std::sort(members_.begin(), members_.end(),
+            [](const Member& a, const Member& b) { return std::strcmp(a.name, b.name) < 0; });
+  std::size_t size = 2;
+  for (const Member& m : members_) size += std::strlen(m.name) + 4 + m.size + m.items.size() + 2;
+  std::string out;
+  out.reserve(size);
+  out += '{';
+  for (const Member& m : members_) {
+    if (out.size() > 1) out += ',';
+    out += '"';
+    out += m.name;  // names are the program's own: nothing to escape
+    out += "\":";
+    if (m.isItems) {
+      out += '[';
+      out += m.items;
+      out += ']';
+    } else {
+      out.append(values_, m.at, m.size);
+    }
+  }
+  out += '}';
+  members_.clear();
+  values_.clear();
+  return out;
+}
+
+}  // namespace fc
