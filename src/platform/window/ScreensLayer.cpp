@@ -255,17 +255,36 @@ void ScreensLayer::Draw(ImDrawData& data, glm::ivec2 pixels) {
   Lay(nullptr);
 }
 
-bool ScreensLayer::Prepare(ImDrawData& data, glm::ivec2 pixels) {
+std::uint64_t ScreensLayer::Part(ImDrawData& data, glm::ivec2 pixels, float scale) {
   under_.clear();
   windows_.clear();
   const ImDrawList* behind = ImGui::GetBackgroundDrawList();
   for (int i = 0; i < data.CmdListsCount; ++i)
     (data.CmdLists[i] == behind ? under_ : windows_).push_back(data.CmdLists[i]);
+  ImDrawData part = data;
+  part.CmdLists = windows_.data();
+  part.CmdListsCount = static_cast<int>(windows_.size());
+  windowsLook_ = Look(part, pixels, 1.0f);
+  part.CmdLists = under_.data();
+  part.CmdListsCount = static_cast<int>(under_.size());
+  Fingerprint h;
+  h.Mix(windowsLook_);
+  h.Mix(Look(part, pixels, 1.0f));
+  h.Mix(scale);
+  parted_ = &data;
+  partedFrame_ = ImGui::GetFrameCount();
+  partedPixels_ = pixels;
+  return h.value() == 0 ? 1 : h.value();
+}
+
+bool ScreensLayer::Prepare(ImDrawData& data, glm::ivec2 pixels) {
+  if (parted_ != &data || partedFrame_ != ImGui::GetFrameCount() || partedPixels_ != pixels) Part(data, pixels, 1.0f);
+  parted_ = nullptr;  // a later frame's lists are parted again
   data_ = &data;
   ImDrawData part = data;
   part.CmdLists = windows_.data();
   part.CmdListsCount = static_cast<int>(windows_.size());
-  const std::uint64_t look = Look(part, pixels, 1.0f);
+  const std::uint64_t look = windowsLook_;
   bool remade = false;
   if (windowsChanged_.pixels() != pixels) {
     windowsChanged_.Reset(pixels);

@@ -60,6 +60,13 @@ class ScreensLayer {
 
   /// A fingerprint of how these lists of a frame look (never 0).
   static std::uint64_t Look(const ImDrawData& data, glm::ivec2 pixels, float scale);
+  /// Parts the frame's lists into what is drawn under the windows and the
+  /// windows and returns a fingerprint of how all of them look (never 0;
+  /// `scale` mixed in). The next `Prepare` of the same `data` takes the
+  /// parts and the windows' fingerprint from here, within the same ImGui
+  /// frame, instead of going over every vertex again (thousands a frame,
+  /// the letters).
+  std::uint64_t Part(ImDrawData& data, glm::ivec2 pixels, float scale);
 
  private:
   void Remake(glm::ivec2 pixels);
@@ -91,6 +98,10 @@ class ScreensLayer {
   unsigned fbo_ = 0, texture_ = 0, vao_ = 0, vbo_ = 0;
   glm::ivec2 size_{0, 0};
   std::uint64_t kept_ = 0;
+  std::uint64_t windowsLook_ = 0;  ///< the windows' fingerprint as of the last `Part`
+  ImDrawData* parted_ = nullptr;   ///< the lists `Part` parted, until `Prepare` takes them
+  int partedFrame_ = -1;           ///< the ImGui frame they were parted in
+  glm::ivec2 partedPixels_{0, 0};
   std::vector<ImDrawList*> under_;  ///< the lists drawn as they are, kept for their room
   std::vector<ImDrawList*> windows_;
   ImDrawData* data_ = nullptr;  ///< the frame's lists, from `Prepare` to `Lay`

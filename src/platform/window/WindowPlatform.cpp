@@ -279,7 +279,9 @@ void WindowPlatform::Render(Scene& scene) {
   // changed, the table's last picture is used again.
   const bool covered = m.painter->coversWindow();
   const RenderSettings settings = m.quality.settings();
-  const std::uint64_t look = ScreensLayer::Look(*ImGui::GetDrawData(), pixels, m.quality.sceneScale());
+  // The screens' lists are gone over once a frame: the layer keeps what it
+  // found for its `Prepare` below.
+  const std::uint64_t look = m.gfx->layer.Part(*ImGui::GetDrawData(), pixels, m.quality.sceneScale());
   const std::uint64_t table = covered ? 0 : m.gfx->renderer.Look(m.frame, settings, m.quality.samples());
   if (m.drawn && covered == m.lastCovered && look == m.lastLook && table == m.lastTable && !m.mustDraw) {
     m.skipped = true;
