@@ -96,9 +96,18 @@ void WidgetPainter::BeginFrame(UiModel& ui) {
   // The lists keep their room from frame to frame (a panel that went away
   // keeps an empty one): indexing the model allocates nothing once it has
   // been seen.
-  for (auto& entry : children_) entry.second.clear();
-  for (auto& w : ui.all())
-    if (!w->parent().empty()) children_[w->parent()].push_back(w.get());
+  // A widget's parent is fixed when it is made and widgets are only added,
+  // so the index is made again only when the model grew (not every frame:
+  // hundreds of lookups by name).
+  const Widget* last = ui.all().empty() ? nullptr : ui.all().back().get();
+  if (indexedUi_ != &ui || indexedWidgets_ != ui.all().size() || indexedLast_ != last) {
+    for (auto& entry : children_) entry.second.clear();
+    for (auto& w : ui.all())
+      if (!w->parent().empty()) children_[w->parent()].push_back(w.get());
+    indexedUi_ = &ui;
+    indexedWidgets_ = ui.all().size();
+    indexedLast_ = last;
+  }
   areas_.clear();
   holdAreas_.clear();
   // The places keep their entries, so a widget drawn again costs no new
