@@ -37,7 +37,9 @@ class Behaviour : public Part {
   virtual void OnCreated() {}
   virtual void OnShown() {}
   virtual void OnFirstFrame() {}
-  virtual void OnFrame() {}
+  /// Only a class with work of its own each frame overrides this: reached
+  /// here, the behaviour has none, and the scene stops calling it.
+  virtual void OnFrame() { frameWork_ = false; }
   virtual void OnInput() {}
   virtual void OnHidden() {}
   virtual void OnRemoved() {}
@@ -65,6 +67,7 @@ class Behaviour : public Part {
   bool started_ = false;
   bool enabledNotified_ = false;
   bool enabled_ = true;
+  bool frameWork_ = true;  ///< see OnFrame
 };
 
 }  // namespace fc

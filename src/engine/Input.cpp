@@ -7,9 +7,11 @@
 namespace fc {
 
 float Input::Axis(std::string_view name) const {
-  if (axes_.empty()) return 0.0f;
-  auto it = axes_.find(name);
-  return it == axes_.end() ? 0.0f : it->second;
+  // Read by every bat every frame among the few axes a table names: the
+  // lengths are compared before any letter, and most names differ in length.
+  for (const auto& [axis, value] : axes_)
+    if (axis.size() == name.size() && axis == name) return value;
+  return 0.0f;
 }
 
 void Input::PressKey(const std::string& name) {

@@ -124,10 +124,20 @@ const std::vector<Behaviour*>& Scene::CollectBehaviours() {
   return out;
 }
 
-void Scene::DispatchContacts() {
-  // After nearly every step there is nothing to tell (and nothing can ask
-  // for a call after the step without being told something).
-  if (!physics_->hasEvents()) return;
+void Scene::StartBehaviours(const std::vector<Behaviour*>& behaviours) {
+  // Only a new list can hold a behaviour not started yet: once every one of
+  // a list was started, it is not walked for this again.
+  if (startedAt_ == collectedAt_) return;
+  for (Behaviour* b : behaviours)
+    if (!b->started_) {
+      b->started_ = true;
+      b->OnFirstFrame();
+    }
+  startedAt_ = collectedAt_;
+}
+
+void Scene::TellContacts() {
+  // (Nothing can ask for a call after the step without being told something.)
   // Those told a contact may look at any object: its turn is brought up to date.
   physics_->CopyTurns();
   physics_->TakeEvents(contacts_);
@@ -222,11 +232,7 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   if (services_.ads) services_.ads->Poll(clock_.realSeconds());
 
   const std::vector<Behaviour*>* behaviours = &CollectBehaviours();
-  for (Behaviour* b : *behaviours)
-    if (!b->started_) {
-      b->started_ = true;
-      b->OnFirstFrame();
-    }
+  StartBehaviours(*behaviours);
   Settle();
 
   // Fixed physics steps for the scaled time of this frame. A stopped game
@@ -275,16 +281,29 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
   }
 
   behaviours = &CollectBehaviours();
-  for (Behaviour* b : *behaviours) {
-    if (!b->started_) {  // created by a contact handler in this frame
-      b->started_ = true;
-      b->OnFirstFrame();
+  // While nothing was made, removed, shown, hidden, switched on or off
+  // since the list was collected, everyone on it still qualifies.
+  const auto qualifies = [this](const Behaviour* b) {
+    return collectedAt_ == behaviourChanges_ ||
+           (b->created_ && b->enabled_ && !b->object().removed_ && b->object().shown());
+  };
+  if (workersAt_ == collectedAt_) {
+    // The same list as a frame that walked it whole: all started, and those
+    // with no frame work of their own left out (their OnFrame does nothing).
+    for (Behaviour* b : frameWorkers_)
+      if (qualifies(b)) b->OnFrame();
+  } else {
+    for (Behaviour* b : *behaviours) {
+      if (!b->started_) {  // created by a contact handler in this frame
+        b->started_ = true;
+        b->OnFirstFrame();
+      }
+      if (qualifies(b)) b->OnFrame();
     }
-    // While nothing was made, removed, shown, hidden, switched on or off
-    // since the list was collected, everyone on it still qualifies.
-    if (collectedAt_ == behaviourChanges_ ||
-        (b->created_ && b->enabled_ && !b->object().removed_ && b->object().shown()))
-      b->OnFrame();
+    startedAt_ = workersAt_ = collectedAt_;
+    frameWorkers_.clear();
+    for (Behaviour* b : *behaviours)
+      if (b->frameWork_) frameWorkers_.push_back(b);
   }
 
   // Due calls later, earliest first, in the order they were asked for. A

@@ -162,7 +162,13 @@ class Scene {
   /// behaviour attached, woken, enabled or disabled.
   void BehavioursChanged() { ++behaviourChanges_; }
   void TagsChanged() { ++tagChanges_; }
-  void DispatchContacts();
+  /// After nearly every step there is nothing to tell: asked here, without a call.
+  void DispatchContacts() {
+    if (physics_->hasEvents()) TellContacts();
+  }
+  void TellContacts();
+  /// Calls OnFirstFrame of the listed behaviours not started yet.
+  void StartBehaviours(const std::vector<Behaviour*>& behaviours);
   /// Applies the timed input due by a step that starts `stepStart` game
   /// seconds after the frame's start (and tells the behaviours).
   void ApplyInputBefore(double stepStart, double realStart, const std::vector<Behaviour*>& behaviours);
@@ -199,6 +205,11 @@ class Scene {
   std::uint64_t behaviourChanges_ = 1;            ///< see BehavioursChanged
   std::uint64_t tagChanges_ = 1;                  ///< see tagChanges
   std::uint64_t collectedAt_ = 0;                 ///< behaviourChanges_ when frameBehaviours_ was made
+  std::uint64_t startedAt_ = 0;                   ///< collectedAt_ when all of frameBehaviours_ were started
+  /// Those of frameBehaviours_ with work of their own each frame (all started),
+  /// in its order; made by the first frame that walks the whole list.
+  std::vector<Behaviour*> frameWorkers_;
+  std::uint64_t workersAt_ = 0;  ///< collectedAt_ when frameWorkers_ was made
   std::vector<ContactEvent> contacts_;            ///< the step's contacts being told; reused
   std::vector<std::function<void()>> afterStep_;  ///< see AfterStep
   bool tellingContacts_ = false;

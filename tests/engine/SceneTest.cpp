@@ -110,6 +110,55 @@ TEST(Scene, TheFramesBehavioursFollowEveryChangeMadeBetweenFrames) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "b:OnFrame"), 1);
 }
 
+// Has no frame work of its own: the frame stops calling its OnFrame.
+class Quiet : public Behaviour {
+ public:
+  explicit Quiet(std::vector<std::string>* out) : out_(out) {}
+  void OnFirstFrame() override { out_->push_back(object().name() + ":OnFirstFrame"); }
+
+ private:
+  std::vector<std::string>* out_;
+};
+
+// At its second frame, hides another object and makes a new one.
+class Changer : public Behaviour {
+ public:
+  Changer(std::vector<std::string>* out, SceneObject* hide) : out_(out), hide_(hide) {}
+  void OnFrame() override {
+    out_->push_back("changer:OnFrame");
+    if (++frames_ != 2) return;
+    hide_->SetShown(false);
+    object().scene().CreateObject("made").Attach<Recorder>(out_);
+  }
+
+ private:
+  std::vector<std::string>* out_;
+  SceneObject* hide_;
+  int frames_ = 0;
+};
+
+// Frames that leave out the behaviours with no frame work still call the
+// others in their order, and still follow a change made during the frame.
+TEST(Scene, FramesLeaveOutOnlyBehavioursWithNoFrameWork) {
+  test::SceneFixture f;
+  std::vector<std::string> log;
+  auto& a = f.scene().CreateObject("a");
+  a.Attach<Recorder>(&log);
+  f.scene().CreateObject("quiet").Attach<Quiet>(&log);
+  auto& changer = f.scene().CreateObject("changer");
+  auto& later = f.scene().CreateObject("later");
+  changer.Attach<Changer>(&log, &later);
+  later.Attach<Recorder>(&log);
+  f.Frames(1);
+  log.clear();
+  f.Frames(3);  // the first hides `later` before its turn and makes `made`
+  const std::vector<std::string> want = {
+      "a:OnFrame",         "changer:OnFrame", "later:OnHidden",  "made:OnCreated", "made:OnShown",  // the same list
+      "made:OnFirstFrame", "a:OnFrame",       "changer:OnFrame", "made:OnFrame",                    // a new list
+      "a:OnFrame",         "changer:OnFrame", "made:OnFrame"};
+  EXPECT_EQ(log, want);
+}
+
 TEST(Scene, FindsByTagAndSpawnsFromTemplates) {
   test::SceneFixture f;
   ObjectTemplate ball{"ball", "Ball", [](SceneObject& o) { o.scale = glm::vec3(2.0f); }};
