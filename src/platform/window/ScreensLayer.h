@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -100,8 +101,10 @@ class ScreensLayer {
   TileMask windowsChanged_, underChanged_;
   std::vector<KeptList> keptWindows_, keptUnder_;
   std::vector<glm::ivec4> clipRuns_;
-  std::vector<ImVector<ImDrawCmd>>
-      commands_;  ///< the lists' own commands while `DrawWithin` draws, kept for their room
+  /// The lists' own commands while `DrawWithin` draws, kept for their room.
+  /// A deque, as growing it must not copy the ImVectors it holds (an
+  /// ImVector's copy hands memcpy a null pointer when it is empty).
+  std::deque<ImVector<ImDrawCmd>> commands_;
   std::vector<glm::ivec4> runs_;
   std::vector<float> rects_;
 };
