@@ -144,7 +144,7 @@ class Autoplayer {
   std::vector<Aim> aims_;
   PlungerBowlScript* plunger_ = nullptr;
   bool tableFound_ = false;
-  CloseButton closeButton_;  ///< the interstitial's, once found
+  CloseButton closeButton_;      ///< the interstitial's, once found
   SceneObject* ball_ = nullptr;  ///< FindBall's answer while the scene's tags stand
   std::uint64_t ballAt_ = 0;     ///< the scene's tagChanges() when it was found
   double chargeUntil_ = -1.0;

@@ -217,7 +217,7 @@ void PhysicsWorld::Impl::BuildJoint(Hinge& h) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&h);
   h.joint_ = static_cast<b2RevoluteJoint*>(world.CreateJoint(&def));
   AsBody(rb->body_)->SetSleepingAllowed(false);  // a spring must act at once when its target moves
-  h.limitsGiven_ = false;                         // a new joint has none yet
+  h.limitsGiven_ = false;                        // a new joint has none yet
   Drive(h);
 }
 

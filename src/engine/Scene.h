@@ -201,15 +201,15 @@ class Scene {
   Random random_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Behaviour*> frameBehaviours_;       ///< see CollectBehaviours
-  std::uint64_t behaviourChanges_ = 1;            ///< see BehavioursChanged
-  std::uint64_t tagChanges_ = 1;                  ///< see tagChanges
-  std::uint64_t collectedAt_ = 0;                 ///< behaviourChanges_ when frameBehaviours_ was made
-  std::uint64_t startedAt_ = 0;                   ///< collectedAt_ when all of frameBehaviours_ were started
+  std::vector<Behaviour*> frameBehaviours_;  ///< see CollectBehaviours
+  std::uint64_t behaviourChanges_ = 1;       ///< see BehavioursChanged
+  std::uint64_t tagChanges_ = 1;             ///< see tagChanges
+  std::uint64_t collectedAt_ = 0;            ///< behaviourChanges_ when frameBehaviours_ was made
+  std::uint64_t startedAt_ = 0;              ///< collectedAt_ when all of frameBehaviours_ were started
   /// Those of frameBehaviours_ with work of their own each frame (all started),
   /// in its order; made by the first frame that walks the whole list.
   std::vector<Behaviour*> frameWorkers_;
-  std::uint64_t workersAt_ = 0;  ///< collectedAt_ when frameWorkers_ was made
+  std::uint64_t workersAt_ = 0;                   ///< collectedAt_ when frameWorkers_ was made
   std::vector<ContactEvent> contacts_;            ///< the step's contacts being told; reused
   std::vector<std::function<void()>> afterStep_;  ///< see AfterStep
   bool tellingContacts_ = false;

@@ -116,8 +116,8 @@ class WidgetPainter {
   ImageTextures& images_;
   UiModel* ui_ = nullptr;  ///< the model of the frame being drawn
   std::unordered_map<std::string, std::vector<Widget*>> children_;
-  const UiModel* indexedUi_ = nullptr;  ///< the model `children_` indexes
-  std::size_t indexedWidgets_ = 0;      ///< its widgets then
+  const UiModel* indexedUi_ = nullptr;   ///< the model `children_` indexes
+  std::size_t indexedWidgets_ = 0;       ///< its widgets then
   const Widget* indexedLast_ = nullptr;  ///< and the last of them
   // The shown children of each panel being drawn, one list a level of
   // nesting; a deque so that a deeper level never moves a shallower one.
