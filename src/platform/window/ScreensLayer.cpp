@@ -17,11 +17,6 @@ namespace {
 // The kept picture holds colours already weighed by their cover (ImGui
 // blends the alpha as ONE, ONE_MINUS_SRC_ALPHA), so it is laid over as
 // such: the same as drawing the windows there, to the rounding of a byte.
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }
-)";
-
 const char* kFragment = R"(#version 330 core
 precision mediump float;
 uniform sampler2D uLayer;
@@ -32,8 +27,6 @@ void main() { fragColour = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); }
 }  // namespace
 
 ScreensLayer::~ScreensLayer() {
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
   if (texture_) glDeleteTextures(1, &texture_);
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
 }
@@ -41,15 +34,9 @@ ScreensLayer::~ScreensLayer() {
 bool ScreensLayer::Ready() {
   if (state_ != State::Unmade) return state_ == State::Made;
   std::string error;
-  state_ = program_.Build(kVertex, kFragment, &error) ? State::Made : State::Failed;
+  state_ = program_.Build(PixelRects::kVertexSource, kFragment, &error) ? State::Made : State::Failed;
   if (state_ == State::Failed) return false;
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-  glBindVertexArray(0);
+  squares_.Make();
   return true;
 }
 
@@ -340,17 +327,6 @@ void ScreensLayer::Lay(const TileMask* only) {
       if (tiles_.marked(c, r) && (!only || only->pixels() != pixels || only->marked(c, r))) laid_.Mark(c, r);
   laid_.Rects(runs_);
   if (runs_.empty()) return;
-  rects_.clear();
-  const float w = static_cast<float>(pixels.x), h = static_cast<float>(pixels.y);
-  for (const glm::ivec4& q : runs_) {
-    // Into GL's clip space (its rows run bottom to top).
-    const float l = static_cast<float>(q.x) / w * 2.0f - 1.0f, rt = static_cast<float>(q.x + q.z) / w * 2.0f - 1.0f;
-    const float t = 1.0f - static_cast<float>(q.y) / h * 2.0f, d = 1.0f - static_cast<float>(q.y + q.w) / h * 2.0f;
-    rects_.insert(rects_.end(), {l, d, rt, d, rt, t, l, d, rt, t, l, t});
-  }
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rects_.size() * sizeof(float)), rects_.data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
   program_.Use();
   glUniform1i(program_.Uniform("uLayer"), 0);
   glActiveTexture(GL_TEXTURE0);
@@ -361,9 +337,7 @@ void ScreensLayer::Lay(const TileMask* only) {
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(rects_.size() / 2));
-  glBindVertexArray(0);
+  squares_.Draw(runs_, pixels);
   glDisable(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);

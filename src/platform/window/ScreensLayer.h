@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 #include <imgui.h>
 
+#include "platform/window/PixelRects.h"
 #include "platform/window/ShaderProgram.h"
 #include "platform/window/TileMask.h"
 
@@ -96,7 +97,8 @@ class ScreensLayer {
 
   ShaderProgram program_;
   enum class State { Unmade, Made, Failed } state_ = State::Unmade;
-  unsigned fbo_ = 0, texture_ = 0, vao_ = 0, vbo_ = 0;
+  unsigned fbo_ = 0, texture_ = 0;
+  PixelRects squares_;  ///< the squares the kept picture is laid in
   glm::ivec2 size_{0, 0};
   std::uint64_t kept_ = 0;
   std::uint64_t windowsLook_ = 0;  ///< the windows' fingerprint as of the last `Part`
@@ -117,7 +119,6 @@ class ScreensLayer {
   /// ImVector's copy hands memcpy a null pointer when it is empty).
   std::deque<ImVector<ImDrawCmd>> commands_;
   std::vector<glm::ivec4> runs_;
-  std::vector<float> rects_;
 };
 
 }  // namespace fc

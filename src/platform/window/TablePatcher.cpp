@@ -12,11 +12,6 @@ namespace fc {
 namespace {
 
 // The kept picture's colour and depth, pixel for pixel.
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }
-)";
-
 const char* kFragment = R"(#version 330 core
 precision highp float;
 uniform sampler2D uColour;
@@ -39,8 +34,6 @@ bool Same(const DrawItem& a, const DrawItem& b) {
 }  // namespace
 
 TablePatcher::~TablePatcher() {
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
   if (colour_) glDeleteTextures(1, &colour_);
   if (depth_) glDeleteTextures(1, &depth_);
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
@@ -49,16 +42,9 @@ TablePatcher::~TablePatcher() {
 bool TablePatcher::Ready() {
   if (state_ != State::Unmade) return state_ == State::Made;
   std::string error;
-  state_ = restore_.Build(kVertex, kFragment, &error) ? State::Made : State::Failed;
+  state_ = restore_.Build(PixelRects::kVertexSource, kFragment, &error) ? State::Made : State::Failed;
   if (state_ == State::Failed) return false;
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  squares_.Make();
   return true;
 }
 
@@ -185,17 +171,6 @@ void TablePatcher::MarkChanged(const std::vector<DrawItem>& now, const std::vect
 }
 
 void TablePatcher::Restore(glm::ivec2 pixels) {
-  corners_.clear();
-  const float w = static_cast<float>(pixels.x), h = static_cast<float>(pixels.y);
-  for (const glm::ivec4& q : runs_) {
-    const float l = static_cast<float>(q.x) / w * 2.0f - 1.0f, r = static_cast<float>(q.x + q.z) / w * 2.0f - 1.0f;
-    const float t = 1.0f - static_cast<float>(q.y) / h * 2.0f, d = 1.0f - static_cast<float>(q.y + q.w) / h * 2.0f;
-    corners_.insert(corners_.end(), {l, d, r, d, r, t, l, d, r, t, l, t});
-  }
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(float)), corners_.data(),
-               GL_STREAM_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
   restore_.Use();
   glUniform1i(restore_.Uniform("uColour"), 0);
   glUniform1i(restore_.Uniform("uDepth"), 1);
@@ -209,9 +184,7 @@ void TablePatcher::Restore(glm::ivec2 pixels) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_ALWAYS);
   glDepthMask(GL_TRUE);
-  glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size() / 2));
-  glBindVertexArray(0);
+  squares_.Draw(runs_, pixels);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);

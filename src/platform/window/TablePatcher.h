@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/window/PixelRects.h"
 #include "platform/window/ShaderProgram.h"
 #include "platform/window/TableRenderer.h"
 #include "platform/window/TileMask.h"
@@ -92,7 +93,8 @@ class TablePatcher {
 
   ShaderProgram restore_;
   enum class State { Unmade, Made, Failed } state_ = State::Unmade;
-  unsigned fbo_ = 0, colour_ = 0, depth_ = 0, vao_ = 0, vbo_ = 0;
+  unsigned fbo_ = 0, colour_ = 0, depth_ = 0;
+  PixelRects squares_;  ///< the squares the kept picture is laid back in
   glm::ivec2 size_{0, 0};
   bool valid_ = false;                                     ///< the window shows the last frame drawn here
   std::uint64_t stillKey_ = 0;                             ///< camera, size, settings of the kept picture (0: none)
@@ -105,7 +107,6 @@ class TablePatcher {
   std::vector<Box> lastOpaque_, lastShadow_, lastSee_;     ///< the last frame's
   TileMask paint_;
   std::vector<glm::ivec4> runs_;
-  std::vector<float> corners_;
   ItemMask mask_;
   std::unordered_map<std::uint64_t, std::pair<glm::vec3, glm::vec3>> meshBounds_;
   Account account_;
