@@ -50,6 +50,7 @@ void PhysicsWorld::TakeEvents(std::vector<ContactEvent>& into) {
 // --- registration ---
 
 void PhysicsWorld::Register(Body& rb) {
+  impl_->maybeChanged = true;
   impl_->bodies.push_back(&rb);
   impl_->pendingBodies.push_back(&rb);
 }
@@ -58,6 +59,7 @@ void PhysicsWorld::Register(Shape& c) {
   impl_->pendingShapes.push_back(&c);
 }
 void PhysicsWorld::Register(Hinge& h) {
+  impl_->maybeChanged = true;
   impl_->hinges.push_back(&h);
   impl_->pendingHinges.push_back(&h);
 }
@@ -144,7 +146,7 @@ void PhysicsWorld::Impl::Sync(Body& rb) {
   }
 }
 
-void PhysicsWorld::Impl::Drive(Hinge& h) {
+void PhysicsWorld::Impl::GiveLimits(Hinge& h) {
   b2RevoluteJoint* j = AsJoint(h.joint_);
   if (!j) return;
   const float s = h.axis < 0.0f ? -1.0f : 1.0f;
@@ -165,7 +167,12 @@ void PhysicsWorld::Impl::Drive(Hinge& h) {
     h.givenLimits_ = h.limits;
     h.givenAxis_ = h.axis;
   }
-  if (!h.driven) return;
+}
+
+void PhysicsWorld::Impl::Drive(Hinge& h) {
+  b2RevoluteJoint* j = AsJoint(h.joint_);
+  if (!j || !h.driven) return;
+  const float s = h.axis < 0.0f ? -1.0f : 1.0f;
   const float angle = s * j->GetJointAngle();
   const float speed = s * j->GetJointSpeed();
   const float torque = Hinge::kTorquePerUnit *
@@ -190,11 +197,17 @@ void PhysicsWorld::StepKeepingTurns(float dt) {
 void PhysicsWorld::StepUntimed(float dt) {
   Impl& m = *impl_;
   if (!m.pendingBodies.empty() || !m.pendingShapes.empty() || !m.pendingHinges.empty()) BuildPending();
-  // Nearly always every body is as the last step left it: asked here,
-  // without a call for each.
-  for (Body* rb : m.bodies)
-    if (rb->body_ && (rb->object().removed() || !rb->FieldsAsBuilt() || Planar(rb->object()) != rb->lastCopied_))
-      m.Sync(*rb);
+  // Only game code changes a body's fields, moves an object by hand or
+  // sets a hinge's limits, and between most steps none runs. When some
+  // may have, nearly always every body is still as the last step left it:
+  // asked here, without a call for each.
+  if (m.maybeChanged) {
+    m.maybeChanged = false;
+    for (Body* rb : m.bodies)
+      if (rb->body_ && (rb->object().removed() || !rb->FieldsAsBuilt() || Planar(rb->object()) != rb->lastCopied_))
+        m.Sync(*rb);
+    for (Hinge* h : m.hinges) m.GiveLimits(*h);
+  }
   // Shapes without a Body never move and are switched off when hidden:
   // the step only looks at them after a removal, to switch off the removed.
   if (m.removalPending) {
@@ -219,6 +232,7 @@ void PhysicsWorld::StepUntimed(float dt) {
 
 void PhysicsWorld::CopyTurns() {
   Impl& m = *impl_;
+  m.maybeChanged = true;  // game code runs after a copy
   if (!m.turnsPending) return;
   m.turnsPending = false;
   // A body is switched off or its object removed only by game code, which

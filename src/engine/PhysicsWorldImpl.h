@@ -59,6 +59,11 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   bool removalPending = false;  ///< an object was removed since the last step (NoteRemoval)
   bool timersReplaced = false;  ///< the step reads no clock (engine/PhysicsTimers.cpp)
   bool turnsPending = false;    ///< steps have moved bodies whose turns are not copied yet
+  /// Game code may have run since the last step (it runs only after a
+  /// `CopyTurns`): the bodies' fields, their objects' places and the hinges'
+  /// limits are looked at again before the next step. Between two steps
+  /// with nothing told in between, they are as the last step left them.
+  bool maybeChanged = true;
   std::vector<ContactEvent> events;
   std::vector<Body*> bodies;
   std::vector<Shape*> shapes;
@@ -167,6 +172,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   /// Passes the body's fields on to Box2D: those changed since, or all.
   void ApplyFields(Body& rb, bool all);
   void Sync(Body& rb);
+  /// Gives the joint the hinge's limits if they changed since they were last given.
+  void GiveLimits(Hinge& h);
   void Drive(Hinge& h);
 };
 
