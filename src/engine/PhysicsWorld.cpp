@@ -65,7 +65,9 @@ void PhysicsWorld::Register(Hinge& h) {
 }
 
 void PhysicsWorld::Unregister(Body& rb) {
+  impl_->maybeChanged = true;
   Erase(impl_->bodies, &rb);
+  Erase(impl_->moving, &rb);
   Erase(impl_->pendingBodies, &rb);
   if (!rb.body_) return;
   b2Body* body = AsBody(rb.body_);
@@ -98,6 +100,7 @@ void PhysicsWorld::Unregister(Hinge& h) {
 }
 
 void PhysicsWorld::SetShown(Body& rb, bool active) {
+  impl_->maybeChanged = true;
   if (!rb.body_) return;
   SceneObject& o = rb.object();
   if (active && !o.removed()) {
@@ -203,9 +206,13 @@ void PhysicsWorld::StepUntimed(float dt) {
   // asked here, without a call for each.
   if (m.maybeChanged) {
     m.maybeChanged = false;
-    for (Body* rb : m.bodies)
+    m.moving.clear();
+    for (Body* rb : m.bodies) {
       if (rb->body_ && (rb->object().removed() || !rb->FieldsAsBuilt() || Planar(rb->object()) != rb->lastCopied_))
         m.Sync(*rb);
+      const b2Body* b = AsBody(rb->body_);
+      if (b && b->GetType() != b2_staticBody && b->IsEnabled()) m.moving.push_back(rb);
+    }
     for (Hinge* h : m.hinges) m.GiveLimits(*h);
   }
   // Shapes without a Body never move and are switched off when hidden:
@@ -218,9 +225,10 @@ void PhysicsWorld::StepUntimed(float dt) {
   }
   for (Hinge* h : m.hinges) m.Drive(*h);
   m.world.Step(dt, velocityIterations, positionIterations);
-  for (Body* rb : m.bodies) {
-    b2Body* b = AsBody(rb->body_);
-    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+  // A body is made, switched on or off or changes its type only before the
+  // step, by game code, after which the list of moving ones was made again.
+  for (Body* rb : m.moving) {
+    const b2Body* b = AsBody(rb->body_);
     SceneObject& o = rb->object();
     const b2Vec2 p = b->GetPosition();
     o.position.x = p.x;
@@ -237,9 +245,8 @@ void PhysicsWorld::CopyTurns() {
   m.turnsPending = false;
   // A body is switched off or its object removed only by game code, which
   // runs after a copy: a body not moving now had its last turn copied.
-  for (Body* rb : m.bodies) {
-    b2Body* b = AsBody(rb->body_);
-    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+  for (Body* rb : m.moving) {
+    const b2Body* b = AsBody(rb->body_);
     SceneObject& o = rb->object();
     // The same turn makes the same rotation: only a new one is converted
     // (a rotation set by hand since is still put back).

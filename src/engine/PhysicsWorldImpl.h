@@ -66,6 +66,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   bool maybeChanged = true;
   std::vector<ContactEvent> events;
   std::vector<Body*> bodies;
+  /// The bodies a step can move (made, enabled, not static), in the order
+  /// of `bodies`: made again with each look at the bodies (`maybeChanged`).
+  std::vector<Body*> moving;
   std::vector<Shape*> shapes;
   std::vector<Hinge*> hinges;
   std::vector<Body*> pendingBodies;
