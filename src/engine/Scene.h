@@ -221,6 +221,7 @@ class Scene {
   std::vector<std::function<void()>> afterStep_;  ///< see AfterStep
   bool tellingContacts_ = false;
   std::vector<SceneObject*> unsettled_;
+  bool removalsToFree_ = false;  ///< an object was removed since the removed were last freed
   float physicsAccumulator_ = 0.0f;
 
   struct LaterCall {
