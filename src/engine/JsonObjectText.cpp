@@ -94,32 +94,56 @@ void JsonObjectText::ItemsArray(const char* name, std::string_view items) {
   m.isItems = true;
 }
 
-std::string JsonObjectText::Done() {
+void JsonObjectText::Write(std::string& out, std::string* after) {
   // The library keeps an object's members sorted by name (byte order).
-  std::sort(members_.begin(), members_.end(),
-            [](const Member& a, const Member& b) { return std::strcmp(a.name, b.name) < 0; });
-  std::size_t size = 2;
+  const bool same = lastNames_.size() == members_.size() &&
+                    std::equal(members_.begin(), members_.end(), lastNames_.begin(),
+                               [](const Member& m, const char* name) { return m.name == name; });
+  if (!same) {
+    lastNames_.clear();
+    for (const Member& m : members_) lastNames_.push_back(m.name);
+    order_.resize(members_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(),
+              [this](std::size_t a, std::size_t b) { return std::strcmp(members_[a].name, members_[b].name) < 0; });
+  }
+  std::size_t size = out.size() + 2;
   for (const Member& m : members_) size += std::strlen(m.name) + 4 + m.size + m.items.size() + 2;
-  std::string out;
   out.reserve(size);
-  out += '{';
-  for (const Member& m : members_) {
-    if (out.size() > 1) out += ',';
-    out += '"';
-    out += m.name;  // names are the program's own: nothing to escape
-    out += "\":";
+  std::string* to = &out;
+  *to += '{';
+  bool first = true;
+  for (const std::size_t i : order_) {
+    const Member& m = members_[i];
+    if (!first) *to += ',';
+    first = false;
+    *to += '"';
+    *to += m.name;  // names are the program's own: nothing to escape
+    *to += "\":";
     if (m.isItems) {
-      out += '[';
-      out += m.items;
-      out += ']';
+      *to += '[';
+      *to += m.items;
+      if (after != nullptr) to = after;
+      *to += ']';
     } else {
-      out.append(values_, m.at, m.size);
+      to->append(values_, m.at, m.size);
     }
   }
-  out += '}';
+  *to += '}';
   members_.clear();
   values_.clear();
+}
+
+std::string JsonObjectText::Done() {
+  std::string out;
+  Write(out, nullptr);
   return out;
+}
+
+void JsonObjectText::DoneAround(std::string& before, std::string& after) {
+  before.clear();
+  after.clear();
+  Write(before, &after);
 }
 
 }  // namespace fc
