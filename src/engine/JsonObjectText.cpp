@@ -106,20 +106,27 @@ void JsonObjectText::Write(std::string& out, std::string* after) {
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
     std::sort(order_.begin(), order_.end(),
               [this](std::size_t a, std::size_t b) { return std::strcmp(members_[a].name, members_[b].name) < 0; });
+    // Each member's name as it is written, after the comma before it
+    // (names are the program's own: nothing to escape).
+    keys_.clear();
+    keyEnds_.clear();
+    for (const std::size_t i : order_) {
+      keys_ += keys_.empty() ? "\"" : ",\"";
+      keys_ += members_[i].name;
+      keys_ += "\":";
+      keyEnds_.push_back(keys_.size());
+    }
   }
-  std::size_t size = out.size() + 2;
-  for (const Member& m : members_) size += std::strlen(m.name) + 4 + m.size + m.items.size() + 2;
+  std::size_t size = out.size() + keys_.size() + values_.size() + 2;
+  for (const Member& m : members_) size += m.items.size() + 2;
   out.reserve(size);
   std::string* to = &out;
   *to += '{';
-  bool first = true;
-  for (const std::size_t i : order_) {
-    const Member& m = members_[i];
-    if (!first) *to += ',';
-    first = false;
-    *to += '"';
-    *to += m.name;  // names are the program's own: nothing to escape
-    *to += "\":";
+  std::size_t keyAt = 0;
+  for (std::size_t k = 0; k < order_.size(); ++k) {
+    const Member& m = members_[order_[k]];
+    to->append(keys_, keyAt, keyEnds_[k] - keyAt);
+    keyAt = keyEnds_[k];
     if (m.isItems) {
       *to += '[';
       *to += m.items;

@@ -61,6 +61,8 @@ class JsonObjectText {
   // kept for a text written again and again): their sorted order is kept.
   std::vector<const char*> lastNames_;
   std::vector<std::size_t> order_;
+  std::string keys_;                  ///< `"name":` of each in that order, with the commas between
+  std::vector<std::size_t> keyEnds_;  ///< where each one ends in `keys_`
 };
 
 }  // namespace fc
