@@ -34,8 +34,7 @@ void InningsChartTexts::Add(const BallRow& row, int target) {
   AppendDecimal(worm_, row.score);
   if (row.wicket) worm_ += 'w';
 
-  const std::size_t over =
-      static_cast<std::size_t>(row.ball <= 0 ? 0 : (row.ball - 1) / InningsCharts::kBallsAnOver);
+  const std::size_t over = static_cast<std::size_t>(row.ball <= 0 ? 0 : (row.ball - 1) / InningsCharts::kBallsAnOver);
   const std::size_t written = overs_.size();
   if (overs_.size() <= over) overs_.resize(over + 1);
   overs_[over].runs += row.runs;

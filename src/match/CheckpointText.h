@@ -27,7 +27,7 @@ class CheckpointText {
  private:
   JsonObjectText figures_;
   std::string text_;
-  std::string before_, after_;  ///< the figures' text before and after the rows
+  std::string before_, after_;            ///< the figures' text before and after the rows
   std::size_t rowsAt_ = 0, rowsEnd_ = 0;  ///< where the rows' items lie in `text_`
   std::size_t count_ = 0;                 ///< the rows `text_` holds
   BallRow first_, last_;                  ///< the first and the last of them

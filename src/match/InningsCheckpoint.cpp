@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonObjectText.h"
-#include "match/CheckpointText.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "match/BattingPairDisplay.h"
+#include "match/CheckpointText.h"
 #include "match/InningsStory.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"

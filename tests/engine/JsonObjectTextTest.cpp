@@ -28,9 +28,7 @@ TEST(JsonObjectText, AWriterUsedAgainWritesEachObjectAsTheLibraryDoes) {
         w.Bool("mid", true);
         w.Int("zz", 1);
         break;
-      default:
-        w.Int("one", round);
-        break;
+      default: w.Int("one", round); break;
     }
   };
   for (int round = 0; round < 12; ++round) {
