@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -16,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Shape.h"
+#include "match/InningsStory.h"
 #include "match/MatchState.h"
 #include "playfield/FourRunScript.h"
 
@@ -78,16 +80,25 @@ void BM_AutoplayInningsODI(benchmark::State& state) { AutoplayInnings(state, "OD
 BENCHMARK(BM_AutoplayInningsT20)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_AutoplayInningsODI)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-/// One four, end to end: the ball touches the four target of the default
-/// table in an innings in play, and the runs, the ball, the batsman's
-/// figures, the card and the display follow. The texts it spawns are
-/// cleared by frames outside the timing every 16 contacts.
-void BM_ScoringContact(benchmark::State& state) {
+/// One four: the ball touches the four target of the default table in an
+/// innings in play, and the runs, the ball, the batsman's figures, the card
+/// and the display follow; then the ball's end (its row and commentary, the
+/// charts, the checkpoint and the flush). Every contact is timed whole and
+/// split where the ball's end starts and stops: `ballEnd` picks the part
+/// reported (the contact's own work or the ball's end), the other is a
+/// counter beside it. The texts it spawns are cleared by frames outside the
+/// timing every 16 contacts.
+void ScoringContact(benchmark::State& state, bool ballEnd) {
+  using Clock = std::chrono::steady_clock;
   fc::AutoplayerRig rig(kData, "default", 42);
   if (!rig.ok()) {
     state.SkipWithError(rig.error().c_str());
     return;
   }
+  Clock::time_point endStarted, endDone;
+  fc::InningsStory::Of(rig.scene()).WatchBallEnds([&](bool starting) {
+    (starting ? endStarted : endDone) = Clock::now();
+  });
   rig.StartInnings("T20");
   for (int i = 0; i < 120; ++i) rig.Frame();
   fc::FourRunScript* four = nullptr;
@@ -114,10 +125,22 @@ void BM_ScoringContact(benchmark::State& state) {
   const glm::vec2 spot = contact.body->position();
   const std::size_t objects = rig.scene().objects().size();
   long n = 0;
+  double ownSeconds = 0.0, endSeconds = 0.0;
   for (auto _ : state) {
+    endStarted = endDone = {};
+    const Clock::time_point start = Clock::now();
     four->OnContactBegin(contact);
+    const Clock::time_point done = Clock::now();
+    if (endDone == Clock::time_point{}) {
+      state.SkipWithError("a contact without the ball's end");
+      break;
+    }
+    const double end = std::chrono::duration<double>(endDone - endStarted).count();
+    const double own = std::chrono::duration<double>(done - start).count() - end;
+    ownSeconds += own;
+    endSeconds += end;
+    state.SetIterationTime(ballEnd ? end : own);
     if (++n % 16 == 0) {
-      state.PauseTiming();
       // The fours count balls too: keep the innings from ending.
       fc::MatchState::Of(rig.scene()).ball = 0;
       // Nor the pushes from draining the ball.
@@ -136,11 +159,18 @@ void BM_ScoringContact(benchmark::State& state) {
         state.SkipWithError("no ball on the table");
         break;
       }
-      state.ResumeTiming();
     }
   }
+  const double contacts = static_cast<double>(n > 0 ? n : 1);
+  state.counters["own_us"] = ownSeconds / contacts * 1e6;
+  state.counters["ball_end_us"] = endSeconds / contacts * 1e6;
 }
-BENCHMARK(BM_ScoringContact)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+/// The contact's own work: target to score, ball, batsman, card, display.
+void BM_ScoringContact(benchmark::State& state) { ScoringContact(state, false); }
+/// The ball's end of the same contacts: row, commentary, charts, checkpoint, flush.
+void BM_BallEnd(benchmark::State& state) { ScoringContact(state, true); }
+BENCHMARK(BM_ScoringContact)->Unit(benchmark::kMicrosecond)->Iterations(20000)->UseManualTime();
+BENCHMARK(BM_BallEnd)->Unit(benchmark::kMicrosecond)->Iterations(20000)->UseManualTime();
 
 }  // namespace
 

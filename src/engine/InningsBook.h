@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,6 +62,21 @@ class InningsBook {
   virtual void SetCheckpoint(const std::string& state) = 0;
   /// The checkpoint; "" when no innings was left in play.
   virtual std::string checkpoint() const = 0;
+  /// The checkpoint's own text, to be written again in place by the one who
+  /// wrote it last (a checkpoint grows by a row a ball: no copy of it is
+  /// handed over); the next flush saves what it holds then.
+  virtual std::string& EditCheckpoint() = 0;
+  /// Changes whenever the checkpoint is set, read back from storage or
+  /// handed out to edit, in any book: one who edited it and sees the stamp
+  /// its edit left knows the text is still the one it wrote.
+  std::uint64_t checkpointStamp() const { return stamp_; }
+
+ protected:
+  void Stamp() { stamp_ = ++stamps_; }
+
+ private:
+  static inline std::atomic<std::uint64_t> stamps_{0};
+  std::uint64_t stamp_ = 0;
 };
 
 }  // namespace fc

@@ -82,7 +82,7 @@ void MatchFlow::onUserClickYesNoResume(int choice) {
   // The start cleared the card; it comes back with the innings, saved again
   // at once.
   InningsCheckpoint::Restore(scene(), state);
-  scene().prefs().innings().SetCheckpoint(InningsCheckpoint::Capture(scene()));
+  InningsCheckpoint::Save(scene());
   scene().prefs().Flush();
 }
 

@@ -33,36 +33,42 @@ void CheckpointText::AppendRow(std::string& out, const BallRow& r) {
   out += ']';
 }
 
-const std::string& CheckpointText::Of(const std::vector<BallRow>& rows) {
+const std::string& CheckpointText::WriteTo(InningsBook& book, const std::vector<BallRow>& rows) {
   figures_.ItemsArray("rows", {});
   figures_.DoneAround(before_, after_);
-  // An innings only ever adds rows: one begun anew or resumed differs from
-  // the kept rows in its count, its first row or the last one kept.
-  const bool grown = !text_.empty() && rows.size() >= count_ &&
+  // The book's text is the one written last unless anyone has set it since
+  // (a new innings, a resume, a store read back). An innings only ever adds
+  // rows: one begun anew or resumed differs from the kept rows in its
+  // count, its first row or the last one kept.
+  const bool ours = book_ == &book && stamp_ == book.checkpointStamp();
+  std::string& text = book.EditCheckpoint();
+  book_ = &book;
+  stamp_ = book.checkpointStamp();
+  const bool grown = ours && !text.empty() && rows.size() >= count_ &&
                      (count_ == 0 || (first_ == rows.front() && last_ == rows[count_ - 1]));
   if (!grown) {
-    text_ = before_;
-    rowsAt_ = rowsEnd_ = text_.size();
+    text = before_;
+    rowsAt_ = rowsEnd_ = text.size();
     count_ = 0;
   } else {
     // The figures before the rows keep their length from one ball to the
     // next as a rule (a figure that gains a digit moves the rows once).
-    text_.replace(0, rowsAt_, before_);
+    text.replace(0, rowsAt_, before_);
     rowsEnd_ = rowsEnd_ - rowsAt_ + before_.size();
     rowsAt_ = before_.size();
   }
-  text_.resize(rowsEnd_);
+  text.resize(rowsEnd_);
   for (; count_ < rows.size(); ++count_) {
-    if (count_ > 0) text_ += ',';
-    AppendRow(text_, rows[count_]);
+    if (count_ > 0) text += ',';
+    AppendRow(text, rows[count_]);
   }
-  rowsEnd_ = text_.size();
-  text_ += after_;
+  rowsEnd_ = text.size();
+  text += after_;
   if (count_ > 0) {
     first_ = rows.front();
     last_ = rows.back();
   }
-  return text_;
+  return text;
 }
 
 }  // namespace fc

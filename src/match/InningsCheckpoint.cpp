@@ -105,7 +105,7 @@ json Parse(const std::string& state) {
 
 }  // namespace
 
-const std::string& InningsCheckpoint::Capture(Scene& scene) {
+const std::string& InningsCheckpoint::Save(Scene& scene) {
   const MatchState& m = MatchState::Of(scene);
   const ScoreManager& sm = ScoreManager::instance(scene);
   PrefsStore& prefs = scene.prefs();
@@ -130,7 +130,7 @@ const std::string& InningsCheckpoint::Capture(Scene& scene) {
     card[2 * n + 1] = prefs.GetInt(keys.number[n]);
   }
   j.IntPairs("card", card.data(), ScoreManager::kBatsmen);
-  return text.Of(InningsStory::Of(scene).rows());
+  return text.WriteTo(prefs.innings(), InningsStory::Of(scene).rows());
 }
 
 std::optional<InningsCheckpoint::Summary> InningsCheckpoint::Read(const std::string& state) {

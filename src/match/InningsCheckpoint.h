@@ -22,9 +22,10 @@ class InningsCheckpoint {
     int score = 0, wickets = 0, balls = 0;
   };
 
-  /// The checkpoint of the innings in play; the text is the scene's, kept
-  /// for the next ball (copy it to keep it).
-  static const std::string& Capture(Scene& scene);
+  /// Writes the checkpoint of the innings in play as the store's (the next
+  /// flush saves it) and returns its text, which is the store's own (copy
+  /// it to keep it).
+  static const std::string& Save(Scene& scene);
   /// What the player is asked about; nullopt for a text that is no
   /// checkpoint (damaged, or from another version).
   static std::optional<Summary> Read(const std::string& state);

@@ -124,12 +124,14 @@ void InningsStory::Close(Scene& scene, bool over) {
 
 void InningsStory::EndBall(Scene& scene) {
   if (!open_) return;  // the innings end closed it
+  if (watchBallEnds_) watchBallEnds_(true);
   Close(scene, false);
   // The innings and the ball row are saved together at each ball: a kill
   // loses at most the ball in play.
   PrefsStore& prefs = scene.prefs();
-  prefs.innings().SetCheckpoint(InningsCheckpoint::Capture(scene));
+  InningsCheckpoint::Save(scene);
   prefs.Flush();
+  if (watchBallEnds_) watchBallEnds_(false);
 }
 
 void InningsStory::Finish(Scene& scene, const std::string& team, const std::string& result, const std::string& margin) {

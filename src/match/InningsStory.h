@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/InningsBook.h"
@@ -69,6 +71,10 @@ class InningsStory {
   /// The replay of the innings in play so far.
   const InningsReplay& tape() const { return tape_; }
 
+  /// Told as a ball's end starts (true) and once it is done (false), so a
+  /// contact's time can be split into its own work and the ball's end.
+  void WatchBallEnds(std::function<void(bool starting)> watch) { watchBallEnds_ = std::move(watch); }
+
  private:
   void Close(Scene& scene, bool over);
   void ShowCharts(Scene& scene) const;
@@ -93,6 +99,7 @@ class InningsStory {
   int started_ = 0;  ///< innings started in this run
   std::optional<InningsReplay> playback_;
   std::size_t nextPress_ = 0;
+  std::function<void(bool)> watchBallEnds_;
 };
 
 }  // namespace fc

@@ -64,8 +64,35 @@ TEST(InningsCheckpoint, EachCheckpointHoldsExactlyTheRowsOfTheInningsAtThatBall)
     InningsStory::Of(f.scene()).Resume(f.scene(), c.rows);
     f.match().ball = ball;
     ball = ball > 1000 ? 3 : ball * 40;
-    const std::string text = InningsCheckpoint::Capture(f.scene());
+    const std::string text = InningsCheckpoint::Save(f.scene());
     EXPECT_EQ(RowsBack(text), c.rows);
+    EXPECT_EQ(nlohmann::json::parse(text).dump(), text);
+  }
+}
+
+// The checkpoint is written into the store's own text, the rows kept where
+// they are: when anyone else set the store's checkpoint in between (a new
+// innings clears it, a resume or a read from the file puts another text
+// there, even one of the same length), the next ball writes it whole again.
+TEST(InningsCheckpoint, ACheckpointSetByAnyoneElseIsWrittenWholeAtTheNextBall) {
+  const std::vector<BallRow> three = {Row(1, "one"), Row(2, "two"), Row(3, "three")};
+  std::vector<BallRow> four = three;
+  four.push_back(Row(4, "four"));
+  const struct {
+    const char* what;
+    bool clear;  ///< cleared, or another text of the same length
+  } cases[] = {{"cleared", true}, {"another text as long", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScoreFixture f;
+    f.Innings("T20", 150);
+    InningsStory::Of(f.scene()).Resume(f.scene(), three);
+    const std::string first = InningsCheckpoint::Save(f.scene());
+    f.prefs.innings().SetCheckpoint(c.clear ? std::string() : std::string(first.size(), ' '));
+    InningsStory::Of(f.scene()).Resume(f.scene(), four);
+    const std::string text = InningsCheckpoint::Save(f.scene());
+    EXPECT_EQ(f.prefs.innings().checkpoint(), text);
+    EXPECT_EQ(RowsBack(text), four);
     EXPECT_EQ(nlohmann::json::parse(text).dump(), text);
   }
 }
@@ -91,7 +118,7 @@ TEST(InningsCheckpoint, IsWrittenAsTheJsonLibraryWritesTheSameObject) {
     sm.fow[9] = "10-300";
     f.prefs.SetInt(keys::BatNoScore(11), 2147483647);
     InningsStory::Of(f.scene()).Resume(f.scene(), {Row(1, name), Row(2, "two")});
-    const std::string text = InningsCheckpoint::Capture(f.scene());
+    const std::string text = InningsCheckpoint::Save(f.scene());
     EXPECT_EQ(nlohmann::json::parse(text).dump(), text);
     ASSERT_TRUE(InningsCheckpoint::Read(text).has_value());
   }
@@ -117,7 +144,7 @@ TEST(InningsCheckpoint, AResumedInningsGetsTheRewardedSixOnlyIfItHadNotTakenIt) 
     test::ScoreFixture f;
     f.Innings("T20", 150);
     UIManager::instance(f.scene()).rewardAdButton->interactive = !c.takenBefore;
-    std::string state = InningsCheckpoint::Capture(f.scene());
+    std::string state = InningsCheckpoint::Save(f.scene());
     if (c.oldCheckpoint) {
       const std::string key = c.takenBefore ? ",\"rewardUsed\":true" : ",\"rewardUsed\":false";
       const auto at = state.find(key);

@@ -104,6 +104,29 @@ TEST_F(InningsBookTest, TheInningsItsBallsTheCheckpointAndThePreferencesAreWritt
   EXPECT_EQ(store.innings().Innings().size(), 1u) << "written once, listed once";
 }
 
+// The checkpoint grows in place at each ball (the store keeps one text of
+// it): what is edited is written by the next flush, and a flush that fails
+// leaves the file as it was and the edit waiting for the one after.
+TEST_F(InningsBookTest, ACheckpointEditedInPlaceIsWrittenByTheNextFlushThatSucceeds) {
+  {
+    SqlitePrefsStore store(folder.path(), &log);
+    store.innings().EditCheckpoint() = "{\"ball\":1}";
+    ASSERT_TRUE(store.Flush());
+    test::RawPrefsFile raw(file);
+    EXPECT_EQ(raw.Select("SELECT state FROM checkpoint")[0][0], "{\"ball\":1}");
+    ASSERT_EQ(raw.Exec("CREATE TRIGGER refuse BEFORE INSERT ON checkpoint BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
+    store.innings().EditCheckpoint().replace(8, 1, "2");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(raw.Select("SELECT state FROM checkpoint")[0][0], "{\"ball\":1}") << "the file as it was";
+    EXPECT_EQ(store.innings().checkpoint(), "{\"ball\":2}");
+    ASSERT_EQ(raw.Exec("DROP TRIGGER refuse"), "");
+    ASSERT_TRUE(store.Flush());
+  }
+  SqlitePrefsStore store(folder.path(), &log);
+  EXPECT_EQ(store.innings().checkpoint(), "{\"ball\":2}");
+}
+
 TEST_F(InningsBookTest, TheLast200InningsOfEachFormatAreKeptInMemoryAndInTheFile) {
   const std::vector<std::pair<const char*, std::function<std::unique_ptr<PrefsStore>()>>> stores = {
       {"memory", [] { return std::make_unique<MemoryPrefsStore>(); }},

@@ -15,7 +15,7 @@ void FileInningsBook::AddInnings(InningsRecord innings) {
 }
 
 void FileInningsBook::Rewrite() {
-  if (!checkpoint_.empty()) pendingCheckpoint_ = checkpoint_;
+  if (!checkpoint_.empty()) checkpointPending_ = true;
 }
 
 void FileInningsBook::NotWritten() {
@@ -41,20 +41,31 @@ std::optional<InningsRecord> FileInningsBook::ReadInnings(std::int64_t id) const
 }
 
 void FileInningsBook::SetCheckpoint(const std::string& state) {
-  if (state == checkpoint_ && !pendingCheckpoint_) return;
+  Stamp();
+  if (state == checkpoint_ && !checkpointPending_) return;
   checkpoint_ = state;
-  pendingCheckpoint_ = state;
+  checkpointPending_ = true;
+}
+
+std::string& FileInningsBook::EditCheckpoint() {
+  Stamp();
+  checkpointPending_ = true;
+  return checkpoint_;
 }
 
 void FileInningsBook::Load() {
-  if (!pendingCheckpoint_) checkpoint_ = tables_->ReadCheckpoint();
+  if (checkpointPending_) return;
+  Stamp();
+  checkpoint_ = tables_->ReadCheckpoint();
 }
 
-InningsTables::Changes FileInningsBook::changes() { return {&pending_, pendingCheckpoint_}; }
+InningsTables::Changes FileInningsBook::changes() {
+  return {&pending_, checkpointPending_ ? &checkpoint_ : nullptr};
+}
 
 void FileInningsBook::Written() {
   pending_.clear();
-  pendingCheckpoint_.reset();
+  checkpointPending_ = false;
 }
 
 }  // namespace fc

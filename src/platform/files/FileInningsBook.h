@@ -25,6 +25,7 @@ class FileInningsBook : public InningsBook {
   std::optional<InningsRecord> ReadInnings(std::int64_t id) const override;
   void SetCheckpoint(const std::string& state) override;
   std::string checkpoint() const override { return checkpoint_; }
+  std::string& EditCheckpoint() override;
 
   /// Reads the checkpoint from the file just opened.
   void Load();
@@ -36,13 +37,13 @@ class FileInningsBook : public InningsBook {
   /// The flush failed: the innings wait for the next one, with their ids
   /// below 0 again.
   void NotWritten();
-  bool pending() const { return !pending_.empty() || pendingCheckpoint_.has_value(); }
+  bool pending() const { return !pending_.empty() || checkpointPending_; }
 
  private:
   InningsTables* tables_;
   std::vector<InningsRecord> pending_;  ///< oldest first
-  std::optional<std::string> pendingCheckpoint_;
-  std::string checkpoint_;
+  std::string checkpoint_;  ///< the one text of the checkpoint; the flush writes it from here
+  bool checkpointPending_ = false;
 };
 
 }  // namespace fc

@@ -30,7 +30,7 @@ class InningsTables {
   /// What a flush writes besides the preferences.
   struct Changes {
     std::vector<InningsRecord>* add = nullptr;  ///< given their ids when written
-    std::optional<std::string> checkpoint;      ///< "" deletes it
+    const std::string* checkpoint = nullptr;    ///< nullptr: unchanged; "" deletes it
     bool empty() const { return (add == nullptr || add->empty()) && !checkpoint; }
   };
 

@@ -17,8 +17,15 @@ class MemoryInningsBook : public InningsBook {
   void AddInnings(InningsRecord innings) override;
   std::vector<InningsRecord> Innings() const override;
   std::optional<InningsRecord> ReadInnings(std::int64_t id) const override;
-  void SetCheckpoint(const std::string& state) override { checkpoint_ = state; }
+  void SetCheckpoint(const std::string& state) override {
+    Stamp();
+    checkpoint_ = state;
+  }
   std::string checkpoint() const override { return checkpoint_; }
+  std::string& EditCheckpoint() override {
+    Stamp();
+    return checkpoint_;
+  }
 
   /// Keeps only the newest `kKeptPerFormat` innings of each format in
   /// `innings` (oldest first).
