@@ -1,7 +1,10 @@
 #include "screens/UIManager.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/SceneObject.h"
 #include "engine/Scene.h"
@@ -12,6 +15,23 @@ namespace fc {
 namespace {
 
 std::string Dec(int v) { return std::to_string(v); }
+
+/// Puts `before`, the number and `after` in the widget's text. The match
+/// strip's numbers are shown again at every ball, most of them unchanged:
+/// the text is made on the stack and written only when it differs, into the
+/// text's own room (no new text is made for it).
+void ShowNumber(Widget* w, std::string_view before, int n, std::string_view after = {}) {
+  std::array<char, 96> buf;
+  if (before.size() + after.size() + 12 > buf.size()) {
+    w->text = std::string(before) + Dec(n) + std::string(after);
+    return;
+  }
+  char* at = std::copy(before.begin(), before.end(), buf.data());
+  at = std::to_chars(at, buf.data() + buf.size(), n).ptr;
+  at = std::copy(after.begin(), after.end(), at);
+  const std::string_view text(buf.data(), static_cast<std::size_t>(at - buf.data()));
+  if (w->text != text) w->text.assign(text);
+}
 
 void Show(Widget* w, bool on) { w->shown = on; }
 
@@ -45,16 +65,18 @@ Widget* UIManager::Row(std::span<Widget* const> family, int n, const char* opera
 // ------------------------------------------------------------- match strip
 
 void UIManager::UpdateScoreText(int runs) {
-  scoreText->text = "Total: " + Dec(runs) + "  for  ";
-  runText->text = Dec(runs);
+  ShowNumber(scoreText, "Total: ", runs, "  for  ");
+  ShowNumber(runText, "", runs);
 }
-void UIManager::UpdateWicketText(int wickets) { wicketText->text = Dec(wickets); }
-void UIManager::UpdateWicketRemainText(int wickets) { wicketRemainText->text = "Wickets in hand : " + Dec(wickets); }
-void UIManager::UpdateBallText(int balls) { ballAmountText->text = "Balls:  " + Dec(balls) + "  /  "; }
-void UIManager::UpdateTargetBallsText(int balls) { targetBallsText->text = "  " + Dec(balls); }
-void UIManager::UpdateBallsRemainText(int balls) { ballsRemainText->text = Dec(balls) + " balls "; }
-void UIManager::UpdateRunsRequiredText(int runs) { runsRequiredText->text = "Required: " + Dec(runs) + "  in  "; }
-void UIManager::UpdateTargetScoreText(int target) { targetScoreText->text = "Target: " + Dec(target); }
+void UIManager::UpdateWicketText(int wickets) { ShowNumber(wicketText, "", wickets); }
+void UIManager::UpdateWicketRemainText(int wickets) {
+  ShowNumber(wicketRemainText, "Wickets in hand : ", wickets);
+}
+void UIManager::UpdateBallText(int balls) { ShowNumber(ballAmountText, "Balls:  ", balls, "  /  "); }
+void UIManager::UpdateTargetBallsText(int balls) { ShowNumber(targetBallsText, "  ", balls); }
+void UIManager::UpdateBallsRemainText(int balls) { ShowNumber(ballsRemainText, "", balls, " balls "); }
+void UIManager::UpdateRunsRequiredText(int runs) { ShowNumber(runsRequiredText, "Required: ", runs, "  in  "); }
+void UIManager::UpdateTargetScoreText(int target) { ShowNumber(targetScoreText, "Target: ", target); }
 
 void UIManager::UpdateStrikeRate(float rate) {
   if (!std::isfinite(rate)) {
@@ -70,9 +92,15 @@ void UIManager::UpdateStrikeRate(float rate) {
 }
 
 void UIManager::UpdateCurrentFormat(const std::string& format) {
+  // Told at every score; the format rarely changes.
+  static constexpr std::string_view kBanner = " SCORE BOARD";
+  const std::string& banner = sbBannerText->text;
+  if (currentFormat->text == format && currentFormatText->text == format &&
+      banner.size() == format.size() + kBanner.size() && banner.starts_with(format) && banner.ends_with(kBanner))
+    return;
   currentFormat->text = format;
   currentFormatText->text = format;
-  sbBannerText->text = format + " SCORE BOARD";
+  sbBannerText->text = format + std::string(kBanner);
 }
 void UIManager::UpdatePowerPlay(const std::string& text) { powerPlayText->text = text; }
 void UIManager::UpdateCommentary(const std::string& line) { commentaryText->text = line; }
@@ -85,10 +113,10 @@ void UIManager::UpdateHighScoreODI(int best) { runHSODI->text = Dec(best); }
 
 // ------------------------------------------------------ batsmen at crease
 
-void UIManager::UpdateLBatNo(int no) { leftBatNo->text = "Bat " + Dec(no); }
-void UIManager::UpdateRBatNo(int no) { rightBatNo->text = "Bat " + Dec(no); }
-void UIManager::UpdateLBRuns(int runs) { leftBatRuns->text = Dec(runs); }
-void UIManager::UpdateRBRuns(int runs) { rightBatRuns->text = Dec(runs); }
+void UIManager::UpdateLBatNo(int no) { ShowNumber(leftBatNo, "Bat ", no); }
+void UIManager::UpdateRBatNo(int no) { ShowNumber(rightBatNo, "Bat ", no); }
+void UIManager::UpdateLBRuns(int runs) { ShowNumber(leftBatRuns, "", runs); }
+void UIManager::UpdateRBRuns(int runs) { ShowNumber(rightBatRuns, "", runs); }
 void UIManager::UpdateLBName(const std::string& name) { leftBatName->text = name; }
 void UIManager::UpdateRBName(const std::string& name) { rightBatName->text = name; }
 void UIManager::ShowLeftBatPanel(bool on) { Show(leftBatPanel, on); }
@@ -105,9 +133,11 @@ void UIManager::ShowInningsPanels(bool on) {
 // ---------------------------------------------------------------- scorecard
 
 void UIManager::UpdateBatname(int n, const std::string& name) { SetRowText(Batname, n, "UpdateBatname", name); }
-void UIManager::UpdateBatrun(int n, int amount) { SetRowText(Batrun, n, "UpdateBatrun", Dec(amount)); }
-void UIManager::UpdateMaxBatRun(int runs) { MaxBatRun->text = "Highest Score : " + Dec(runs); }
-void UIManager::UpdateExtras(int runs) { extrasRuns->text = Dec(runs); }
+void UIManager::UpdateBatrun(int n, int amount) {
+  if (Widget* w = Row(Batrun, n, "UpdateBatrun")) ShowNumber(w, "", amount);
+}
+void UIManager::UpdateMaxBatRun(int runs) { ShowNumber(MaxBatRun, "Highest Score : ", runs); }
+void UIManager::UpdateExtras(int runs) { ShowNumber(extrasRuns, "", runs); }
 void UIManager::UpdateSBMatchScore(const std::string& score) {
   matchScore->text = "Score : " + score;
   runsWkts->text = score;
@@ -172,8 +202,8 @@ void UIManager::RefuseRevisedTarget(int lowest, int highest) {
 
 // ----------------------------------------------------------- career figures
 
-void UIManager::UpdateCareerRuns(int runs) { careerRuns->text = Dec(runs); }
-void UIManager::UpdateAchRuns(int runs) { achRuns->text = Dec(runs); }
+void UIManager::UpdateCareerRuns(int runs) { ShowNumber(careerRuns, "", runs); }
+void UIManager::UpdateAchRuns(int runs) { ShowNumber(achRuns, "", runs); }
 void UIManager::UpdateAchGames(int games) { achGames->text = Dec(games); }
 void UIManager::UpdateAchWins(int wins) { achWins->text = Dec(wins); }
 void UIManager::UpdateAchWinPct(int pct) { achWinPct->text = Dec(pct); }
