@@ -1,6 +1,7 @@
 // The batting pair at the crease and the batting card of the innings.
 #include <algorithm>
 
+#include "engine/AppendDecimal.h"
 #include "engine/Scene.h"
 #include "engine/NameCap.h"
 #include "engine/Saturate.h"
@@ -167,12 +168,21 @@ void ScoreManager::UpdateScoreBoard() {
 
   // The batsmen's rows and the extras make the total.
   ui.UpdateExtras(SaturatingSub(m.score, m.batsmenRuns));
-  m.matchScore = std::to_string(m.score) + " - " + std::to_string(wicket);
-  ui.UpdateSBMatchScore(m.matchScore);
+  // Written again at every ball: in the texts' own room.
+  std::string& score = m.matchScore;
+  score.clear();
+  AppendDecimal(score, m.score);
+  score += " - ";
+  AppendDecimal(score, wicket);
+  ui.UpdateSBMatchScore(score);
   // Not clamped: once the target is passed the difference is negative.
-  m.targetToGet = "Target\n" + std::to_string(SaturatingSub(m.targetScore, m.score)) + " in " +
-                  std::to_string(m.ballsRemain) + " balls";
-  ui.UpdateSBTargetToGet(m.targetToGet);
+  std::string& target = m.targetToGet;
+  target.assign("Target\n");
+  AppendDecimal(target, SaturatingSub(m.targetScore, m.score));
+  target += " in ";
+  AppendDecimal(target, m.ballsRemain);
+  target += " balls";
+  ui.UpdateSBTargetToGet(target);
 }
 
 }  // namespace fc

@@ -139,7 +139,7 @@ void UIManager::UpdateBatrun(int n, int amount) {
 void UIManager::UpdateMaxBatRun(int runs) { ShowNumber(MaxBatRun, "Highest Score : ", runs); }
 void UIManager::UpdateExtras(int runs) { ShowNumber(extrasRuns, "", runs); }
 void UIManager::UpdateSBMatchScore(const std::string& score) {
-  matchScore->text = "Score : " + score;
+  matchScore->text.assign("Score : ").append(score);
   runsWkts->text = score;
 }
 void UIManager::UpdateSBMatchResult(const std::string& result) { matchResult->text = result; }
