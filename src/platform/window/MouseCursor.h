@@ -25,6 +25,10 @@ class MouseCursor {
   void Show(ImGuiMouseCursor wanted, bool drawnByImGui);
   /// Frees the shapes, before the video system stops.
   void Free();
+  /// The system's shape made for ImGui's `shape` (null before `Make`, or when the system has none).
+  SDL_Cursor* shape(ImGuiMouseCursor shape) const {
+    return shape >= 0 && shape < ImGuiMouseCursor_COUNT ? shapes_[shape] : nullptr;
+  }
 
  private:
   SDL_Cursor* shapes_[ImGuiMouseCursor_COUNT] = {};
