@@ -83,19 +83,7 @@ void UiTheme::Cover(const std::string& utf8) {
   const char* p = utf8.c_str();
   const char* end = p + utf8.size();
   while (p < end) {
-    // The usual case, plain ASCII: nothing to decode. The screens hold tens
-    // of kilobytes of text (help, records), gone over every frame: 64 bytes
-    // at a time, then eight.
-    if (end - p >= 64) {
-      std::uint64_t words[8];
-      std::memcpy(words, p, sizeof words);
-      std::uint64_t any = 0;
-      for (std::uint64_t w : words) any |= w;
-      if ((any & 0x8080808080808080ull) == 0) {
-        p += 64;
-        continue;
-      }
-    }
+    // The usual case, plain ASCII, eight bytes at a time: nothing to decode.
     std::uint64_t eight = 0;
     if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0)) {
       p += 8;
