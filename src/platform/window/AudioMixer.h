@@ -84,7 +84,7 @@ class AudioMixer {
 
   SoundBank bank_;
   std::unordered_map<const SoundSource*, Seen> seen_;
-  std::uint64_t updates_ = 0;  ///< `Update`s so far
+  std::uint64_t updates_ = 0;                             ///< `Update`s so far
   std::unordered_map<const SoundSource*, Voice> voices_;  // guarded by mutex_
   std::set<std::string> reportedMissing_;
   mutable std::mutex mutex_;
