@@ -16,6 +16,39 @@ constexpr float kFace = 0.14f;           // half the bat's thickness, on average
 constexpr float kMoving = 2.0f;          // radians a second: slower is a bat at rest
 constexpr float kRolling = 5.0f / 7.0f;  // a rolling ball takes this share of the slope's pull
 constexpr float kHalfPi = 1.5707963f;
+constexpr float kClear = kBallRadius + kFace;
+/// Steps between two looks at whether the ball can still come near the bat.
+constexpr std::size_t kClearEvery = 16;
+/// Far more than the floats of a look ahead can stray from the exact sums.
+constexpr double kSlack = 0.05;
+
+/// The least and the most of one coordinate of a ball flying free over
+/// `steps` more steps of the look ahead (velocity `v`, its change a step
+/// `fall`, position `q` from where it is measured): the loop's sums
+/// (v += fall, q += v * step) are q + n·step·v + step·fall·n(n+1)/2 after
+/// n steps, a parabola in n, whose least and most over 0..steps are at
+/// its ends or at its turn.
+void FlightRange(double q, double v, double fall, double steps, double* lo, double* hi) {
+  const auto at = [&](double n) { return q + n * kStep * v + kStep * fall * n * (n + 1.0) * 0.5; };
+  const double end = at(steps);
+  *lo = std::min(q, end);
+  *hi = std::max(q, end);
+  if (fall != 0.0) {
+    const double turn = std::clamp(-v / fall - 0.5, 0.0, steps);
+    *lo = std::min(*lo, at(turn));
+    *hi = std::max(*hi, at(turn));
+  }
+}
+
+/// Whether a ball at `d` from the pivot, flying free, stays beyond `reach`
+/// of it along x or along y for the next `steps` steps.
+bool FliesClear(glm::vec2 d, glm::vec2 v, glm::vec2 fall, std::size_t steps, double reach) {
+  double lo = 0.0, hi = 0.0;
+  FlightRange(d.y, v.y, fall.y, static_cast<double>(steps), &lo, &hi);
+  if (lo > reach || hi < -reach) return true;
+  FlightRange(d.x, v.x, fall.x, static_cast<double>(steps), &lo, &hi);
+  return lo > reach || hi < -reach;
+}
 }  // namespace
 
 float BatSwing::RestExit() const { return rest_ + kHalfPi; }
@@ -71,8 +104,16 @@ BatSwing::Meeting BatSwing::Predict(glm::vec2 ball, glm::vec2 velocity, glm::vec
   // floats).
   const glm::vec2 pivot = pivot_, fall = gravity * kStep;
   const float along = along_, length = length_, faceEnd = length_ + 0.1f, floor = pivot_.y - 2.0f;
-  constexpr float kClear = kBallRadius + kFace;
-  for (const Pose& pose : Poses(pressInFrames)) {
+  // The ball meets the bat or lands on it only over its face, within
+  // `reach` of the pivot. A ball in flight that stays farther than that
+  // for the rest of the look ahead is never met, however the bat turns:
+  // every other way out of the loop says the same (not met), so it is
+  // said at once.
+  const double reach = std::hypot(std::max(faceEnd, 0.1f), kClear) + kSlack;
+  const std::vector<Pose>& poses = Poses(pressInFrames);
+  for (std::size_t i = 0; i < poses.size(); ++i) {
+    if (!rolling && i % kClearEvery == 0 && FliesClear(p - pivot, v, fall, poses.size() - i, reach)) return m;
+    const Pose& pose = poses[i];
     const glm::vec2 dir = pose.dir, normal(-dir.y, dir.x);
     if (rolling) {
       // Down the resting bat's face, towards its tip or its pivot.

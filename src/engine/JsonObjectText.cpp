@@ -94,32 +94,63 @@ void JsonObjectText::ItemsArray(const char* name, std::string_view items) {
   m.isItems = true;
 }
 
-std::string JsonObjectText::Done() {
+void JsonObjectText::Write(std::string& out, std::string* after) {
   // The library keeps an object's members sorted by name (byte order).
-  std::sort(members_.begin(), members_.end(),
-            [](const Member& a, const Member& b) { return std::strcmp(a.name, b.name) < 0; });
-  std::size_t size = 2;
-  for (const Member& m : members_) size += std::strlen(m.name) + 4 + m.size + m.items.size() + 2;
-  std::string out;
-  out.reserve(size);
-  out += '{';
-  for (const Member& m : members_) {
-    if (out.size() > 1) out += ',';
-    out += '"';
-    out += m.name;  // names are the program's own: nothing to escape
-    out += "\":";
-    if (m.isItems) {
-      out += '[';
-      out += m.items;
-      out += ']';
-    } else {
-      out.append(values_, m.at, m.size);
+  const bool same = lastNames_.size() == members_.size() &&
+                    std::equal(members_.begin(), members_.end(), lastNames_.begin(),
+                               [](const Member& m, const char* name) { return m.name == name; });
+  if (!same) {
+    lastNames_.clear();
+    for (const Member& m : members_) lastNames_.push_back(m.name);
+    order_.resize(members_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(),
+              [this](std::size_t a, std::size_t b) { return std::strcmp(members_[a].name, members_[b].name) < 0; });
+    // Each member's name as it is written, after the comma before it
+    // (names are the program's own: nothing to escape).
+    keys_.clear();
+    keyEnds_.clear();
+    for (const std::size_t i : order_) {
+      keys_ += keys_.empty() ? "\"" : ",\"";
+      keys_ += members_[i].name;
+      keys_ += "\":";
+      keyEnds_.push_back(keys_.size());
     }
   }
-  out += '}';
+  std::size_t size = out.size() + keys_.size() + values_.size() + 2;
+  for (const Member& m : members_) size += m.items.size() + 2;
+  out.reserve(size);
+  std::string* to = &out;
+  *to += '{';
+  std::size_t keyAt = 0;
+  for (std::size_t k = 0; k < order_.size(); ++k) {
+    const Member& m = members_[order_[k]];
+    to->append(keys_, keyAt, keyEnds_[k] - keyAt);
+    keyAt = keyEnds_[k];
+    if (m.isItems) {
+      *to += '[';
+      *to += m.items;
+      if (after != nullptr) to = after;
+      *to += ']';
+    } else {
+      to->append(values_, m.at, m.size);
+    }
+  }
+  *to += '}';
   members_.clear();
   values_.clear();
+}
+
+std::string JsonObjectText::Done() {
+  std::string out;
+  Write(out, nullptr);
   return out;
+}
+
+void JsonObjectText::DoneAround(std::string& before, std::string& after) {
+  before.clear();
+  after.clear();
+  Write(before, &after);
 }
 
 }  // namespace fc

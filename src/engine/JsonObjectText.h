@@ -33,6 +33,13 @@ class JsonObjectText {
   void ItemsArray(const char* name, std::string_view items);
   /// The object's text; the writer is empty again after it.
   std::string Done();
+  /// The object's text cut inside its one `ItemsArray` member (given with
+  /// no items): `before` ends with the array's '[' and `after` begins with
+  /// its ']', so that items put between them make the object's text. For a
+  /// text that changes little from one writing to the next and holds a long
+  /// array: the caller keeps the items and joins them in place. Both are
+  /// written over; the writer is empty again after it.
+  void DoneAround(std::string& before, std::string& after);
 
   /// `value` as a JSON string, as dump() writes it (appended to `out`).
   static void AppendString(std::string& out, const std::string& value);
@@ -45,8 +52,17 @@ class JsonObjectText {
     bool isItems;
   };
   Member& Add(const char* name);
+  /// Writes the members in the order of their names; the items array's
+  /// items go to `out`, what follows them to `after` when it is given.
+  void Write(std::string& out, std::string* after);
   std::vector<Member> members_;
   std::string values_;
+  // The members are mostly given in the same order each time (a writer
+  // kept for a text written again and again): their sorted order is kept.
+  std::vector<const char*> lastNames_;
+  std::vector<std::size_t> order_;
+  std::string keys_;                  ///< `"name":` of each in that order, with the commas between
+  std::vector<std::size_t> keyEnds_;  ///< where each one ends in `keys_`
 };
 
 }  // namespace fc

@@ -50,6 +50,7 @@ void PhysicsWorld::TakeEvents(std::vector<ContactEvent>& into) {
 // --- registration ---
 
 void PhysicsWorld::Register(Body& rb) {
+  impl_->maybeChanged = true;
   impl_->bodies.push_back(&rb);
   impl_->pendingBodies.push_back(&rb);
 }
@@ -58,12 +59,15 @@ void PhysicsWorld::Register(Shape& c) {
   impl_->pendingShapes.push_back(&c);
 }
 void PhysicsWorld::Register(Hinge& h) {
+  impl_->maybeChanged = true;
   impl_->hinges.push_back(&h);
   impl_->pendingHinges.push_back(&h);
 }
 
 void PhysicsWorld::Unregister(Body& rb) {
+  impl_->maybeChanged = true;
   Erase(impl_->bodies, &rb);
+  Erase(impl_->moving, &rb);
   Erase(impl_->pendingBodies, &rb);
   if (!rb.body_) return;
   b2Body* body = AsBody(rb.body_);
@@ -96,6 +100,7 @@ void PhysicsWorld::Unregister(Hinge& h) {
 }
 
 void PhysicsWorld::SetShown(Body& rb, bool active) {
+  impl_->maybeChanged = true;
   if (!rb.body_) return;
   SceneObject& o = rb.object();
   if (active && !o.removed()) {
@@ -144,7 +149,7 @@ void PhysicsWorld::Impl::Sync(Body& rb) {
   }
 }
 
-void PhysicsWorld::Impl::Drive(Hinge& h) {
+void PhysicsWorld::Impl::GiveLimits(Hinge& h) {
   b2RevoluteJoint* j = AsJoint(h.joint_);
   if (!j) return;
   const float s = h.axis < 0.0f ? -1.0f : 1.0f;
@@ -165,7 +170,12 @@ void PhysicsWorld::Impl::Drive(Hinge& h) {
     h.givenLimits_ = h.limits;
     h.givenAxis_ = h.axis;
   }
-  if (!h.driven) return;
+}
+
+void PhysicsWorld::Impl::Drive(Hinge& h) {
+  b2RevoluteJoint* j = AsJoint(h.joint_);
+  if (!j || !h.driven) return;
+  const float s = h.axis < 0.0f ? -1.0f : 1.0f;
   const float angle = s * j->GetJointAngle();
   const float speed = s * j->GetJointSpeed();
   const float torque = Hinge::kTorquePerUnit *
@@ -190,11 +200,21 @@ void PhysicsWorld::StepKeepingTurns(float dt) {
 void PhysicsWorld::StepUntimed(float dt) {
   Impl& m = *impl_;
   if (!m.pendingBodies.empty() || !m.pendingShapes.empty() || !m.pendingHinges.empty()) BuildPending();
-  // Nearly always every body is as the last step left it: asked here,
-  // without a call for each.
-  for (Body* rb : m.bodies)
-    if (rb->body_ && (rb->object().removed() || !rb->FieldsAsBuilt() || Planar(rb->object()) != rb->lastCopied_))
-      m.Sync(*rb);
+  // Only game code changes a body's fields, moves an object by hand or
+  // sets a hinge's limits, and between most steps none runs. When some
+  // may have, nearly always every body is still as the last step left it:
+  // asked here, without a call for each.
+  if (m.maybeChanged) {
+    m.maybeChanged = false;
+    m.moving.clear();
+    for (Body* rb : m.bodies) {
+      if (rb->body_ && (rb->object().removed() || !rb->FieldsAsBuilt() || Planar(rb->object()) != rb->lastCopied_))
+        m.Sync(*rb);
+      const b2Body* b = AsBody(rb->body_);
+      if (b && b->GetType() != b2_staticBody && b->IsEnabled()) m.moving.push_back(rb);
+    }
+    for (Hinge* h : m.hinges) m.GiveLimits(*h);
+  }
   // Shapes without a Body never move and are switched off when hidden:
   // the step only looks at them after a removal, to switch off the removed.
   if (m.removalPending) {
@@ -205,9 +225,10 @@ void PhysicsWorld::StepUntimed(float dt) {
   }
   for (Hinge* h : m.hinges) m.Drive(*h);
   m.world.Step(dt, velocityIterations, positionIterations);
-  for (Body* rb : m.bodies) {
-    b2Body* b = AsBody(rb->body_);
-    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+  // A body is made, switched on or off or changes its type only before the
+  // step, by game code, after which the list of moving ones was made again.
+  for (Body* rb : m.moving) {
+    const b2Body* b = AsBody(rb->body_);
     SceneObject& o = rb->object();
     const b2Vec2 p = b->GetPosition();
     o.position.x = p.x;
@@ -219,13 +240,13 @@ void PhysicsWorld::StepUntimed(float dt) {
 
 void PhysicsWorld::CopyTurns() {
   Impl& m = *impl_;
+  m.maybeChanged = true;  // game code runs after a copy
   if (!m.turnsPending) return;
   m.turnsPending = false;
   // A body is switched off or its object removed only by game code, which
   // runs after a copy: a body not moving now had its last turn copied.
-  for (Body* rb : m.bodies) {
-    b2Body* b = AsBody(rb->body_);
-    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+  for (Body* rb : m.moving) {
+    const b2Body* b = AsBody(rb->body_);
     SceneObject& o = rb->object();
     // The same turn makes the same rotation: only a new one is converted
     // (a rotation set by hand since is still put back).

@@ -58,11 +58,14 @@ class PhysicsWorld {
   void Step(float dt);
   /// The same step, except that the bodies' turns reach their objects only
   /// at the next `CopyTurns` (or `Step`): for a run of steps in which no
-  /// one looks at an object between two of them. Their places are copied
-  /// at every step, as the contacts need them.
+  /// one looks at or changes an object between two of them. Their places
+  /// are copied at every step, as the contacts need them.
   void StepKeepingTurns(float dt);
   /// Copies the turn of every body the steps since the last copy moved to
-  /// its object (a turn is a sine and a cosine to convert).
+  /// its object (a turn is a sine and a cosine to convert). Call it before
+  /// any game code runs between two steps: the next step then looks for
+  /// changed body fields, hand moves and hinge limits, which it otherwise
+  /// takes to be as the last step left them.
   void CopyTurns();
   /// Moves the queued contacts, in order, into `into` (whatever it held is
   /// dropped) and clears the queue. The two lists trade their room, so a

@@ -21,6 +21,7 @@ void PhysicsWorld::BuildPending(const SceneObject* only) {
   Impl& m = *impl_;
   // Every step asks; nearly always nothing waits.
   if (m.pendingBodies.empty() && m.pendingShapes.empty() && m.pendingHinges.empty()) return;
+  m.maybeChanged = true;  // the next step lists the bodies it moves again
   auto mine = [only](const Part* c) { return !only || &c->object() == only; };
   auto take = [&](auto& pending) {
     auto split = std::stable_partition(pending.begin(), pending.end(), [&](auto* c) { return !mine(c); });

@@ -59,8 +59,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   bool removalPending = false;  ///< an object was removed since the last step (NoteRemoval)
   bool timersReplaced = false;  ///< the step reads no clock (engine/PhysicsTimers.cpp)
   bool turnsPending = false;    ///< steps have moved bodies whose turns are not copied yet
+  /// Game code may have run since the last step (it runs only after a
+  /// `CopyTurns`): the bodies' fields, their objects' places and the hinges'
+  /// limits are looked at again before the next step. Between two steps
+  /// with nothing told in between, they are as the last step left them.
+  bool maybeChanged = true;
   std::vector<ContactEvent> events;
   std::vector<Body*> bodies;
+  /// The bodies a step can move (made, enabled, not static), in the order
+  /// of `bodies`: made again with each look at the bodies (`maybeChanged`).
+  std::vector<Body*> moving;
   std::vector<Shape*> shapes;
   std::vector<Hinge*> hinges;
   std::vector<Body*> pendingBodies;
@@ -167,6 +175,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   /// Passes the body's fields on to Box2D: those changed since, or all.
   void ApplyFields(Body& rb, bool all);
   void Sync(Body& rb);
+  /// Gives the joint the hinge's limits if they changed since they were last given.
+  void GiveLimits(Hinge& h);
   void Drive(Hinge& h);
 };
 

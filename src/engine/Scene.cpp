@@ -86,6 +86,7 @@ void Scene::Settle() {
 void Scene::Remove(SceneObject& object) {
   if (object.removed_) return;
   object.removed_ = true;
+  removalsToFree_ = true;
   BehavioursChanged();
   TagsChanged();
   physics_->NoteRemoval();
@@ -347,6 +348,9 @@ void Scene::Frame(float realSeconds, const std::function<void()>& draw) {
 }
 
 void Scene::FreeRemoved() {
+  // Most frames remove nothing: the objects are not walked then.
+  if (!removalsToFree_) return;
+  removalsToFree_ = false;
   bool any = std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; });
   if (!any) return;
   BehavioursChanged();

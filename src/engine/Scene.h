@@ -139,14 +139,12 @@ class Scene {
   T& Shared() {
     // Looked up many times a frame (every scoring contact asks for the
     // match's state): by a number each type draws once, not by its name.
+    // The making is a call of its own, so that the look-up is a few
+    // instructions where it is asked for.
     const std::size_t slot = SharedSlot<T>();
-    if (slot < sharedBySlot_.size() && sharedBySlot_[slot]) return *static_cast<T*>(sharedBySlot_[slot]);
-    auto made = std::make_shared<T>();
-    T& ref = *made;
-    shared_.push_back(std::move(made));
-    if (sharedBySlot_.size() <= slot) sharedBySlot_.resize(slot + 1, nullptr);
-    sharedBySlot_[slot] = &ref;
-    return ref;
+    if (slot < sharedBySlot_.size() && sharedBySlot_[slot]) [[likely]]
+      return *static_cast<T*>(sharedBySlot_[slot]);
+    return MakeShared<T>(slot);
   }
 
   /// Writes a line to the device log (nowhere when the scene has no log).
@@ -188,6 +186,15 @@ class Scene {
     static const std::size_t slot = NextSharedSlot();
     return slot;
   }
+  template <class T>
+  [[gnu::noinline]] T& MakeShared(std::size_t slot) {
+    auto made = std::make_shared<T>();
+    T& ref = *made;
+    shared_.push_back(std::move(made));
+    if (sharedBySlot_.size() <= slot) sharedBySlot_.resize(slot + 1, nullptr);
+    sharedBySlot_[slot] = &ref;
+    return ref;
+  }
   std::vector<std::shared_ptr<void>> shared_;  ///< in the order they were made (and are freed)
   std::vector<void*> sharedBySlot_;            ///< the same objects by their type's number
   Clock clock_;
@@ -214,6 +221,7 @@ class Scene {
   std::vector<std::function<void()>> afterStep_;  ///< see AfterStep
   bool tellingContacts_ = false;
   std::vector<SceneObject*> unsettled_;
+  bool removalsToFree_ = false;  ///< an object was removed since the removed were last freed
   float physicsAccumulator_ = 0.0f;
 
   struct LaterCall {

@@ -1,8 +1,9 @@
 #include "match/Commentary.h"
 
+#include <array>
+#include <iterator>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace fc {
 
@@ -86,15 +87,17 @@ std::string Fill(std::string_view text, const BallRow& row, const Commentary::St
       {"{ball}", std::to_string(row.ball)},
   };
   std::string out;
+  out.reserve(text.size() + 16);
   for (std::size_t i = 0; i < text.size();) {
     bool filled = false;
-    for (const auto& [field, value] : fields)
-      if (text.substr(i, field.size()) == field) {
-        out += value;
-        i += field.size();
-        filled = true;
-        break;
-      }
+    if (text[i] == '{')
+      for (const auto& [field, value] : fields)
+        if (text.substr(i, field.size()) == field) {
+          out += value;
+          i += field.size();
+          filled = true;
+          break;
+        }
     if (!filled) out += text[i++];
   }
   return out;
@@ -103,13 +106,14 @@ std::string Fill(std::string_view text, const BallRow& row, const Commentary::St
 }  // namespace
 
 std::string Commentary::Line(const BallRow& row, const State& state, const std::string& previous) {
-  std::vector<const Phrasing*> fit;
+  std::array<const Phrasing*, std::size(kPhrasings)> fit{};
+  std::size_t fits = 0;
   for (const Phrasing& p : kPhrasings)
-    if (Fits(p, row, state)) fit.push_back(&p);
-  if (fit.empty()) return "";
-  const std::size_t first = static_cast<std::size_t>(row.ball < 0 ? 0 : row.ball) % fit.size();
-  for (std::size_t k = 0; k < fit.size(); ++k) {
-    std::string line = Fill(fit[(first + k) % fit.size()]->text, row, state);
+    if (Fits(p, row, state)) fit[fits++] = &p;
+  if (fits == 0) return "";
+  const std::size_t first = static_cast<std::size_t>(row.ball < 0 ? 0 : row.ball) % fits;
+  for (std::size_t k = 0; k < fits; ++k) {
+    std::string line = Fill(fit[(first + k) % fits]->text, row, state);
     if (line != previous) return line;
   }
   // Every phrasing fills to the same words: say the score instead.

@@ -10,6 +10,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "match/BattingPairDisplay.h"
+#include "match/CheckpointText.h"
 #include "match/InningsStory.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
@@ -57,11 +58,6 @@ constexpr ScoreFigure kScoreFigures[] = {
     {"fourRun", &ScoreManager::fourRun},
 };
 
-json RowJson(const BallRow& r) {
-  return json::array({r.ball, r.contact, r.runs, r.extras, r.batsman, r.batsmanName, r.wicket, r.howOut, r.gameSeconds,
-                      r.score, r.wickets, r.commentary});
-}
-
 BallRow RowOf(const json& j) {
   BallRow r;
   r.ball = j.at(0).get<int>();
@@ -78,34 +74,6 @@ BallRow RowOf(const json& j) {
   r.commentary = j.at(11).get<std::string>();
   return r;
 }
-
-/// The rows of the innings as the checkpoint writes them, kept from ball to
-/// ball: a checkpoint is written at every ball with every row before it,
-/// and the rows already written are not made into text again.
-struct RowTexts {
-  std::size_t count = 0;  ///< the rows `text` holds
-  BallRow first, last;    ///< the first and the last of them
-  std::string text;       ///< their JSON, joined by commas (the inside of the array)
-
-  const std::string& Of(const std::vector<BallRow>& now) {
-    // An innings only ever adds rows: one begun anew or resumed differs
-    // from the kept rows in its count, its first row or the last one kept.
-    const bool grown = now.size() >= count && (count == 0 || (first == now.front() && last == now[count - 1]));
-    if (!grown) {
-      count = 0;
-      text.clear();
-    }
-    for (; count < now.size(); ++count) {
-      if (count > 0) text += ',';
-      text += RowJson(now[count]).dump();
-    }
-    if (count > 0) {
-      first = now.front();
-      last = now.back();
-    }
-    return text;
-  }
-};
 
 /// The store keys of the batting card's rows, made once.
 struct CardKeys {
@@ -137,12 +105,14 @@ json Parse(const std::string& state) {
 
 }  // namespace
 
-std::string InningsCheckpoint::Capture(Scene& scene) {
+const std::string& InningsCheckpoint::Capture(Scene& scene) {
   const MatchState& m = MatchState::Of(scene);
   const ScoreManager& sm = ScoreManager::instance(scene);
   PrefsStore& prefs = scene.prefs();
-  // Written at every ball: straight to text, as the parser reads it back.
-  JsonObjectText j;
+  // Written at every ball: straight to text, as the parser reads it back,
+  // the rows already written kept.
+  CheckpointText& text = scene.Shared<CheckpointText>();
+  JsonObjectText& j = text.figures();
   j.Int("version", kVersion);
   j.Text("format", m.currentFormat);
   j.Text("rightBatName", m.rightBatName);
@@ -160,8 +130,7 @@ std::string InningsCheckpoint::Capture(Scene& scene) {
     card[2 * n + 1] = prefs.GetInt(keys.number[n]);
   }
   j.IntPairs("card", card.data(), ScoreManager::kBatsmen);
-  j.ItemsArray("rows", scene.Shared<RowTexts>().Of(InningsStory::Of(scene).rows()));
-  return j.Done();
+  return text.Of(InningsStory::Of(scene).rows());
 }
 
 std::optional<InningsCheckpoint::Summary> InningsCheckpoint::Read(const std::string& state) {

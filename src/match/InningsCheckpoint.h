@@ -22,7 +22,9 @@ class InningsCheckpoint {
     int score = 0, wickets = 0, balls = 0;
   };
 
-  static std::string Capture(Scene& scene);
+  /// The checkpoint of the innings in play; the text is the scene's, kept
+  /// for the next ball (copy it to keep it).
+  static const std::string& Capture(Scene& scene);
   /// What the player is asked about; nullopt for a text that is no
   /// checkpoint (damaged, or from another version).
   static std::optional<Summary> Read(const std::string& state);

@@ -8,7 +8,6 @@
 #include "engine/Saturate.h"
 #include "engine/Scene.h"
 #include "match/Commentary.h"
-#include "engine/InningsCharts.h"
 #include "match/InningsCheckpoint.h"
 #include "match/MatchState.h"
 #include "match/ScoreManager.h"
@@ -19,8 +18,7 @@ namespace fc {
 InningsStory& InningsStory::Of(Scene& scene) { return scene.Shared<InningsStory>(); }
 
 void InningsStory::ShowCharts(Scene& scene) const {
-  const InningsCharts charts = InningsCharts::Of(rows_, MatchState::Of(scene).targetScore);
-  UIManager::instance(scene).UpdateCharts(charts.WormText(), charts.ManhattanText());
+  UIManager::instance(scene).UpdateCharts(charts_.worm(), charts_.manhattan());
 }
 
 void InningsStory::Start(Scene& scene) {
@@ -32,6 +30,7 @@ void InningsStory::Start(Scene& scene) {
   if (!keepCheckpoint_) scene.prefs().innings().SetCheckpoint("");
   keepCheckpoint_ = false;
   UIManager::instance(scene).UpdateCommentary("");
+  charts_.Reset(rows_, MatchState::Of(scene).targetScore);
   ShowCharts(scene);
 }
 
@@ -80,6 +79,7 @@ void InningsStory::Resume(Scene& scene, std::vector<BallRow> rows) {
   resumed_ = true;
   startSeconds_ = scene.clock().gameSeconds() - (rows_.empty() ? 0.0 : rows_.back().gameSeconds);
   UIManager::instance(scene).UpdateCommentary(rows_.empty() ? "" : rows_.back().commentary);
+  charts_.Reset(rows_, MatchState::Of(scene).targetScore);
   ShowCharts(scene);
 }
 
@@ -118,6 +118,7 @@ void InningsStory::Close(Scene& scene, bool over) {
   row.commentary = Commentary::Line(row, state, rows_.empty() ? "" : rows_.back().commentary);
   UIManager::instance(scene).UpdateCommentary(row.commentary);
   rows_.push_back(std::move(row));
+  charts_.Add(rows_.back(), m.targetScore);
   ShowCharts(scene);
 }
 

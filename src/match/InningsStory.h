@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/InningsBook.h"
+#include "engine/InningsChartTexts.h"
 #include "match/InningsReplay.h"
 
 namespace fc {
@@ -74,6 +75,7 @@ class InningsStory {
   void StartTape(Scene& scene);
 
   std::vector<BallRow> rows_;
+  InningsChartTexts charts_;  ///< the charts of `rows_`, grown ball by ball
   bool open_ = false;
   bool resumed_ = false;
   bool keepCheckpoint_ = false;

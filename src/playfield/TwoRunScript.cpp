@@ -30,12 +30,15 @@ void TwoRunScript::OnFirstFrame() { StartColour(Colour::Yellow()); }
 void TwoRunScript::OnFrame() { ShowPowerPlayState(); }
 
 bool TwoRunScript::ShowPowerPlayState() {
-  powerPlay = PowerPlayLimit(MatchState::Of(scene()).currentFormat);
-  ballBowled = MatchState::Of(scene()).ball;
+  const MatchState& match = MatchState::Of(scene());
+  powerPlay = PowerPlayLimit(match.currentFormat);
+  ballBowled = match.ball;
   const bool within = ballBowled <= powerPlay;
   SetColour(within ? Colour::Yellow() : Colour::Blue());
   score = within ? 4 : 2;
-  UIManager::instance(scene()).powerPlayText->text = within ? "PowerPlay" : "";
+  // Asked every frame; the text changes twice an innings at most.
+  std::string& text = UIManager::instance(scene()).powerPlayText->text;
+  if (const char* shown = within ? "PowerPlay" : ""; text != shown) text = shown;
   return within;
 }
 

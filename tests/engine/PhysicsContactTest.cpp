@@ -235,6 +235,28 @@ TEST(PhysicsWorldSteps, ABodyAddedAfterItsColliderTakesTheColliderAlong) {
   EXPECT_EQ(f.scene().physics().bodyCount(), 1u);
 }
 
+// Between two steps of a frame only what is told a contact runs: what it
+// changes (a hand move, a body's field) reaches the very next step, and is
+// not overwritten by where the step left the body.
+TEST(PhysicsWorldSteps, WhatAContactHandlerChangesReachesTheNextStep) {
+  struct Mover : Behaviour {
+    SceneObject* ball = nullptr;
+    void OnContactBegin(const Contact&) override {
+      ball->position.x = 10.0f;
+      ball->position.y = 10.0f;
+      ball->Find<Body>()->gravityScale = 0.0f;
+      ball->Find<Body>()->SetVelocity({0.0f, 0.0f});
+    }
+  };
+  Drop d;
+  d.ground.Attach<Mover>().ball = &d.ball;
+  d.f.Frames(60);
+  ASSERT_FALSE(d.groundLog.entries.empty()) << "the ball touched the ground";
+  EXPECT_NEAR(d.ball.position.x, 10.0f, 1e-6f);
+  EXPECT_NEAR(d.ball.position.y, 10.0f, 1e-6f) << "moved at the contact's step and held there, no gravity";
+  EXPECT_NEAR(d.ball.Find<Body>()->position().y, 10.0f, 1e-6f);
+}
+
 TEST(PhysicsWorldSteps, MovingAnObjectByHandMovesItsBody) {
   test::SceneFixture f;
   f.scene().physics().SetGravity({0, 0});

@@ -19,7 +19,7 @@ BallRow Row(int ball, const std::string& commentary) {
   r.runs = 4;
   r.batsman = 1;
   r.batsmanName = "A \"quoted\" name, with \"rows\":[] in it";
-  r.gameSeconds = 1.25 * ball;
+  r.gameSeconds = ball % 2 == 0 ? 1.25 * ball : 0.1 * ball + 1e-7 / ball;  // doubles short and long
   r.score = 4 * ball;
   r.commentary = commentary;
   return r;
@@ -37,7 +37,8 @@ std::vector<BallRow> RowsBack(const std::string& state) {
 // kept as text from one to the next: each checkpoint must still hold
 // exactly the rows of the innings it is taken of, when the innings grows by
 // a ball, starts again shorter, has its last row told otherwise, or has
-// none.
+// none; and the text is the JSON library's for the object each time, when
+// the figures before the rows grow or shrink by digits.
 TEST(InningsCheckpoint, EachCheckpointHoldsExactlyTheRowsOfTheInningsAtThatBall) {
   test::ScoreFixture f;
   f.Innings("T20", 150);
@@ -57,10 +58,15 @@ TEST(InningsCheckpoint, EachCheckpointHoldsExactlyTheRowsOfTheInningsAtThatBall)
       {"as many balls, the last one told otherwise", changed},
       {"no ball yet", {}},
   };
+  int ball = 7;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     InningsStory::Of(f.scene()).Resume(f.scene(), c.rows);
-    EXPECT_EQ(RowsBack(InningsCheckpoint::Capture(f.scene())), c.rows);
+    f.match().ball = ball;
+    ball = ball > 1000 ? 3 : ball * 40;
+    const std::string text = InningsCheckpoint::Capture(f.scene());
+    EXPECT_EQ(RowsBack(text), c.rows);
+    EXPECT_EQ(nlohmann::json::parse(text).dump(), text);
   }
 }
 

@@ -46,14 +46,17 @@ void WriteDamaged(const std::string& folder, const std::string& file) {
     ASSERT_TRUE(store.Flush());
   }
   std::string bytes = test::TempFolder::ReadFile(file);
-  const std::size_t pages = bytes.size() / 4096;
+  ASSERT_GT(bytes.size(), 100u);
+  // The file's page size, from its header (big-endian at byte 16).
+  const std::size_t size = static_cast<unsigned char>(bytes[16]) * 256u + static_cast<unsigned char>(bytes[17]);
+  const std::size_t pages = bytes.size() / size;
   ASSERT_GT(pages, 4u);
   // A leaf in the middle of the keys: the page that holds the middle one
   // (the file has other tables' pages too).
   const std::size_t at = bytes.rfind(Text(kRows / 2 | 1));
   ASSERT_NE(at, std::string::npos);
-  const std::size_t page = at / 4096;
-  for (std::size_t i = page * 4096; i < (page + 1) * 4096; ++i) bytes[i] = static_cast<char>(i * 31);
+  const std::size_t page = at / size;
+  for (std::size_t i = page * size; i < (page + 1) * size; ++i) bytes[i] = static_cast<char>(i * 31);
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

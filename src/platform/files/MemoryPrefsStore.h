@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <variant>
 
@@ -38,11 +38,11 @@ class MemoryPrefsStore : public PrefsStore {
 
   InningsBook& innings() override { return innings_; }
 
-  const std::map<std::string, Value>& values() const { return values_; }
+  const std::unordered_map<std::string, Value>& values() const { return values_; }
   int flushCount = 0;
 
  private:
-  std::map<std::string, Value> values_;
+  std::unordered_map<std::string, Value> values_;  // read at every ball (the card): hashed, as the file store
   MemoryInningsBook innings_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/files/StoreFile.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -187,10 +189,9 @@ StoreFile::Opened StoreFile::OpenWritable(const std::string& path, int busyTimeo
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
-  // A log left long by an earlier run (one that met a full disk) is folded
-  // into the file and cut first: on a nearly full disk that is the room the
-  // first save needs.
-  Checkpoint();
+  // Only a file with nothing in it yet takes it (it writes nothing).
+  Failure unused;
+  Run(("PRAGMA page_size = " + std::to_string(kPageSize)).c_str(), &unused);
 
   // Look before touching anything: a file that is not ours must be put
   // aside exactly as it was found. An immediate transaction holds off every
@@ -218,14 +219,24 @@ StoreFile::Opened StoreFile::OpenWritable(const std::string& path, int busyTimeo
   // its rollback journal, which is as safe.
   Failure ignored;
   Run("PRAGMA journal_mode = WAL", &ignored);
+  // A log left long by an earlier run (one that met a full disk) is folded
+  // into the file and cut before anything is written: on a nearly full disk
+  // that is the room the first save needs. (Only now, once the connection
+  // has read the file and knows it keeps a log: before, it is no fold.)
+  Checkpoint();
   // The store is a few pages; a log that keeps a thousand pages before it
   // is folded back (SQLite's default) is what fills a small disk. It is
-  // folded back once it holds kFoldPages pages (by the commit that passes
-  // them, not by a checkpoint of its own after every save: a commit is
-  // already on the disk in the log, and folding each one back cost three
-  // more syncs a save), and cut back to 64 KiB when it starts again.
+  // folded back once it holds kFoldBytes of pages (by the commit that
+  // passes them, not by a checkpoint of its own after every save: a commit
+  // is already on the disk in the log, and folding each one back cost three
+  // more syncs a save), and cut back to 64 KiB when it starts again. A file
+  // made before new stores had small pages keeps its own (its log holds
+  // fewer saves).
   Run("PRAGMA journal_size_limit = 65536", &ignored);
-  Run(("PRAGMA wal_autocheckpoint = " + std::to_string(kFoldPages)).c_str(), &ignored);
+  std::string pageSize;
+  Run("PRAGMA page_size", &ignored, &pageSize);
+  const int page = std::max(512, std::atoi(pageSize.c_str()));
+  Run(("PRAGMA wal_autocheckpoint = " + std::to_string(std::max(1, kFoldBytes / page))).c_str(), &ignored);
   if (Opened s = Run("PRAGMA synchronous = FULL", why); s != Opened::Ok) {
     Close();
     return s;

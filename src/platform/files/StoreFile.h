@@ -56,12 +56,17 @@ class StoreFile {
   /// Writes every change, and the innings changes, in one transaction; on
   /// failure nothing is written. A save is on the disk once this returns
   /// true (the log is synced at every commit); the log is folded into the
-  /// file whenever it holds `kFoldPages` pages, and a save that finds the
+  /// file whenever it holds `kFoldBytes` of pages, and a save that finds the
   /// disk full is tried again once the log is cut.
   bool Write(const Changes& changes, const InningsTables::Changes& innings, Failure* why);
-  /// Pages the write-ahead log may hold before a commit folds it back: a
-  /// few saves' worth, so that the log stays far under 64 KiB.
-  static constexpr int kFoldPages = 8;
+  /// What the write-ahead log may hold before a commit folds it back (in
+  /// pages of the file's size): so that the log stays under 64 KiB.
+  static constexpr int kFoldBytes = 48 * 1024;
+  /// The page size of a new store. A save rewrites every page it changes
+  /// whole, and the changed keys of a save lie on different pages: small
+  /// pages make each save's share of the log small, so the log holds many
+  /// saves before it is folded back (each fold costs two more syncs).
+  static constexpr int kPageSize = 1024;
   bool Write(const Changes& changes, Failure* why) { return Write(changes, {}, why); }
   /// The innings tables of the open file; `ok()` false when they cannot be
   /// used (the preferences still can).
