@@ -34,6 +34,7 @@ class Routine;
 /// happened, never inside it.
 class Behaviour : public Part {
  public:
+  Behaviour() : Part(AsBehaviour{}) {}
   virtual void OnCreated() {}
   virtual void OnShown() {}
   virtual void OnFirstFrame() {}

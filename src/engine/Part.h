@@ -10,6 +10,7 @@ class Scene;
 /// part keeps a borrowed pointer back to its object.
 class Part {
  public:
+  Part() = default;
   virtual ~Part() = default;
   SceneObject& object() const { return *object_; }
   Scene& scene() const;
@@ -22,15 +23,20 @@ class Part {
   virtual void OnDetached() {}
 
  protected:
+  /// A behaviour says so as it is made: no part is asked what it is when it
+  /// is attached (objects are made at every score, with several parts).
+  struct AsBehaviour {};
+  explicit Part(AsBehaviour) : isBehaviour_(true) {}
   bool attached() const { return object_ != nullptr; }
 
  private:
   friend class SceneObject;
   friend class Scene;
   SceneObject* object_ = nullptr;
-  /// This part as a behaviour (nullptr for the others), found once when it
-  /// is attached so the frame never has to ask each part what it is.
+  /// This part as a behaviour (nullptr for the others), so the frame never
+  /// has to ask each part what it is.
   Behaviour* behaviour_ = nullptr;
+  bool isBehaviour_ = false;
   bool woken_ = false;  ///< its object's settle point has seen it
 };
 

@@ -68,7 +68,7 @@ void SceneObject::SetParent(SceneObject* parent) {
 void SceneObject::AttachPart(std::unique_ptr<Part> c) {
   c->object_ = this;
   Part* raw = c.get();
-  raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
+  raw->behaviour_ = raw->isBehaviour_ ? static_cast<Behaviour*>(raw) : nullptr;
   parts_.push_back(std::move(c));
   if (raw->behaviour_) {
     behaviours_.push_back(raw->behaviour_);
