@@ -60,7 +60,7 @@ class PlayedAndMissed : public Behaviour {
   float edgeShare = 0.0f;
 
   void OnFirstFrame() override;
-  void OnFrame() override;
+  [[gnu::hot]] void OnFrame() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
 
