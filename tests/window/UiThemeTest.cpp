@@ -27,14 +27,18 @@ TEST_F(UiThemeTest, CharactersTheTextsUseComeFromTheFirstFontThatHasThem) {
   theme.Prepare(1.0f, 1.0f);
   if (!theme.usingDejaVu()) GTEST_SKIP() << "DejaVu Sans is not installed";
   struct Case {
-    const char* text;
+    std::string text;
     ImWchar c;
     const char* from;
   };
+  const std::string plain(200, 'a');  // a long text (help, records) read many bytes at a time
   const Case cases[] = {
       {"Match 3 \u2713", 0x2713, "DejaVu Sans (a downloaded schedule's tick)"},
       {"\u0905\u0928\u093f\u0932", 0x0905, "FreeSans (a typed Devanagari name)"},
       {"\u1200", 0x1200, "FreeSerif (Ethiopic)"},
+      {plain.substr(0, 63) + "\u2605" + plain, 0x2605, "a star ending the first 64 bytes of a long text"},
+      {plain.substr(0, 70) + "\u2660" + plain, 0x2660, "a spade in the second 64 bytes"},
+      {plain + "\u263A", 0x263A, "a face after the last whole 64 bytes"},
   };
   for (const Case& c : cases)
     EXPECT_FALSE(Has(theme, UiTheme::Font::Normal, c.c)) << c.from << ": not before it is asked for";

@@ -18,6 +18,7 @@
 #include "platform/window/WindowPlatform.h"
 #include "engine/Services.h"
 #include "support/SceneFixture.h"
+#include "platform/TempFolder.h"
 #include "window/Picture.h"
 #include "window/XvfbDisplay.h"
 
@@ -59,8 +60,10 @@ class WindowTest : public testing::Test {
     }
   }
 
+  // In a folder of the test's own: test programs of other builds on the
+  // same machine may run this test at the same time.
   Picture Shot(const std::string& name) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = shots_ / name;
     std::string error;
     EXPECT_TRUE(window_.SaveScreenshot(path, &error)) << error;
     return Picture::Load(path);
@@ -68,6 +71,7 @@ class WindowTest : public testing::Test {
 
   static std::unique_ptr<test::XvfbDisplay> xvfb_;
   static std::string why_;
+  test::TempFolder shots_;
   test::SceneFixture fixture_;
   WindowPlatform window_;
 };

@@ -77,6 +77,7 @@ std::size_t AudioMixer::voiceCount() const {
 
 void AudioMixer::Follow(SoundSource& s, bool active, float gain, Log* log) {
   Seen& seen = seen_[&s];
+  seen.update = updates_;
   const bool played = s.playCount() != seen.plays;
   const bool stopped = s.stopCount() != seen.stops;
   seen.plays = s.playCount();
@@ -115,19 +116,19 @@ void AudioMixer::Follow(SoundSource& s, bool active, float gain, Log* log) {
 
 void AudioMixer::Update(Scene& scene, float realSeconds) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::set<const SoundSource*> present;
+  // Every frame: the sources found are stamped with this update's number
+  // (no list of them is made).
+  ++updates_;
   const SoundLevels& levels = SoundLevels::Of(scene);
   for (const auto& owned : scene.objects()) {
     SceneObject& o = *owned;
     const bool active = o.shown() && !o.removed();
-    for (SoundSource* s : o.FindAll<SoundSource>()) {
-      present.insert(s);
-      Follow(*s, active, levels.Gain(*s), scene.services().log);
-    }
+    for (const auto& part : o.parts())
+      if (auto* s = dynamic_cast<SoundSource*>(part.get())) Follow(*s, active, levels.Gain(*s), scene.services().log);
   }
   // Sources that left the scene: forget them and stop their sounds.
   for (auto it = seen_.begin(); it != seen_.end();) {
-    if (present.count(it->first)) {
+    if (it->second.update == updates_) {
       ++it;
       continue;
     }

@@ -76,6 +76,7 @@ class AudioMixer {
   struct Seen {
     long plays = 0;
     long stops = 0;
+    std::uint64_t update = 0;  ///< the last `Update` that found the source in the scene
   };
   void MixLocked(std::int16_t* out, int frames);
   /// `gain`: the player's level and mute for this source (`SoundLevels`).
@@ -83,6 +84,7 @@ class AudioMixer {
 
   SoundBank bank_;
   std::unordered_map<const SoundSource*, Seen> seen_;
+  std::uint64_t updates_ = 0;                             ///< `Update`s so far
   std::unordered_map<const SoundSource*, Voice> voices_;  // guarded by mutex_
   std::set<std::string> reportedMissing_;
   mutable std::mutex mutex_;

@@ -66,7 +66,7 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, 
 void ShaderProgram::Use() const { glUseProgram(program_); }
 
 int ShaderProgram::Uniform(const char* name) {
-  auto it = uniforms_.find(name);
+  auto it = uniforms_.find(std::string_view(name));
   if (it != uniforms_.end()) return it->second;
   const int loc = glGetUniformLocation(program_, name);
   uniforms_.emplace(name, loc);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace fc {
@@ -22,8 +24,13 @@ class ShaderProgram {
   unsigned id() const { return program_; }
 
  private:
+  /// Hashes a name as its characters, so a lookup by a literal makes no copy of it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
   unsigned program_ = 0;
-  std::unordered_map<std::string, int> uniforms_;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> uniforms_;
 };
 
 }  // namespace fc

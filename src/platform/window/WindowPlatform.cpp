@@ -147,6 +147,8 @@ bool WindowPlatform::Open(const WindowOptions& options, Log* log, std::string* e
   io.IniFilename = nullptr;  // the screens are laid out by the game, nothing to remember
   io.LogFilename = nullptr;
   if (!ImGui_ImplSDL2_InitForOpenGL(m.window, m.context)) return fail("cannot start the screens");
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;  // the pointer's shape is set on a change only
+  m.cursor.Make();
   if (!ImGui_ImplOpenGL3_Init("#version 330 core")) return fail("cannot start the screens' renderer");
 
   m.gfx = std::make_unique<window_detail::Graphics>();
@@ -187,6 +189,7 @@ void WindowPlatform::Close() {
     ImGui::DestroyContext();
     m.imgui = false;
   }
+  m.cursor.Free();
   m.painter.reset();
   m.screen.reset();
   m.gfx.reset();
@@ -248,6 +251,7 @@ void WindowPlatform::BuildDrawLists(Scene& scene) {
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  m.cursor.Show(ImGui::GetMouseCursor(), ImGui::GetIO().MouseDrawCursor);
   NavigationInputs();
   ImGui::NewFrame();
   CapMarks::Draw(*ImGui::GetBackgroundDrawList(), m.theme.font(UiTheme::Font::Huge), m.frame, size, m.theme.scale());

@@ -19,6 +19,7 @@
 #include "platform/window/ImageTextures.h"
 #include "platform/window/InputMapper.h"
 #include "platform/window/LayoutReport.h"
+#include "platform/window/MouseCursor.h"
 #include "platform/window/RenderTargets.h"
 #include "platform/window/ScreenPainter.h"
 #include "platform/window/ScreensLayer.h"
@@ -88,6 +89,7 @@ struct WindowPlatform::Impl {
   std::unique_ptr<ScreenPainter> painter;
   Billboards billboards;
   InputMapper input;
+  MouseCursor cursor;
   std::unique_ptr<LayoutReport> layout;
   std::function<void()> onBackground, onForeground;
 
