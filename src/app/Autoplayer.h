@@ -13,6 +13,7 @@
 
 namespace fc {
 
+class Body;
 class FlipperBat;
 class SceneObject;
 class PlungerBowlScript;
@@ -111,6 +112,8 @@ class Autoplayer {
   [[gnu::hot]] static void CloseBreak(Scene& scene, CloseButton& button);
   void FindTable(Scene& scene);
   [[gnu::hot]] SceneObject* FindBall(Scene& scene);
+  /// The ball's body (kept with FindBall's answer: no search a frame).
+  Body* BallBody(SceneObject* ball);
   /// What the player aims at: a six or a four, by its place.
   struct Aim {
     glm::vec2 at;
@@ -146,6 +149,7 @@ class Autoplayer {
   bool tableFound_ = false;
   CloseButton closeButton_;      ///< the interstitial's, once found
   SceneObject* ball_ = nullptr;  ///< FindBall's answer while the scene's tags stand
+  Body* ballBody_ = nullptr;     ///< its body, once asked for
   std::uint64_t ballAt_ = 0;     ///< the scene's tagChanges() when it was found
   double chargeUntil_ = -1.0;
   bool charging_ = false;
