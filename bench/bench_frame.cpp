@@ -53,8 +53,9 @@ BENCHMARK(BM_AutoplayFrame)->Unit(benchmark::kMicrosecond);
 
 /// A whole autoplayed innings of the format (T20: 120 balls' worth of
 /// play, ODI: 300, or ten wickets). `game_s` is a rate: seconds of game
-/// time per second of wall time, the speed-up of a headless run over real
-/// time.
+/// time per second of the thread's processor time, the speed-up of a
+/// headless run over real time; `innings_s` is the game seconds of one
+/// innings, to set beside the iteration's own (wall) time.
 void AutoplayInnings(benchmark::State& state, const char* format, long frameCap) {
   std::uint64_t seed = 1;
   double gameSeconds = 0.0, steps = 0.0;
@@ -72,6 +73,7 @@ void AutoplayInnings(benchmark::State& state, const char* format, long frameCap)
     steps += static_cast<double>(rig.scene().physics().stepsTaken());
   }
   state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["innings_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
   // Physics steps an innings: the time of one over this is the game's time a step.
   state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
 }

@@ -111,9 +111,18 @@ SceneObject* Autoplayer::FindBall(Scene& scene) {
   if (ballAt_ == scene.tagChanges()) return ball_;
   ballAt_ = scene.tagChanges();
   ball_ = nullptr;
+  ballBody_ = nullptr;
   for (const char* tag : kBallTags)
     if (SceneObject* b = scene.FirstTagged(tag); b && !b->removed()) return ball_ = b;
   return nullptr;
+}
+
+Body* Autoplayer::BallBody(SceneObject* ball) {
+  if (ball != ball_) return ball ? ball->Find<Body>() : nullptr;
+  // An object's parts are only added to, so its first body stays its first
+  // while FindBall's answer stands (a removal makes it look again).
+  if (!ballBody_ && ball_) ballBody_ = ball_->Find<Body>();
+  return ballBody_;
 }
 
 float Autoplayer::ChooseAim(const BatState& b) {
@@ -186,7 +195,7 @@ void Autoplayer::WorkBat(Scene& scene, BatState& b, SceneObject* ball, double no
     b.aim = -1.0f;
   }
   if (b.held || now < b.ignoreUntil || !ball) return;
-  auto* rb = ball->Find<Body>();
+  const Body* rb = BallBody(ball);
   if (!rb) return;
   const glm::vec2 p{ball->position.x, ball->position.y};
   // A new aim for each approach, chosen as the ball comes near, and the
@@ -256,7 +265,7 @@ void Autoplayer::WorkPlunger(Scene& scene, SceneObject* ball, double now) {
     e.value = down ? 1.0f : 0.0f;
     scene.input().Queue(std::move(e));
   };
-  const bool resting = ball && plunger_->ballReady() && glm::length(ball->Find<Body>()->velocity()) < 0.5f;
+  const bool resting = ball && plunger_->ballReady() && glm::length(BallBody(ball)->velocity()) < 0.5f;
   if (!charging_) {
     if (!resting) return;
     key(true);

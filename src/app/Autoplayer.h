@@ -13,6 +13,7 @@
 
 namespace fc {
 
+class Body;
 class FlipperBat;
 class SceneObject;
 class PlungerBowlScript;
@@ -78,7 +79,7 @@ class Autoplayer {
   /// Closes the interstitial of a break in play once it may be closed, as
   /// the player does every frame (a replay too: the break is no input).
   static void CloseBreak(Scene& scene);
-  void Step(Scene& scene);
+  [[gnu::hot]] void Step(Scene& scene);
   const AutoplaySummary& summary() const { return summary_; }
 
  private:
@@ -108,9 +109,11 @@ class Autoplayer {
     const Widget* widget = nullptr;
     std::size_t lookedAmong = 0;  ///< widgets there were when it was looked for
   };
-  static void CloseBreak(Scene& scene, CloseButton& button);
+  [[gnu::hot]] static void CloseBreak(Scene& scene, CloseButton& button);
   void FindTable(Scene& scene);
-  SceneObject* FindBall(Scene& scene);
+  [[gnu::hot]] SceneObject* FindBall(Scene& scene);
+  /// The ball's body (kept with FindBall's answer: no search a frame).
+  Body* BallBody(SceneObject* ball);
   /// What the player aims at: a six or a four, by its place.
   struct Aim {
     glm::vec2 at;
@@ -122,10 +125,10 @@ class Autoplayer {
   float Quality(const BatState& b, const BatSwing::Meeting& m) const;
   /// Notes the bat's turn in the frames after a press, once.
   void LearnSwing(BatState& b, double now);
-  void WorkBat(Scene& scene, BatState& b, SceneObject* ball, double now);
+  [[gnu::hot]] void WorkBat(Scene& scene, BatState& b, SceneObject* ball, double now);
   /// The blind strategies: the bats follow the clock, not the ball.
   void WorkBlind(Scene& scene);
-  void WorkPlunger(Scene& scene, SceneObject* ball, double now);
+  [[gnu::hot]] void WorkPlunger(Scene& scene, SceneObject* ball, double now);
   /// Random presses of either bat at a person's pace.
   void WorkMash(Scene& scene, double now);
   /// Queues a press (or release) of the bat's axis at game time `at`
@@ -146,6 +149,7 @@ class Autoplayer {
   bool tableFound_ = false;
   CloseButton closeButton_;      ///< the interstitial's, once found
   SceneObject* ball_ = nullptr;  ///< FindBall's answer while the scene's tags stand
+  Body* ballBody_ = nullptr;     ///< its body, once asked for
   std::uint64_t ballAt_ = 0;     ///< the scene's tagChanges() when it was found
   double chargeUntil_ = -1.0;
   bool charging_ = false;

@@ -28,7 +28,7 @@ constexpr double kSlack = 0.05;
 /// (v += fall, q += v * step) are q + n·step·v + step·fall·n(n+1)/2 after
 /// n steps, a parabola in n, whose least and most over 0..steps are at
 /// its ends or at its turn.
-void FlightRange(double q, double v, double fall, double steps, double* lo, double* hi) {
+[[gnu::hot]] void FlightRange(double q, double v, double fall, double steps, double* lo, double* hi) {
   const auto at = [&](double n) { return q + n * kStep * v + kStep * fall * n * (n + 1.0) * 0.5; };
   const double end = at(steps);
   *lo = std::min(q, end);

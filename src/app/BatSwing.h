@@ -36,7 +36,7 @@ class BatSwing {
   /// resting bat it lands on) for a bat pressed `pressInFrames` frames from
   /// now, until the moving bat meets it, it rolls off the bat, or it has
   /// gone by.
-  Meeting Predict(glm::vec2 ball, glm::vec2 velocity, glm::vec2 gravity, int pressInFrames) const;
+  [[gnu::hot]] Meeting Predict(glm::vec2 ball, glm::vec2 velocity, glm::vec2 gravity, int pressInFrames) const;
 
   /// The bat's turn from rest (radians, towards its pressed side), `frames`
   /// whole frames after the press; learnt once from the first swing seen.

@@ -49,7 +49,7 @@ class Input {
   // --- read by behaviours ---
   // Asked by several behaviours every frame and step: by any text, with no
   // copy of the name made, and at once when nothing went down or up.
-  float Axis(std::string_view name) const;
+  [[gnu::hot]] float Axis(std::string_view name) const;
   bool Held(std::string_view name) const { return !held_.empty() && held_.find(name) != held_.end(); }
   bool Pressed(std::string_view name) const { return !down_.empty() && down_.find(name) != down_.end(); }
   bool Released(std::string_view name) const { return !up_.empty() && up_.find(name) != up_.end(); }
@@ -73,7 +73,7 @@ class Input {
   /// record of the timed input from here holds what was held.
   void PressHeldAgain();
   /// Ends the frame: clears the one-frame "down" and "up" flags.
-  void EndFrame();
+  [[gnu::hot]] void EndFrame();
 
   // --- timed events ---
   /// Queues an event to be applied when the physics reaches its time (in

@@ -13,7 +13,7 @@ class Part {
   Part() = default;
   virtual ~Part() = default;
   SceneObject& object() const { return *object_; }
-  Scene& scene() const;
+  [[gnu::hot]] Scene& scene() const;
 
   /// Called once when the part is attached to its object.
   virtual void OnAttached() {}

@@ -20,7 +20,7 @@ namespace physics_detail {
 extern const bool kPhysicsTimersReplaced;  // engine/PhysicsTimers.cpp
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(events_)) {
   impl_->timersReplaced = physics_detail::kPhysicsTimersReplaced;
 }
 PhysicsWorld::~PhysicsWorld() = default;
@@ -33,8 +33,6 @@ glm::vec2 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::NoteRemoval() { impl_->removalPending = true; }
 
-bool PhysicsWorld::hasEvents() const { return !impl_->events.empty(); }
-
 std::size_t PhysicsWorld::bodyCount() const {
   std::size_t n = 0;
   for (const Body* rb : impl_->bodies) n += rb->body_ ? 1 : 0;
@@ -44,7 +42,7 @@ std::size_t PhysicsWorld::bodyCount() const {
 
 void PhysicsWorld::TakeEvents(std::vector<ContactEvent>& into) {
   into.clear();
-  into.swap(impl_->events);
+  into.swap(events_);
 }
 
 // --- registration ---

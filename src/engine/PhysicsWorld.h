@@ -60,18 +60,20 @@ class PhysicsWorld {
   /// at the next `CopyTurns` (or `Step`): for a run of steps in which no
   /// one looks at or changes an object between two of them. Their places
   /// are copied at every step, as the contacts need them.
-  void StepKeepingTurns(float dt);
+  [[gnu::hot]] void StepKeepingTurns(float dt);
   /// Copies the turn of every body the steps since the last copy moved to
   /// its object (a turn is a sine and a cosine to convert). Call it before
   /// any game code runs between two steps: the next step then looks for
   /// changed body fields, hand moves and hinge limits, which it otherwise
   /// takes to be as the last step left them.
-  void CopyTurns();
+  [[gnu::hot]] void CopyTurns();
   /// Moves the queued contacts, in order, into `into` (whatever it held is
   /// dropped) and clears the queue. The two lists trade their room, so a
   /// caller that keeps its list makes no allocation in the steady state.
   void TakeEvents(std::vector<ContactEvent>& into);
-  bool hasEvents() const;
+  /// Asked after every step: inline, as a call of its own far from the
+  /// step's code costs more in fetching than in doing.
+  bool hasEvents() const { return !events_.empty(); }
 
   /// Makes the bodies, fixtures and joints of the parts attached
   /// since the last call (of one object only, or of all).
@@ -109,9 +111,11 @@ class PhysicsWorld {
   void NoteRemoval();
 
  private:
-  void StepUntimed(float dt);
+  [[gnu::hot]] void StepUntimed(float dt);
 
   struct Impl;
+  /// The contacts queued by the steps, not handed out yet.
+  std::vector<ContactEvent> events_;
   std::unique_ptr<Impl> impl_;
   std::uint64_t stepsTaken_ = 0;
   double stepSeconds_ = 0.0;

@@ -60,10 +60,9 @@ void PhysicsWorld::Reset() {
   }
   for (Hinge* h : old.hinges) h->joint_ = nullptr;
 
-  auto fresh = std::make_unique<Impl>();
+  auto fresh = std::make_unique<Impl>(events_);
   fresh->world.SetGravity(old.world.GetGravity());
   fresh->timersReplaced = old.timersReplaced;
-  fresh->events = std::move(old.events);
   fresh->passGroups = std::move(old.passGroups);
   fresh->bodies = std::move(old.bodies);
   fresh->shapes = std::move(old.shapes);

@@ -64,7 +64,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   /// limits are looked at again before the next step. Between two steps
   /// with nothing told in between, they are as the last step left them.
   bool maybeChanged = true;
-  std::vector<ContactEvent> events;
+  /// The world's queue (`PhysicsWorld::events_`), kept when the world is made anew.
+  std::vector<ContactEvent>& events;
   std::vector<Body*> bodies;
   /// The bodies a step can move (made, enabled, not static), in the order
   /// of `bodies`: made again with each look at the bodies (`maybeChanged`).
@@ -81,7 +82,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   std::vector<std::string> passGroups;
   int16 PassGroupIndex(const std::string& group);
 
-  Impl() {
+  explicit Impl(std::vector<ContactEvent>& queue) : events(queue) {
     world.SetContactListener(this);
     world.SetDestructionListener(this);
     b2BodyDef def;
@@ -174,10 +175,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   void ApplyMass(Body& rb);
   /// Passes the body's fields on to Box2D: those changed since, or all.
   void ApplyFields(Body& rb, bool all);
-  void Sync(Body& rb);
+  [[gnu::hot]] void Sync(Body& rb);
   /// Gives the joint the hinge's limits if they changed since they were last given.
-  void GiveLimits(Hinge& h);
-  void Drive(Hinge& h);
+  [[gnu::hot]] void GiveLimits(Hinge& h);
+  [[gnu::hot]] void Drive(Hinge& h);
 };
 
 }  // namespace fc

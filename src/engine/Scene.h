@@ -63,10 +63,14 @@ class Scene {
 
   /// Wakes every object created since the last settle point (OnCreated on all
   /// their behaviours, then OnShown on the active ones).
-  void Settle();
+  [[gnu::hot]] void Settle();
 
   // --- the frame ---
-  void Frame(float realSeconds, const std::function<void()>& draw = {});
+  // What runs every step and every frame is marked hot (here and in the
+  // physics world, the autoplayer and the behaviours with frame work): the
+  // compiler keeps it together, so that it and the physics library's step
+  // evict fewer of each other's lines from the instruction cache.
+  [[gnu::hot]] void Frame(float realSeconds, const std::function<void()>& draw = {});
   /// Sets play back to a known start, as an innings begins, so that what
   /// follows depends only on what is done from here: the physics world made
   /// afresh (`PhysicsWorld::Reset`) and the touches that ended told at once;
@@ -164,17 +168,17 @@ class Scene {
   void DispatchContacts() {
     if (physics_->hasEvents()) TellContacts();
   }
-  void TellContacts();
+  [[gnu::hot]] void TellContacts();
   /// Calls OnFirstFrame of the listed behaviours not started yet.
-  void StartBehaviours(const std::vector<Behaviour*>& behaviours);
+  [[gnu::hot]] void StartBehaviours(const std::vector<Behaviour*>& behaviours);
   /// Applies the timed input due by a step that starts `stepStart` game
   /// seconds after the frame's start (and tells the behaviours).
   void ApplyInputBefore(double stepStart, double realStart, const std::vector<Behaviour*>& behaviours);
   void ApplyControl(const std::string& id, bool pressed);
-  void FreeRemoved();
+  [[gnu::hot]] void FreeRemoved();
   /// The woken, enabled behaviours of shown objects, in the objects' order:
   /// kept in frameBehaviours_ and made again only after a change.
-  const std::vector<Behaviour*>& CollectBehaviours();
+  [[gnu::hot]] const std::vector<Behaviour*>& CollectBehaviours();
 
   Services services_;
   // Declared early so it outlives the objects: their removal may still

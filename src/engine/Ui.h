@@ -133,7 +133,7 @@ class UiModel {
   /// Queues a control's action; see above.
   void QueueAction(std::function<void()> action);
   /// Runs the actions queued, in the order they came (the frame's control point).
-  void RunActions();
+  [[gnu::hot]] void RunActions();
   /// Held while a frame runs: actions wait for the next control point.
   void HoldActions(bool held) { holdActions_ = held; }
 

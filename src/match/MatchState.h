@@ -16,7 +16,7 @@ class Scene;
 /// read it (and the batting pair's `batOut` is set by the table).
 struct MatchState {
   /// The scene's match state, made on first use.
-  static MatchState& Of(Scene& scene);
+  [[gnu::hot]] static MatchState& Of(Scene& scene);
 
   // ---------------------------------------------------------- the innings
   int score = 0;  ///< runs in the innings

@@ -55,7 +55,7 @@ class BallRescue : public Behaviour {
   TemplateRef FloatingTextTemplate;  ///< shows `deadBallText`; none: no text
 
   void OnFirstFrame() override;
-  void OnFrame() override;
+  [[gnu::hot]] void OnFrame() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
 

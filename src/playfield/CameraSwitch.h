@@ -22,13 +22,13 @@ class CameraSwitch : public Behaviour {
   Listener* cameraTwoAudioLis = nullptr;  ///< found at start
 
   void OnFirstFrame() override;
-  void OnFrame() override;
+  [[gnu::hot]] void OnFrame() override;
 
   /// The control: switches to the other view, as the keys do.
   void cameraPositonM();
 
   /// The key test of the frame: one change however many of the keys went down.
-  void switchCamera();
+  [[gnu::hot]] void switchCamera();
   /// Asks for the view after the stored one.
   void cameraChangeCounter();
   /// Saves the view and shows it, the new camera and its listener first.

@@ -36,8 +36,9 @@ bool CatchPowerPlayScript::DropDue(const DropRule& rule) {
   powerPlay = rule.firstBall;
   powerPlayL = rule.firstBall - 1;
   powerPlayH = rule.lastBall;
-  ballBowled = MatchState::Of(scene()).ball;
-  targetRuns = MatchState::Of(scene()).targetScore;
+  const MatchState& state = MatchState::Of(scene());
+  ballBowled = state.ball;
+  targetRuns = state.targetScore;
   return ballBowled >= rule.firstBall && ballBowled <= rule.lastBall && targetRuns > rule.targetAbove;
 }
 

@@ -41,7 +41,7 @@ class CatchPowerPlayScript : public TargetScript {
   static const DropRule* RuleFor(const std::string& format);
 
   void OnFirstFrame() override;
-  void OnFrame() override;
+  [[gnu::hot]] void OnFrame() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
 

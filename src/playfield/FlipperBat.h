@@ -38,7 +38,7 @@ class FlipperBat : public Behaviour {
   float flipperDamper = 150.0f;
 
   void OnFirstFrame() override;
-  void OnFrame() override;
+  [[gnu::hot]] void OnFrame() override;
   void OnInput() override { Drive(); }
   /// The spring is set again from the input as it stands now (nothing held
   /// at a reset): not as the last frame left it.
@@ -56,7 +56,7 @@ class FlipperBat : public Behaviour {
 
  private:
   /// Sets the hinge's spring and limits from the pressed state; returns it.
-  bool Drive();
+  [[gnu::hot]] bool Drive();
   BatKind kind_;
 };
 

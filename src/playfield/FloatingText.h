@@ -14,7 +14,7 @@ class FloatingText : public Behaviour {
 
   void OnCreated() override;
   void OnFirstFrame() override;
-  void OnFrame() override;
+  [[gnu::hot]] void OnFrame() override;
 
  private:
   int innings_ = 0;

@@ -124,7 +124,9 @@ void PlayedAndMissed::OnFrame() {
   // frame in a later innings than in the same innings played first.
   const double now = scene().clock().gameSeconds();
   const glm::vec2 ball{object().position.x, object().position.y};
-  const Body* body = object().Find<Body>();
+  // An object's parts are only added to: the body found first stays.
+  if (!body_) body_ = object().Find<Body>();
+  const Body* body = body_;
   const glm::vec2 v = body ? body->velocity() : glm::vec2(0.0f);
   for (Bat& b : bats_) {
     const bool pressed = b.bat->pressed();

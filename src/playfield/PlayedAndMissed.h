@@ -9,6 +9,7 @@
 
 namespace fc {
 
+class Body;
 class FlipperBat;
 class Hinge;
 class SceneObject;
@@ -60,7 +61,7 @@ class PlayedAndMissed : public Behaviour {
   float edgeShare = 0.0f;
 
   void OnFirstFrame() override;
-  void OnFrame() override;
+  [[gnu::hot]] void OnFrame() override;
   void OnContactBegin(const Contact& contact) override;
   void OnContactEnd(const Contact& contact) override;
 
@@ -114,6 +115,7 @@ class PlayedAndMissed : public Behaviour {
   static float Swung(const Bat& b);
   std::vector<Bat> bats_;
   Touch touch_ = Touch::None;
+  const Body* body_ = nullptr;  ///< the ball's body, once found
   double touchAt_ = -1.0;
   int bumpersSinceTouch_ = 0;
 };
