@@ -28,11 +28,7 @@ void InningsChartTexts::SetTarget(int target) {
 
 void InningsChartTexts::Add(const BallRow& row, int target) {
   if (target != target_) SetTarget(target);
-  worm_ += ' ';
-  AppendDecimal(worm_, row.ball);
-  worm_ += ':';
-  AppendDecimal(worm_, row.score);
-  if (row.wicket) worm_ += 'w';
+  InningsCharts::AppendPoint(worm_, row.ball, row.score, row.wicket);
 
   const std::size_t over = static_cast<std::size_t>(row.ball <= 0 ? 0 : (row.ball - 1) / InningsCharts::kBallsAnOver);
   const std::size_t written = overs_.size();
@@ -51,13 +47,7 @@ void InningsChartTexts::WriteOversFrom(std::size_t first) {
   for (std::size_t i = first; i < overs_.size(); ++i) {
     overAt_.push_back(manhattan_.size());
     if (i > 0) manhattan_ += ' ';
-    AppendDecimal(manhattan_, static_cast<long long>(i + 1));
-    manhattan_ += ':';
-    AppendDecimal(manhattan_, overs_[i].runs);
-    if (overs_[i].wickets > 0) {
-      manhattan_ += 'w';
-      AppendDecimal(manhattan_, overs_[i].wickets);
-    }
+    InningsCharts::AppendOver(manhattan_, i + 1, overs_[i]);
   }
 }
 

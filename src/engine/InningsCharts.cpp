@@ -50,14 +50,26 @@ std::string InningsCharts::WormText() const {
   text.reserve(12 + worm.size() * 9);
   AppendDecimal(text, target);
   text += ':';
-  for (const Point& p : worm) {
-    text += ' ';
-    AppendDecimal(text, p.ball);
-    text += ':';
-    AppendDecimal(text, p.score);
-    if (p.wicket) text += 'w';
-  }
+  for (const Point& p : worm) AppendPoint(text, p.ball, p.score, p.wicket);
   return text;
+}
+
+void InningsCharts::AppendPoint(std::string& text, int ball, int score, bool wicket) {
+  text += ' ';
+  AppendDecimal(text, ball);
+  text += ':';
+  AppendDecimal(text, score);
+  if (wicket) text += 'w';
+}
+
+void InningsCharts::AppendOver(std::string& text, std::size_t number, const Over& over) {
+  AppendDecimal(text, static_cast<long long>(number));
+  text += ':';
+  AppendDecimal(text, over.runs);
+  if (over.wickets > 0) {
+    text += 'w';
+    AppendDecimal(text, over.wickets);
+  }
 }
 
 std::string InningsCharts::ManhattanText() const {
@@ -65,13 +77,7 @@ std::string InningsCharts::ManhattanText() const {
   text.reserve(overs.size() * 8);
   for (std::size_t i = 0; i < overs.size(); ++i) {
     if (!text.empty()) text += ' ';
-    AppendDecimal(text, static_cast<long long>(i + 1));
-    text += ':';
-    AppendDecimal(text, overs[i].runs);
-    if (overs[i].wickets > 0) {
-      text += 'w';
-      AppendDecimal(text, overs[i].wickets);
-    }
+    AppendOver(text, i + 1, overs[i]);
   }
   return text;
 }

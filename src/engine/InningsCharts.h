@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ struct InningsCharts {
   static std::optional<InningsCharts> ReadManhattan(const std::string& text);
   /// True for a worm's text, false for a Manhattan's.
   static bool IsWorm(const std::string& text) { return text.rfind("target ", 0) == 0; }
+
+  /// One worm point as its text has it, after a space: " 12:45" or " 12:45w".
+  static void AppendPoint(std::string& text, int ball, int score, bool wicket);
+  /// Over `number` (from 1) as the Manhattan's text has it: "3:8" or "3:8w1".
+  static void AppendOver(std::string& text, std::size_t number, const Over& over);
 };
 
 }  // namespace fc
