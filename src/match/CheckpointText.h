@@ -29,8 +29,8 @@ class CheckpointText {
 
  private:
   JsonObjectText figures_;
-  const InningsBook* book_ = nullptr;  ///< the book written last,
-  std::uint64_t stamp_ = 0;            ///< and its stamp then
+  const InningsBook* book_ = nullptr;     ///< the book written last,
+  std::uint64_t stamp_ = 0;               ///< and its stamp then
   std::string before_, after_;            ///< the figures' text before and after the rows
   std::size_t rowsAt_ = 0, rowsEnd_ = 0;  ///< where the rows' items lie in the text written last
   std::size_t count_ = 0;                 ///< the rows it holds

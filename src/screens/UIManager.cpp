@@ -69,9 +69,7 @@ void UIManager::UpdateScoreText(int runs) {
   ShowNumber(runText, "", runs);
 }
 void UIManager::UpdateWicketText(int wickets) { ShowNumber(wicketText, "", wickets); }
-void UIManager::UpdateWicketRemainText(int wickets) {
-  ShowNumber(wicketRemainText, "Wickets in hand : ", wickets);
-}
+void UIManager::UpdateWicketRemainText(int wickets) { ShowNumber(wicketRemainText, "Wickets in hand : ", wickets); }
 void UIManager::UpdateBallText(int balls) { ShowNumber(ballAmountText, "Balls:  ", balls, "  /  "); }
 void UIManager::UpdateTargetBallsText(int balls) { ShowNumber(targetBallsText, "  ", balls); }
 void UIManager::UpdateBallsRemainText(int balls) { ShowNumber(ballsRemainText, "", balls, " balls "); }

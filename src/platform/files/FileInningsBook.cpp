@@ -59,9 +59,7 @@ void FileInningsBook::Load() {
   checkpoint_ = tables_->ReadCheckpoint();
 }
 
-InningsTables::Changes FileInningsBook::changes() {
-  return {&pending_, checkpointPending_ ? &checkpoint_ : nullptr};
-}
+InningsTables::Changes FileInningsBook::changes() { return {&pending_, checkpointPending_ ? &checkpoint_ : nullptr}; }
 
 void FileInningsBook::Written() {
   pending_.clear();

@@ -42,7 +42,7 @@ class FileInningsBook : public InningsBook {
  private:
   InningsTables* tables_;
   std::vector<InningsRecord> pending_;  ///< oldest first
-  std::string checkpoint_;  ///< the one text of the checkpoint; the flush writes it from here
+  std::string checkpoint_;              ///< the one text of the checkpoint; the flush writes it from here
   bool checkpointPending_ = false;
 };
 
